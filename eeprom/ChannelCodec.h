@@ -29,9 +29,9 @@ constexpr std::size_t kRecordSize = 17;
 constexpr std::size_t kTableOffset = 212;
 
 namespace rec {
-constexpr std::size_t kChannel = 0;     // 2 bytes
-constexpr std::size_t kTxFreq = 2;      // 4 bytes
-constexpr std::size_t kRxFreq = 6;      // 4 bytes
+constexpr std::size_t kChannel = 0;  // 2 bytes
+constexpr std::size_t kTxFreq = 2;   // 4 bytes
+constexpr std::size_t kRxFreq = 6;   // 4 bytes
 constexpr std::size_t kSquelchPower = 10;
 constexpr std::size_t kRaster = 11;
 constexpr std::size_t kCtcssSwitch = 12;

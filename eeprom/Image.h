@@ -31,10 +31,14 @@ enum class ImageKind { K8, K2 };
 }
 
 // Number of channel positions of this kind: 469 or 108.
-[[nodiscard]] constexpr int ChannelCount(ImageKind kind) { return kind == ImageKind::K8 ? 469 : 108; }
+[[nodiscard]] constexpr int ChannelCount(ImageKind kind) {
+    return kind == ImageKind::K8 ? 469 : 108;
+}
 
 // Grid rows (title row included) for this kind: 470 or 109.
-[[nodiscard]] constexpr int GridRows(ImageKind kind) { return ChannelCount(kind) + 1; }
+[[nodiscard]] constexpr int GridRows(ImageKind kind) {
+    return ChannelCount(kind) + 1;
+}
 
 extern const std::array<std::uint8_t, kSettingsSize> kDefaultSettingsBlock;
 extern const std::array<std::uint8_t, kTrailerSize> kDefaultTrailer;

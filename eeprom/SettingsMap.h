@@ -17,19 +17,19 @@ namespace eeprom {
 // One program-wide value per settings field, named as the export labels name them.
 // Nibble texts are strings, whole bytes ints, bits and nibble flags bools.
 struct SettingsModel {
-    std::string SoftWareVersie;      // 0x00, decimal nibbles
-    std::string FaBrieksCode;        // 0x01-0x03, decimal nibbles
-    std::string JaarTal;             // 0x04, decimal nibbles
-    std::string ToonGever;           // 0x05-0x08
-    std::string QuitOntv;            // 0x09-0x0C
-    std::string OproepCode;          // 0x0D-0x10
-    std::string Groepsoproep;        // 0x11-0x14
-    std::string QuitGever;           // 0x15-0x18
-    std::string Ident;               // 0x19-0x1C
-    int TweedeOproepSoort = 0;       // 0x1D, whole byte
-    std::string TweedeOproepCode;    // 0x1E-0x21
-    std::string ZendTijdBegrenzing;  // 0x22-0x23
-    int AantalKanaalDigits = 0;      // 0x24, whole byte
+    std::string SoftWareVersie;             // 0x00, decimal nibbles
+    std::string FaBrieksCode;               // 0x01-0x03, decimal nibbles
+    std::string JaarTal;                    // 0x04, decimal nibbles
+    std::string ToonGever;                  // 0x05-0x08
+    std::string QuitOntv;                   // 0x09-0x0C
+    std::string OproepCode;                 // 0x0D-0x10
+    std::string Groepsoproep;               // 0x11-0x14
+    std::string QuitGever;                  // 0x15-0x18
+    std::string Ident;                      // 0x19-0x1C
+    int TweedeOproepSoort = 0;              // 0x1D, whole byte
+    std::string TweedeOproepCode;           // 0x1E-0x21
+    std::string ZendTijdBegrenzing;         // 0x22-0x23
+    int AantalKanaalDigits = 0;             // 0x24, whole byte
     bool AanzetGelijkUitzetKanaal = false;  // 0x25 high nibble == 8
     std::string AanzetKanaal;               // 0x25 low nibble + 0x26
     bool AanzetGelijkUitzetVolume = false;  // 0x27 high nibble == 8
@@ -69,17 +69,17 @@ struct SettingsModel {
     bool LuidSprekerAan = false;
     bool SignaLeren = false;
 
-    std::string RustTijd;             // 0x32-0x33
-    std::string VerzamelToon;         // 0x34 low nibble
-    std::string VerzamelDuur;         // 0x35-0x36
-    std::string AantalTonen;          // 0x37
-    std::string ToonDuur;             // 0x38-0x39
-    std::string LuidsprekerOpenTijd;  // 0x3A-0x3B
+    std::string RustTijd;                   // 0x32-0x33
+    std::string VerzamelToon;               // 0x34 low nibble
+    std::string VerzamelDuur;               // 0x35-0x36
+    std::string AantalTonen;                // 0x37
+    std::string ToonDuur;                   // 0x38-0x39
+    std::string LuidsprekerOpenTijd;        // 0x3A-0x3B
     std::array<std::string, 10> ToonCode;   // ToonCode0..9 at 0x3C + 4i
     std::array<std::string, 10> EnkelToon;  // EnkelToon0..9 at 0x64 + 2i
-    std::string AlgemeenPaswoord;     // 0xB4-0xB7
-    std::string VerTraging;           // 0xB8-0xB9
-    std::string KanaalWachttijd;      // 0xBA-0xBB
+    std::string AlgemeenPaswoord;           // 0xB4-0xB7
+    std::string VerTraging;                 // 0xB8-0xB9
+    std::string KanaalWachttijd;            // 0xBA-0xBB
 
     // 0xBC hardware byte
     bool KanaalUitvoering = false;  // bit 0: 1 = 108 channels (2K)
@@ -140,7 +140,7 @@ constexpr std::size_t kTweedeOproepSoort = 0x1D;
 constexpr std::size_t kAantalKanaalDigits = 0x24;
 constexpr std::size_t kAanzetKanaalHoog = 0x25;  // hi: 8 = "aan = uit", lo: first digit
 constexpr std::size_t kAanzetKanaalLaag = 0x26;
-constexpr std::size_t kAanZetVolume = 0x27;      // hi: 8 = "aan = uit", lo: the digit
+constexpr std::size_t kAanZetVolume = 0x27;  // hi: 8 = "aan = uit", lo: the digit
 constexpr std::size_t kAlgemeneVlaggen = 0x28;
 constexpr std::size_t kZenderVlaggen = 0x29;
 constexpr std::size_t kOntvangerVlaggen = 0x31;

@@ -52,13 +52,13 @@ constexpr std::size_t kCtcssCount = 39;
 [[nodiscard]] const CtcssEntry* CtcssEntryOfText(std::string_view text);  // nullptr if none
 [[nodiscard]] std::vector<std::string_view> CtcssTexts();
 
-[[nodiscard]] const ValueList& ToneSystemList();  // "ZVEI 1" ... "CCITT"
-[[nodiscard]] const ValueList& SquelchList();     // "12dB" ... "25dB(r)"
-[[nodiscard]] const ValueList& PowerList();       // "1", "2", "5", "10"
-[[nodiscard]] const ValueList& RasterList();      // "20(5)" ... "12,5(6,25)"
-[[nodiscard]] const ValueList& RepeatDigitList(); // "0" ... "E", code = position
-[[nodiscard]] const ValueList& ScanToneList();    // "0" ... "F", code = position
-[[nodiscard]] const ValueList& OptionList();      // "Geen", "Versie 1" ... "Versie 3"
+[[nodiscard]] const ValueList& ToneSystemList();   // "ZVEI 1" ... "CCITT"
+[[nodiscard]] const ValueList& SquelchList();      // "12dB" ... "25dB(r)"
+[[nodiscard]] const ValueList& PowerList();        // "1", "2", "5", "10"
+[[nodiscard]] const ValueList& RasterList();       // "20(5)" ... "12,5(6,25)"
+[[nodiscard]] const ValueList& RepeatDigitList();  // "0" ... "E", code = position
+[[nodiscard]] const ValueList& ScanToneList();     // "0" ... "F", code = position
+[[nodiscard]] const ValueList& OptionList();       // "Geen", "Versie 1" ... "Versie 3"
 
 constexpr std::string_view kJa = "Ja";
 constexpr std::string_view kNee = "Nee";
