@@ -1,0 +1,33 @@
+// Widget tests need one QApplication for the whole run; GoogleTest's own main creates none.
+// They run on the offscreen platform unless the caller chose another one, so that no window
+// appears on a developer's screen and no display is needed.
+#include <memory>
+
+#include <QApplication>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QtTestOmgeving : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char naam_[16] = "korvain_tests";
+    char* argv_[2] = {naam_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] const ::testing::Environment* const omgeving =
+    ::testing::AddGlobalTestEnvironment(new QtTestOmgeving);
+
+}  // namespace
