@@ -1,0 +1,243 @@
+// VaComm: the serial port component TVaComm, with its event thread.
+//
+// How the read/program dialog uses it:
+//
+//     CommPort = new TVaComm(this);                  // owned like any control
+//     CommPort->SetDTRControl(dtrDisable);           // the link's line settings, once
+//     CommPort->SetRTSControl(rtsDisable);
+//     CommPort->SetBaudrate(br2400);
+//     CommPort->SetDatabits(db8);
+//     CommPort->SetParity(paNone);
+//     CommPort->SetStopbits(sb1);
+//     CommPort->SetFlowControl(fcNone);
+//     CommPort->OnRxChar = [this](QObject*, int) { VerwerkKarakter(); };
+//     ...
+//     CommPort->SetPortNum(ComboBox1->currentIndex() + 1);
+//     CommPort->OpenPort();                          // throws EVaCommError
+//     CommPort->WriteBytes(request, 10);             // returns when the bytes left the driver
+//     ...                                            // in VerwerkKarakter:
+//     const QByteArray bytes = CommPort->ReadWaiting();
+//     ...
+//     CommPort->ClosePort();
+//
+// OnRxChar and every other handler run on the GUI thread (the thread that created the
+// component), inside its event loop: the event thread hands each event over and waits until
+// the GUI thread has run it. Every failure raises EVaCommError with one of the texts of VaConst. Exceptions
+// raised by handlers during a dispatch or in OnOpen go to VaReportError (VaUtils), which the
+// application points at its general error handler; none escapes into Qt's event loop.
+//
+// "COM%d" names are resolved to Linux devices by VaResolveDeviceName (VaSerialDevice.h).
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VaClasses.h"
+#include "VaObjects.h"
+#include "VaPrst.h"
+#include "VaSerialDevice.h"
+#include "VaTypes.h"
+
+class QEvent;
+class TVaCustomComm;
+struct TVaCommAnchor;
+struct TVaCommThreadControl;
+
+// A component that links itself to a port is given the received bytes and the event bits;
+// when the port is destroyed it is told that it no longer has a port. (None exists in this
+// program, but other components may link themselves.)
+class TVaCommReceiver {
+public:
+    virtual ~TVaCommReceiver() = default;
+    virtual void CommRxBuf(TVaCustomComm* port, const void* data, int count) = 0;
+    virtual void CommEvent(TVaCustomComm* port, std::uint32_t bits) = 0;
+    virtual void CommPortDetached(TVaCustomComm* port) = 0;
+};
+
+// The hidden message window of the seByMessage hand-over mode.
+class TVaMessageWindow : public QObject {
+    Q_OBJECT
+public:
+    explicit TVaMessageWindow(TVaCustomComm* port);
+    bool event(QEvent* e) override;
+
+private:
+    TVaCustomComm* port_;
+};
+
+// All state and behaviour of the serial port.
+class TVaCustomComm : public TVaComponent {
+    Q_OBJECT
+public:
+    explicit TVaCustomComm(QObject* owner = nullptr);
+    ~TVaCustomComm() override;
+
+    // ---- Operations ----
+    void OpenPort();
+    void ClosePort();
+    [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
+    int WriteBytes(const void* data, int count);
+    int WriteBytes(const QByteArray& bytes) { return WriteBytes(bytes.constData(), bytes.size()); }
+    int ReadBytes(void* buffer, int count);
+    [[nodiscard]] QByteArray ReadWaiting();
+    [[nodiscard]] std::int32_t WaitingCount();
+    bool CheckLineErrors();
+
+    // The toolkit's after-loading step: opens the port when AutoOpen is set. An owner calls it
+    // once its settings are in place (there is no window description to load).
+    virtual void Loaded();
+
+    void LinkReceiver(TVaCommReceiver* r);
+    void UnlinkReceiver(TVaCommReceiver* r);
+
+    // The line-settings record (the DCB) the current properties give; what OpenPort and the
+    // setters write to the device.
+    [[nodiscard]] TVaLineSettings BuildLineSettings() const;
+
+    // ---- Events ----
+    TNotifyEvent OnOpen, OnClose, OnCts, OnDsr, OnRlsd, OnRing, OnBreak, OnRxFlag, OnTxEmpty,
+        OnPErr, OnRx80Full, OnEvent1, OnEvent2;
+    TVaCommErrorEvent OnError;
+    TVaCommRxCharEvent OnRxChar;
+    TVaCommRxBufEvent OnRxBuf;
+
+protected:
+    // ---- Properties (published by TVaComm) ----
+    [[nodiscard]] bool AutoOpen() const { return autoOpen_; }
+    void SetAutoOpen(bool v) { autoOpen_ = v; }
+    [[nodiscard]] TVaPortInt PortNum() const { return portNum_; }
+    void SetPortNum(TVaPortInt v);
+    [[nodiscard]] std::string DeviceName() const { return deviceName_; }
+    void SetDeviceName(const std::string& v) { deviceName_ = v; }
+    [[nodiscard]] TVaCommEvents MonitorEvents() const { return monitorEvents_; }
+    void SetMonitorEvents(TVaCommEvents v);
+    [[nodiscard]] TVaBaudrate Baudrate() const { return baudrate_; }
+    void SetBaudrate(TVaBaudrate v) { SetLine(baudrate_, v); }
+    [[nodiscard]] TVaParity Parity() const { return parity_; }
+    void SetParity(TVaParity v) { SetLine(parity_, v); }
+    [[nodiscard]] TVaDatabits Databits() const { return databits_; }
+    void SetDatabits(TVaDatabits v) { SetLine(databits_, v); }
+    [[nodiscard]] TVaStopbits Stopbits() const { return stopbits_; }
+    void SetStopbits(TVaStopbits v) { SetLine(stopbits_, v); }
+    [[nodiscard]] TVaCommOptions Options() const { return options_; }
+    void SetOptions(TVaCommOptions v) { SetLine(options_, v); }
+    [[nodiscard]] TVaFlowControl FlowControl() const { return flowControl_; }
+    void SetFlowControl(TVaFlowControl v) { SetLine(flowControl_, v); }
+    [[nodiscard]] TVaEventChars& EventChars() { return *eventChars_; }
+    void SetEventChars(const TVaEventChars& v) { eventChars_->Assign(v); }
+    [[nodiscard]] TVaBuffers& Buffers() { return *buffers_; }
+    void SetBuffers(const TVaBuffers& v) { buffers_->Assign(v); }
+    [[nodiscard]] TVaThreadPriority Priority() const { return priority_; }
+    void SetPriority(TVaThreadPriority v);
+    [[nodiscard]] TVaDTRControl DTRControl() const { return dtrControl_; }
+    void SetDTRControl(TVaDTRControl v) { SetLine(dtrControl_, v); }
+    [[nodiscard]] TVaRTSControl RTSControl() const { return rtsControl_; }
+    void SetRTSControl(TVaRTSControl v) { SetLine(rtsControl_, v); }
+    [[nodiscard]] TVaSyncEvents SyncEvents() const { return syncEvents_; }
+    void SetSyncEvents(TVaSyncEvents v);
+
+    // ---- Virtual operations, in slot order ----
+    virtual void CreateHandle();                 // open the device
+    virtual void CreateThread();                 // start the event thread
+    virtual void DoRxCharDispatch();             // character dispatch
+    virtual void DoEventDispatch(std::uint32_t bits);  // event dispatch
+    virtual void NotifyLinks(std::uint32_t bits);      // event bits to the linked receivers
+    virtual void NotifyLinksRxBuf(const void* data, int count);  // bytes to receivers, OnRxBuf
+
+    bool event(QEvent* e) override;
+
+private:
+    friend class TVaMessageWindow;
+    template <class T>
+    void SetLine(T& field, T v) {
+        if (field == v) return;
+        field = v;
+        if (IsOpen()) ApplyLineSettings();
+    }
+    void ApplyLineSettings();
+    void ApplyQueueSizes();
+    void BuffersChanged();
+    void EventCharsChanged();
+    void MethodDispatch(std::uint32_t bits);
+    // Fetches the line status: the line-error bits (cleared by fetching) and, if asked, the
+    // input queue count. Raises "Error retrieving statistics" on failure.
+    int FetchLineStatus(int* queueCount);
+    [[noreturn]] void RaiseIoError(const char* text, int code);
+    bool LineErrorsExplainFailure();
+
+    // The component's state, in its documented order.
+    int fd_ = -1;                       // the device handle; -1 while closed
+    TVaMessageWindow* hiddenWindow_;    // seByMessage only
+    TVaCriticalSection lock_;
+    TVaWaitEvent readEvent_, writeEvent_;
+    std::shared_ptr<TVaCommThreadControl> thread_;  // the running event thread's control
+    bool autoOpen_ = false;
+    TVaPortInt portNum_ = 0;
+    std::string deviceName_;
+    TVaCommEvents monitorEvents_{ceError, ceRxChar, ceTxEmpty};
+    TVaBaudrate baudrate_ = br1200;
+    TVaParity parity_ = paNone;
+    TVaDatabits databits_ = db8;
+    TVaStopbits stopbits_ = sb1;
+    TVaCommOptions options_{};
+    TVaFlowControl flowControl_ = fcRtsCts;
+    std::unique_ptr<TVaEventChars> eventChars_;
+    std::unique_ptr<TVaBuffers> buffers_;
+    TVaThreadPriority priority_ = tpNormal;
+    TVaDTRControl dtrControl_ = dtrEnable;
+    TVaRTSControl rtsControl_ = rtsEnable;
+    TVaSyncEvents syncEvents_ = seByMethod;
+    std::vector<TVaCommReceiver*> receivers_;
+
+    // Platform state.
+    std::shared_ptr<TVaCommAnchor> anchor_;  // lets threads reach the component while it lives
+    TVaLineCounters counters_;               // line-error counters at the last fetch
+    bool haveCounters_ = false;
+    int baudValue_ = 1200;                   // the rate in force, for write pacing
+    bool destroying_ = false;
+};
+
+// Publishes the properties and events; adds nothing else.
+class TVaComm : public TVaCustomComm {
+    Q_OBJECT
+public:
+    explicit TVaComm(QObject* owner = nullptr) : TVaCustomComm(owner) {}
+
+    using TVaCustomComm::AutoOpen;
+    using TVaCustomComm::SetAutoOpen;
+    using TVaCustomComm::Baudrate;
+    using TVaCustomComm::SetBaudrate;
+    using TVaCustomComm::Parity;
+    using TVaCustomComm::SetParity;
+    using TVaCustomComm::Databits;
+    using TVaCustomComm::SetDatabits;
+    using TVaCustomComm::Stopbits;
+    using TVaCustomComm::SetStopbits;
+    using TVaCustomComm::PortNum;
+    using TVaCustomComm::SetPortNum;
+    using TVaCustomComm::DeviceName;
+    using TVaCustomComm::SetDeviceName;
+    using TVaCustomComm::MonitorEvents;
+    using TVaCustomComm::SetMonitorEvents;
+    using TVaCustomComm::Buffers;
+    using TVaCustomComm::SetBuffers;
+    using TVaCustomComm::EventChars;
+    using TVaCustomComm::SetEventChars;
+    using TVaCustomComm::FlowControl;
+    using TVaCustomComm::SetFlowControl;
+    using TVaCustomComm::Options;
+    using TVaCustomComm::SetOptions;
+    using TVaCustomComm::Priority;
+    using TVaCustomComm::SetPriority;
+    using TVaCustomComm::DTRControl;
+    using TVaCustomComm::SetDTRControl;
+    using TVaCustomComm::RTSControl;
+    using TVaCustomComm::SetRTSControl;
+    using TVaCustomComm::SyncEvents;
+    using TVaCustomComm::SetSyncEvents;
+};
