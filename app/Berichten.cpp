@@ -1,0 +1,63 @@
+#include "Berichten.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace berichten {
+namespace {
+
+BerichtHook& BerichtHookRef() {
+    static BerichtHook hook;
+    return hook;
+}
+
+BestandHook& BestandHookRef() {
+    static BestandHook hook;
+    return hook;
+}
+
+}  // namespace
+
+QMessageBox::StandardButton Toon(QWidget* parent, const QString& tekst, const QString& titel,
+                                 QMessageBox::StandardButtons knoppen, QMessageBox::Icon icoon) {
+    if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
+    QMessageBox box(icoon, titel, tekst, knoppen, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void ToonFout(QWidget* parent, const QString& tekst) {
+    QString titel = QGuiApplication::applicationDisplayName();
+    if (titel.isEmpty()) titel = QCoreApplication::applicationName();
+    Toon(parent, tekst, titel, QMessageBox::Ok, QMessageBox::Critical);
+}
+
+QString VraagBestand(QWidget* parent, const BestandsVraag& vraag) {
+    if (BestandHookRef()) return BestandHookRef()(vraag);
+    QFileDialog dialog(parent, vraag.titel);
+    dialog.setNameFilter(vraag.filter);
+    dialog.setAcceptMode(vraag.bewaren ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(vraag.bewaren ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!vraag.extensie.isEmpty()) dialog.setDefaultSuffix(vraag.extensie);
+    // Without an initial folder the dialogs start in the current folder.
+    const QFileInfo voorstel(vraag.voorstel);
+    if (!vraag.voorstel.isEmpty() && voorstel.isDir()) {
+        dialog.setDirectory(voorstel.absoluteFilePath());
+    } else {
+        dialog.setDirectory(vraag.voorstel.contains('/') ? voorstel.absolutePath()
+                                                         : QDir::currentPath());
+        if (!vraag.voorstel.isEmpty()) dialog.selectFile(voorstel.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ZetBerichtHook(BerichtHook hook) {
+    BerichtHookRef() = std::move(hook);
+}
+void ZetBestandHook(BestandHook hook) {
+    BestandHookRef() = std::move(hook);
+}
+
+}  // namespace berichten

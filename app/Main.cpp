@@ -1,0 +1,547 @@
+#include "Main.h"
+
+#include <vector>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Berichten.h"
+#include "Help.h"
+#include "ImageFile.h"
+#include "StandaardWindow.h"
+#include "StringGrid.h"
+#include "ValueTables.h"
+#include "VersieInfo.h"
+
+eeprom::Image EEprom{};
+eeprom::ImageKind ImageSoort = eeprom::ImageKind::K8;
+eeprom::SettingsModel Instellingen;
+int HelpContext = 0;
+QString HuidigBestand;
+TForm1* Form1 = nullptr;
+
+namespace {
+
+struct Kolom {
+    const char* titel;
+    int breedte;
+};
+constexpr Kolom kKolommen[eeprom::kColumns] = {
+    {"Kanaal", 40}, {"TX freq.", 65}, {"RX freq.", 65}, {"Squelch", 50},   {"Power", 40},
+    {"Raster", 70}, {"TX", 25},       {"RX", 25},       {"Standaard", 60}, {"Herhaal", 42},
+    {"TX", 55},     {"RX", 55},       {"Toon", 50},     {"Optie", 50}};
+
+struct Sectie {
+    const char* tekst;
+    int breedte;
+};
+constexpr Sectie kSecties[] = {{"", 55},        {"Frequentie", 134}, {"", 166},
+                               {"CTCSS", 54},   {"Tooncode", 106},   {"CTCSS", 114},
+                               {"Scannen", 104}};
+
+const QString kBinFilter = QStringLiteral("Binaire bestanden (*.bin)");
+const QString kOngeldigeInvoer =
+    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
+
+bool IsFrequentieKolom(int c) {
+    return c == 1 || c == 2;
+}
+bool IsVinkKolom(int c) {
+    return c == 6 || c == 7;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    VersieInfo1 = new TVersieInfo(this);
+
+    StatusBar1 = new TStandaardWindow(this);
+    setStatusBar(StatusBar1);
+
+    setWindowTitle(
+        QStringLiteral("Korvain 9 EEPROM software versie: %1.%2, build: %3")
+            .arg(VersieInfo1->MajorVersion(), VersieInfo1->MinorVersion(), VersieInfo1->Build()));
+    move(13, 11);
+    resize(774, 571);
+
+    ImageSoort = eeprom::ImageKind::K8;
+    MaakMenu();
+    MaakPanelen();
+    MaakEditors();
+
+    ProgressBar1->hide();
+    StringGrid1->setEnabled(false);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) b->setEnabled(false);
+    Bewaar1->setEnabled(false);
+    Export1->setEnabled(false);
+    Print1->setEnabled(false);
+
+    // The tooltip over the grid names the selected cell.
+    StringGrid1->setMouseTracking(true);
+    StringGrid1->viewport()->installEventFilter(this);
+
+    for (int c = 0; c < eeprom::kColumns; ++c) {
+        StringGrid1->SetCell(c, 0, QString::fromLatin1(kKolommen[c].titel));
+    }
+    ListCacheKolom = 255;
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::MaakMenu() {
+    QMenuBar* bar = menuBar();
+    QMenu* bestand = bar->addMenu(QStringLiteral("&Bestand"));
+    Open1 = bestand->addAction(QStringLiteral("&Open"), this, &TForm1::Open1Click);
+    Bewaar1 = bestand->addAction(QStringLiteral("&Bewaar"), this, &TForm1::Bewaar1Click);
+    QMenu* leeg = bestand->addMenu(QStringLiteral("&Leeg"));
+    Leeg8K1 = leeg->addAction(QStringLiteral("8K"), this, [this] { Leeg(eeprom::ImageKind::K8); });
+    Leeg2K1 = leeg->addAction(QStringLiteral("2K"), this, [this] { Leeg(eeprom::ImageKind::K2); });
+    Korvain1 = bar->addAction(QStringLiteral("Korv&ain 9"));
+    connect(Korvain1, &QAction::triggered, this, [] { HelpContext = 60; });
+    Afsluiten1 = bar->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);
+    Export1 = bar->addAction(QStringLiteral("E&xport"));
+    Print1 = bar->addAction(QStringLiteral("&Print"));
+    PrinterSetup1 =
+        bar->addAction(QStringLiteral("P&rinter setup"), this, &TForm1::PrintersetupClick);
+    Help1 = bar->addAction(QStringLiteral("&Help"), this, [] { ToonHelpInhoud(); });
+}
+
+void TForm1::MaakPanelen() {
+    auto* centraal = new QWidget(this);
+    auto* layout = new QVBoxLayout(centraal);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bestandPanel = new QFrame(centraal);
+    bestandPanel->setFixedHeight(57);
+    bestandPanel->setFrameShape(QFrame::Panel);
+    bestandPanel->setFrameShadow(QFrame::Raised);
+    Label1 = new QLabel(QStringLiteral("Bestand: "), bestandPanel);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->adjustSize();
+    Label1->move(61 - Label1->width(), 22);
+    Label2 = new QLabel(QStringLiteral("?"), bestandPanel);
+    Label2->move(61, 22);
+    Label2->setMinimumWidth(600);
+    layout->addWidget(bestandPanel);
+
+    auto* knoppenPanel = new QFrame(centraal);
+    knoppenPanel->setFixedHeight(41);
+    knoppenPanel->setFrameShape(QFrame::Panel);
+    knoppenPanel->setFrameShadow(QFrame::Raised);
+    const struct {
+        QPushButton** knop;
+        const char* tekst;
+        int x;
+        int context;
+    } knoppen[] = {{&Button1, "Ba&tch", 40, 10},
+                   {&Button2, "A&lgemeen", 136, 20},
+                   {&Button3, "&Zender", 232, 30},
+                   {&Button4, "&Ontvanger", 328, 40},
+                   {&Button5, "&Kieslijst", 424, 50}};
+    for (const auto& k : knoppen) {
+        auto* b = new QPushButton(QString::fromLatin1(k.tekst), knoppenPanel);
+        b->setGeometry(k.x, 8, 75, 25);
+        b->setProperty("helpContext", k.context);
+        b->installEventFilter(this);
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, b, [b](const QPoint& pos) {
+            QMenu menu;
+            menu.addAction(QStringLiteral("Help"), [] { ShowHelp(); });
+            menu.exec(b->mapToGlobal(pos));
+        });
+        *k.knop = b;
+    }
+    ProgressBar1 = new QProgressBar(knoppenPanel);
+    ProgressBar1->setGeometry(544, 12, 214, 16);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    layout->addWidget(knoppenPanel);
+
+    gridPanel_ = new QFrame(centraal);
+    gridPanel_->setFrameShape(QFrame::Panel);
+    gridPanel_->setFrameShadow(QFrame::Sunken);
+    gridPanel_->installEventFilter(this);
+    layout->addWidget(gridPanel_, 1);
+
+    auto* secties = new QStandardItemModel(1, static_cast<int>(std::size(kSecties)), this);
+    HeaderControl1 = new QHeaderView(Qt::Horizontal, gridPanel_);
+    HeaderControl1->setModel(secties);
+    for (int i = 0; i < static_cast<int>(std::size(kSecties)); ++i) {
+        secties->setHeaderData(i, Qt::Horizontal, QString::fromLatin1(kSecties[i].tekst));
+        HeaderControl1->resizeSection(i, kSecties[i].breedte);
+    }
+    HeaderControl1->setSectionResizeMode(QHeaderView::Fixed);
+    HeaderControl1->setSectionsMovable(false);
+    HeaderControl1->setSectionsClickable(false);
+    HeaderControl1->setDefaultAlignment(Qt::AlignCenter);
+    HeaderControl1->setGeometry(0, 0, 733, 17);
+
+    StringGrid1 = new TStringGrid(gridPanel_);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    StringGrid1->setFont(font);
+    StringGrid1->setStyleSheet(QStringLiteral(
+        "QTableView { background-color: #800000; color: white; gridline-color: #c0c0c0;"
+        " selection-background-color: #000080; selection-color: white; }"
+        "QTableView:disabled { color: #e0e0e0; }"
+        "QHeaderView::section { background-color: #808000; color: white;"
+        " border: 1px solid #c0c0c0; padding: 0px; }"));
+    for (int c = 0; c < eeprom::kColumns; ++c) StringGrid1->setColumnWidth(c, kKolommen[c].breedte);
+    StringGrid1->move(13, 19);
+    connect(StringGrid1, &TStringGrid::CellSelected, this, &TForm1::StringGrid1Click);
+
+    setCentralWidget(centraal);
+}
+
+void TForm1::MaakEditors() {
+    QWidget* ouder = gridPanel_;
+    ComboBox1 = new QComboBox(ouder);
+    ComboBox1->setEditable(false);
+    ComboBox1->setMaxVisibleItems(16);
+    ComboBox1->view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: 16px; }"));
+
+    // Qt's mask characters: 9 = digit required, 0 = digit allowed.
+    MaskEdit1 = new QLineEdit(ouder);
+    MaskEdit1->setInputMask(QStringLiteral("999.99999;_"));
+    MaskEdit1->setMaxLength(9);
+
+    CheckBox1 = new QCheckBox(ouder);
+    CheckBox1->setAutoFillBackground(true);
+
+    MaskEdit2 = new QLineEdit(ouder);
+    MaskEdit2->setInputMask(QStringLiteral("000;_"));
+
+    for (QWidget* e : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(MaskEdit1),
+                       static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(MaskEdit2)}) {
+        e->hide();
+        e->installEventFilter(this);
+    }
+}
+
+void TForm1::ZetRijen(int rows) {
+    StringGrid1->SetRowCount(rows);
+}
+
+void TForm1::ZetImageSoort(eeprom::ImageKind kind) {
+    ZetRijen(eeprom::GridRows(kind));
+    eeprom::SchakelImageSoort(EEprom, ImageSoort, Instellingen, kind);
+}
+
+void TForm1::ZetBewerkStand() {
+    StringGrid1->setEnabled(true);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) b->setEnabled(true);
+    Bewaar1->setEnabled(true);
+    Export1->setEnabled(true);
+    Print1->setEnabled(true);
+}
+
+void TForm1::LeesEEpromData() {
+    // An editor still open belongs to the image being replaced: it closes without writing.
+    VerbergEditors();
+    eeprom::DecodeerInstellingen(EEprom, Instellingen);
+    std::vector<eeprom::ChannelRow> rows(eeprom::kMaxPositions);
+    for (int p = 1; p <= eeprom::kMaxPositions; ++p) {
+        rows[static_cast<std::size_t>(p - 1)] = eeprom::DecodeerKanaal(EEprom, p);
+    }
+    StringGrid1->SetRows(rows);
+}
+
+void TForm1::Open1Click() {
+    const QString pad = berichten::VraagBestand(
+        this,
+        {QStringLiteral("Open"), HuidigBestand.isEmpty() ? QStringLiteral("*.bin") : HuidigBestand,
+         kBinFilter, QString(), false});
+    if (pad.isEmpty()) return;
+
+    // The whole file is read before anything changes, so a failed open leaves image, kind,
+    // grid, settings model and file name as they were.
+    eeprom::Image nieuw = EEprom;
+    eeprom::ImageKind soort = ImageSoort;
+    const eeprom::FileResult r = eeprom::LaadImageBestand(pad.toStdString(), nieuw, soort);
+    if (!r.ok) {
+        berichten::ToonFout(this, QString::fromStdString(r.error));
+        return;
+    }
+    HuidigBestand = pad;
+    ZetBewerkStand();
+    Label2->setText(pad);
+    Label2->adjustSize();
+    VerbergEditors();
+    EEprom = nieuw;
+    ImageSoort = soort;
+    ZetRijen(eeprom::GridRows(soort));
+    LeesEEpromData();
+}
+
+void TForm1::Bewaar1Click() {
+    const QString pad = berichten::VraagBestand(
+        this, {QStringLiteral("Bewaar"), HuidigBestand, kBinFilter, QStringLiteral("bin"), true});
+    if (pad.isEmpty()) return;
+    const eeprom::FileResult r = eeprom::BewaarImageBestand(pad.toStdString(), EEprom, ImageSoort);
+    if (!r.ok) berichten::ToonFout(this, QString::fromStdString(r.error));
+}
+
+void TForm1::Leeg(eeprom::ImageKind kind) {
+    VerbergEditors();
+    ZetRijen(eeprom::GridRows(kind));
+    StringGrid1->setEnabled(true);
+    StringGrid1->setFocus();
+    eeprom::MaakLeegImage(EEprom, kind);
+    Bewaar1->setEnabled(true);
+    eeprom::SchakelImageSoort(EEprom, ImageSoort, Instellingen, kind);
+    LeesEEpromData();
+    ZetBewerkStand();
+}
+
+void TForm1::ShowHelp() {
+    ToonHelp(HelpContext);
+}
+
+void TForm1::PrintersetupClick() {
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+// --- Grid editing ---
+
+void TForm1::PlaatsEditor(QWidget* editor, int col, int row, int height) {
+    const QRect cel = StringGrid1->CellRect(col, row, gridPanel_);
+    editor->setGeometry(cel.x(), cel.y(), cel.width(), height);
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::StringGrid1Click(int col, int row) {
+    if (weigert_) return;
+    // A previous editor still open closes (and writes) before the next one opens.
+    if (openEditor_ != nullptr && openEditor_->isVisible()) SluitEditor(openEditor_);
+    const QString tekst = StringGrid1->Cell(col, row);
+    editCol_ = col;
+    editRow_ = row;
+    openEditor_ = nullptr;
+
+    if (eeprom::IsListColumn(col)) {
+        if (col != ListCacheKolom) {
+            ComboBox1->clear();
+            for (std::string_view t : eeprom::ColumnListTexts(col)) {
+                ComboBox1->addItem(QString::fromLatin1(t.data(), static_cast<int>(t.size())));
+            }
+            ListCacheKolom = col;
+        }
+        ComboBox1->setCurrentIndex(
+            ComboBox1->findText(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        openEditor_ = ComboBox1;
+        PlaatsEditor(ComboBox1, col, row, 22);
+    } else {
+        ComboBox1->hide();
+    }
+    if (IsFrequentieKolom(col)) {
+        MaskEdit1->setText(tekst);
+        MaskEdit1->setModified(false);
+        beginTekst_ = MaskEdit1->text();
+        openEditor_ = MaskEdit1;
+        PlaatsEditor(MaskEdit1, col, row, 21);
+    } else {
+        MaskEdit1->hide();
+    }
+    if (IsVinkKolom(col)) {
+        CheckBox1->setChecked(tekst == QLatin1String("Ja") || tekst == QLatin1String("ja"));
+        openEditor_ = CheckBox1;
+        PlaatsEditor(CheckBox1, col, row, 22);
+    } else {
+        CheckBox1->hide();
+    }
+    if (col == 0) {
+        MaskEdit2->setText(tekst);
+        MaskEdit2->setModified(false);
+        beginTekst_ = MaskEdit2->text();
+        openEditor_ = MaskEdit2;
+        PlaatsEditor(MaskEdit2, col, row, 21);
+    } else {
+        MaskEdit2->hide();
+    }
+}
+
+QString TForm1::MaskerTekst(const QLineEdit* edit) {
+    QString t = edit->displayText();
+    t.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return t;
+}
+
+bool TForm1::FrequentieOnvolledig() const {
+    if (!MaskEdit1->isModified()) return false;
+    const QString t = MaskerTekst(MaskEdit1);
+    const bool leeg = t.trimmed() == QLatin1String(".");
+    return !leeg && !MaskEdit1->hasAcceptableInput();
+}
+
+void TForm1::UpdateKolomNummer() {
+    StatusBar1->ZetPositie(editRow_);
+}
+
+void TForm1::SchrijfCel(int col, int row, const QString& text) {
+    StringGrid1->SetCell(col, row, text);
+    try {
+        eeprom::SchrijfKanaalVeld(EEprom, col, row, text.toStdString());
+    } catch (const std::exception& e) {
+        berichten::ToonFout(this, QString::fromStdString(e.what()));
+    }
+}
+
+void TForm1::SluitEditor(QWidget* editor) {
+    if (!editor->isVisible()) return;
+    const int c = editCol_;
+    const int r = editRow_;
+    editor->hide();
+    if (openEditor_ == editor) openEditor_ = nullptr;
+    if (!schrijfBijSluiten_) return;
+
+    if (editor == ComboBox1) {
+        if (ComboBox1->currentIndex() < 0) return;
+        SchrijfCel(c, r, ComboBox1->currentText());
+    } else if (editor == MaskEdit1) {
+        // Left without a change: nothing to write (the text may show nibbles the field
+        // cannot hold, and writing it back would change the record).
+        if (!MaskEdit1->isModified()) return;
+        const QString t = MaskerTekst(MaskEdit1);
+        if (t.trimmed() == QLatin1String(".")) return;
+        SchrijfCel(c, r, t);
+    } else if (editor == MaskEdit2) {
+        if (!MaskEdit2->isModified()) return;
+        const QString t = MaskerTekst(MaskEdit2);
+        if (t.trimmed().isEmpty()) return;
+        SchrijfCel(0, r, t);
+    } else if (editor == CheckBox1) {
+        SchrijfCel(c, r, CheckBox1->isChecked() ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+    }
+}
+
+void TForm1::VerbergEditors() {
+    schrijfBijSluiten_ = false;
+    for (QWidget* e : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(MaskEdit1),
+                       static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(MaskEdit2)}) {
+        e->hide();
+    }
+    openEditor_ = nullptr;
+    weigert_ = false;
+    schrijfBijSluiten_ = true;
+}
+
+void TForm1::WeigerVerlaten() {
+    // The frequency field refuses to be left incomplete: it takes the focus back, the grid
+    // returns to its cell, and the message says how to get out.
+    weigert_ = true;
+    QTimer::singleShot(0, this, [this] {
+        const QSignalBlocker blok(StringGrid1);
+        StringGrid1->Select(editCol_, editRow_);
+        MaskEdit1->show();
+        MaskEdit1->setFocus();
+        berichten::ToonFout(this, kOngeldigeInvoer);
+        MaskEdit1->setFocus();
+        weigert_ = false;
+    });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (StringGrid1 == nullptr || MaskEdit2 == nullptr)
+        return QMainWindow::eventFilter(watched, event);
+    // Help context from mouse presses on the five buttons.
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QVariant context = watched->property("helpContext");
+        if (context.isValid()) HelpContext = context.toInt();
+    }
+    if (watched == gridPanel_ && event->type() == QEvent::Resize) {
+        const int hoogte = gridPanel_->height() - 19 - 4;
+        StringGrid1->setGeometry(13, 19,
+                                 719 + StringGrid1->frameWidth() * 2 +
+                                     StringGrid1->verticalScrollBar()->sizeHint().width(),
+                                 std::max(40, hoogte));
+        return false;
+    }
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::ToolTip) {
+        StringGrid1->setToolTip(
+            QStringLiteral("Rij: %1, Kolom: %2").arg(StringGrid1->Row()).arg(StringGrid1->Col()));
+        return false;
+    }
+
+    QWidget* editor = qobject_cast<QWidget*>(watched);
+    const bool isEditor =
+        editor == ComboBox1 || editor == MaskEdit1 || editor == CheckBox1 || editor == MaskEdit2;
+    if (!isEditor) return QMainWindow::eventFilter(watched, event);
+
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            UpdateKolomNummer();
+            break;
+        case QEvent::FocusOut: {
+            const auto reden = static_cast<QFocusEvent*>(event)->reason();
+            // The drop-down's own list and another window taking the focus do not close it.
+            if (reden == Qt::PopupFocusReason || reden == Qt::ActiveWindowFocusReason) break;
+            if (!editor->isVisible() || weigert_) break;
+            if (editor == MaskEdit1 && FrequentieOnvolledig()) {
+                WeigerVerlaten();
+                break;
+            }
+            SluitEditor(editor);
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && (editor == MaskEdit1 || editor == MaskEdit2)) {
+                auto* edit = static_cast<QLineEdit*>(editor);
+                edit->setText(beginTekst_);
+                edit->setModified(false);
+                return true;
+            }
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                if (editor == MaskEdit1 && FrequentieOnvolledig()) {
+                    WeigerVerlaten();
+                    return true;
+                }
+                const bool vooruit =
+                    key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+                StringGrid1->setFocus(Qt::TabFocusReason);
+                if (editor->isVisible()) SluitEditor(editor);
+                StringGrid1->MoveInReadingOrder(vooruit);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    SluitHelp();
+    QMainWindow::closeEvent(event);
+}

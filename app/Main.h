@@ -1,0 +1,123 @@
+#pragma once
+// The main window: the channel grid with its four in-place editors, the file commands, the
+// buttons that open the dialogs, the menu and the status bar.
+//
+// The program-wide state (the EEPROM image, its kind, the settings model, the help context
+// and the current file name) lives in this module. The dialogs read and write it directly
+// and call back into the main window for the grid and the editing state; the main window
+// itself knows nothing of the dialogs (start-up wires the buttons to them).
+
+#include <QMainWindow>
+
+#include "ChannelCodec.h"
+#include "Image.h"
+#include "SettingsMap.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class TStandaardWindow;
+class TStringGrid;
+class TVersieInfo;
+
+// Program-wide values.
+extern eeprom::Image EEprom;
+extern eeprom::ImageKind ImageSoort;
+extern eeprom::SettingsModel Instellingen;
+extern int HelpContext;
+extern QString HuidigBestand;  // full path of the file last opened with "&Open"
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Decodes the whole image: the settings area into the settings model, then all 469
+    // positions into the grid. Never changes the image.
+    void LeesEEpromData();
+    // Enables the grid, the five buttons, "&Bewaar", "E&xport" and "&Print".
+    void ZetBewerkStand();
+    // 470 rows for an 8K image, 109 for 2K (title row included).
+    void ZetRijen(int rows);
+    // The image-kind switch together with the grid rows that follow the kind.
+    void ZetImageSoort(eeprom::ImageKind kind);
+
+    // File commands; the file names come from the file dialogs.
+    void Open1Click();
+    void Bewaar1Click();
+    void Leeg(eeprom::ImageKind kind);
+
+    // Opens the help file at the program-wide help context.
+    static void ShowHelp();
+
+    // Controls other modules use.
+    TStringGrid* StringGrid1 = nullptr;
+    QPushButton* Button1 = nullptr;  // "Ba&tch"
+    QPushButton* Button2 = nullptr;  // "A&lgemeen"
+    QPushButton* Button3 = nullptr;  // "&Zender"
+    QPushButton* Button4 = nullptr;  // "&Ontvanger"
+    QPushButton* Button5 = nullptr;  // "&Kieslijst"
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label1 = nullptr;  // "Bestand: "
+    QLabel* Label2 = nullptr;  // the file name, "?" until a file is opened
+    QHeaderView* HeaderControl1 = nullptr;
+    TStandaardWindow* StatusBar1 = nullptr;
+    TVersieInfo* VersieInfo1 = nullptr;
+
+    QAction* Open1 = nullptr;
+    QAction* Bewaar1 = nullptr;
+    QAction* Leeg8K1 = nullptr;
+    QAction* Leeg2K1 = nullptr;
+    QAction* Korvain1 = nullptr;  // "Korv&ain 9": start-up connects it to the read/program dialog
+    QAction* Afsluiten1 = nullptr;
+    QAction* Export1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* PrinterSetup1 = nullptr;
+    QAction* Help1 = nullptr;
+
+    // The four grid editors.
+    QComboBox* ComboBox1 = nullptr;  // drop-down list, columns 3-5 and 8-13
+    QLineEdit* MaskEdit1 = nullptr;  // frequency, columns 1 and 2
+    QCheckBox* CheckBox1 = nullptr;  // CTCSS switches, columns 6 and 7
+    QLineEdit* MaskEdit2 = nullptr;  // channel number, column 0
+    int ListCacheKolom = 255;        // column whose list ComboBox1 holds
+
+    // Cell selected (mouse or keyboard): opens the editor of the column.
+    void StringGrid1Click(int col, int row);
+    // The open editor's text as the cell would take it (blanks as spaces).
+    [[nodiscard]] static QString MaskerTekst(const QLineEdit* edit);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void MaakMenu();
+    void MaakPanelen();
+    void MaakEditors();
+    void PlaatsEditor(QWidget* editor, int col, int row, int height);
+    void SluitEditor(QWidget* editor);
+    bool FrequentieOnvolledig() const;
+    void WeigerVerlaten();
+    void UpdateKolomNummer();
+    void SchrijfCel(int col, int row, const QString& text);
+    void VerbergEditors();
+    void PrintersetupClick();
+
+    QFrame* gridPanel_ = nullptr;
+    QWidget* openEditor_ = nullptr;  // the editor laid over a cell, if any
+    int editCol_ = 0;
+    int editRow_ = 1;
+    QString beginTekst_;  // the masked editor's text when it was opened
+    bool schrijfBijSluiten_ = true;
+    bool weigert_ = false;  // the frequency field is refusing to be left
+};
+
+extern TForm1* Form1;

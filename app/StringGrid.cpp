@@ -1,0 +1,177 @@
+#include "StringGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TGridModel::TGridModel(QObject* parent)
+    : QAbstractTableModel(parent), cells_(TStringGrid::kMaxRows) {}
+
+int TGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCount_ - 1;
+}
+
+int TGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : eeprom::kColumns;
+}
+
+QVariant TGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return Cell(index.column(), index.row() + 1);
+    return {};
+}
+
+QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return Cell(section, 0);
+    return section + 1;
+}
+
+void TGridModel::SetRowCount(int rows) {
+    rows = std::clamp(rows, 2, TStringGrid::kMaxRows);
+    if (rows == rowCount_) return;
+    if (rows > rowCount_) {
+        beginInsertRows({}, rowCount_ - 1, rows - 2);
+        rowCount_ = rows;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, rows - 1, rowCount_ - 2);
+        rowCount_ = rows;
+        endRemoveRows();
+    }
+}
+
+const QString& TGridModel::Cell(int col, int row) const {
+    static const QString empty;
+    if (col < 0 || col >= eeprom::kColumns || row < 0 || row >= TStringGrid::kMaxRows) return empty;
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+void TGridModel::SetCell(int col, int row, const QString& text) {
+    if (col < 0 || col >= eeprom::kColumns || row < 0 || row >= TStringGrid::kMaxRows) return;
+    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+    if (row == 0) {
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    } else if (row < rowCount_) {
+        const QModelIndex i = index(row - 1, col);
+        emit dataChanged(i, i, {Qt::DisplayRole});
+    }
+}
+
+void TGridModel::SetRows(const std::vector<eeprom::ChannelRow>& rows) {
+    const std::size_t n = std::min(rows.size(), cells_.size() - 1);
+    for (std::size_t r = 0; r < n; ++r) {
+        auto& target = cells_[r + 1];
+        for (std::size_t c = 0; c < target.size(); ++c) {
+            target[c] = QString::fromLatin1(rows[r][c].data(), static_cast<int>(rows[r][c].size()));
+        }
+    }
+    if (rowCount_ > 1) emit dataChanged(index(0, 0), index(rowCount_ - 2, eeprom::kColumns - 1));
+}
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGridModel(this)) {
+    setModel(model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab reaches keyPressEvent and moves through the cells, not to the next control.
+    setTabKeyNavigation(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(19);
+    verticalHeader()->setMinimumSectionSize(19);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setFixedHeight(19);
+    setWordWrap(false);
+}
+
+int TStringGrid::RowCount() const {
+    return model_->RowCount();
+}
+
+void TStringGrid::SetRowCount(int rows) {
+    model_->SetRowCount(rows);
+}
+
+QString TStringGrid::Cell(int col, int row) const {
+    return model_->Cell(col, row);
+}
+
+void TStringGrid::SetCell(int col, int row, const QString& text) {
+    model_->SetCell(col, row, text);
+}
+
+void TStringGrid::SetRows(const std::vector<eeprom::ChannelRow>& rows) {
+    model_->SetRows(rows);
+}
+
+int TStringGrid::Col() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+int TStringGrid::Row() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 1;
+}
+
+void TStringGrid::Select(int col, int row) {
+    const QModelIndex i = model_->index(row - 1, col);
+    if (!i.isValid()) return;
+    setCurrentIndex(i);
+    scrollTo(i);
+}
+
+QRect TStringGrid::CellRect(int col, int row, const QWidget* w) const {
+    const QRect r = visualRect(model_->index(row - 1, col));
+    return QRect(viewport()->mapTo(w, r.topLeft()), r.size());
+}
+
+void TStringGrid::MoveInReadingOrder(bool forward) {
+    const int rows = RowCount() - 1;
+    if (rows < 1) return;
+    int col = Col();
+    int row = Row();
+    if (forward) {
+        if (++col >= kColCount) {
+            col = 0;
+            row = row >= rows ? 1 : row + 1;
+        }
+    } else {
+        if (--col < 0) {
+            col = kColCount - 1;
+            row = row <= 1 ? rows : row - 1;
+        }
+    }
+    Select(col, row);
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!inMousePress_ && current.isValid() && current != previous) {
+        emit CellSelected(current.column(), current.row() + 1);
+    }
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    inMousePress_ = true;
+    QTableView::mousePressEvent(event);
+    inMousePress_ = false;
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (i.isValid() && i == currentIndex()) emit CellSelected(i.column(), i.row() + 1);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        MoveInReadingOrder(!back);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

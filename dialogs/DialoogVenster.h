@@ -1,0 +1,22 @@
+#pragma once
+// What every secondary window has in common: created once and hidden, shown beside the main
+// window without blocking it, no title-bar buttons, "&Terug" (also Escape) hides it, and a
+// pop-up menu with the single entry "Help" that opens the help at the program-wide context.
+
+#include <QDialog>
+
+class QPushButton;
+
+class TDialoogVenster : public QDialog {
+    Q_OBJECT
+public:
+    TDialoogVenster(const QString& caption, QWidget* parent = nullptr);
+
+    // Gives w (and, through the window, its children that do not have their own) the
+    // pop-up menu with "Help".
+    void GeefHelpMenu(QWidget* w);
+
+protected:
+    // Enter presses no button; Escape presses "&Terug" (reject hides the window).
+    void keyPressEvent(QKeyEvent* event) override;
+};

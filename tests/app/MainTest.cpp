@@ -1,0 +1,208 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+
+#include "ChannelCodec.h"
+#include "MainFixture.h"
+#include "StandaardWindow.h"
+
+namespace {
+
+void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream f(path.toStdString(), std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> Pattern(std::size_t n) {
+    std::vector<std::uint8_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<std::uint8_t>(i * 11 + 3);
+    return v;
+}
+
+std::vector<QPushButton*> Knoppen(TForm1& f) {
+    return {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5};
+}
+
+using MainWindow = MainFixture;
+
+TEST_F(MainWindow, StartState) {
+    EXPECT_EQ(form->windowTitle(), "Korvain 9 EEPROM software versie: 1.6, build: 11");
+    EXPECT_EQ(form->StringGrid1->RowCount(), 2);
+    EXPECT_FALSE(form->StringGrid1->isEnabled());
+    EXPECT_EQ(form->Label2->text(), "?");
+    EXPECT_EQ(form->Label1->text(), "Bestand: ");
+    for (QPushButton* b : Knoppen(*form)) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    for (QAction* a : {form->Bewaar1, form->Export1, form->Print1}) EXPECT_FALSE(a->isEnabled());
+    for (QAction* a : {form->Open1, form->Leeg8K1, form->Leeg2K1, form->Korvain1, form->Afsluiten1,
+                       form->PrinterSetup1, form->Help1}) {
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    }
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    const char* titels[] = {"Kanaal", "TX freq.", "RX freq.", "Squelch",   "Power",
+                            "Raster", "TX",       "RX",       "Standaard", "Herhaal",
+                            "TX",     "RX",       "Toon",     "Optie"};
+    const int breedtes[] = {40, 65, 65, 50, 40, 70, 25, 25, 60, 42, 55, 55, 50, 50};
+    for (int c = 0; c < 14; ++c) {
+        EXPECT_EQ(form->StringGrid1->Cell(c, 0), titels[c]);
+        EXPECT_EQ(form->StringGrid1->columnWidth(c), breedtes[c]);
+    }
+    for (QWidget* e :
+         {static_cast<QWidget*>(form->ComboBox1), static_cast<QWidget*>(form->MaskEdit1),
+          static_cast<QWidget*>(form->CheckBox1), static_cast<QWidget*>(form->MaskEdit2)}) {
+        EXPECT_FALSE(e->isVisible());
+    }
+}
+
+TEST_F(MainWindow, EmptyImages) {
+    struct Case {
+        QAction* TForm1::*actie;
+        int rows;
+        eeprom::ImageKind kind;
+        std::uint8_t bc;
+    };
+    const Case cases[] = {{&TForm1::Leeg8K1, 470, eeprom::ImageKind::K8, 0xFE},
+                          {&TForm1::Leeg2K1, 109, eeprom::ImageKind::K2, 0xFF},
+                          {&TForm1::Leeg8K1, 470, eeprom::ImageKind::K8, 0xFE}};
+    for (const auto& c : cases) {
+        (form.get()->*c.actie)->trigger();
+        EXPECT_EQ(form->StringGrid1->RowCount(), c.rows);
+        EXPECT_EQ(ImageSoort, c.kind);
+        EXPECT_EQ(EEprom[0xBC], c.bc);
+        EXPECT_EQ(Instellingen.KanaalUitvoering, c.kind == eeprom::ImageKind::K2);
+        EXPECT_EQ(Instellingen.SoftWareVersie, "03");
+        EXPECT_TRUE(form->StringGrid1->isEnabled());
+        for (QPushButton* b : Knoppen(*form)) EXPECT_TRUE(b->isEnabled());
+        for (QAction* a : {form->Bewaar1, form->Export1, form->Print1}) EXPECT_TRUE(a->isEnabled());
+        // A zero record as the grid shows it.
+        const QStringList row1 = {"000", "000.00000", "000.00000", "12dB",  "", "20(5)", "Nee",
+                                  "Nee", "",          "0",         "250.3", "", "0",     "Geen"};
+        for (int col = 0; col < 14; ++col) EXPECT_EQ(form->StringGrid1->Cell(col, 1), row1[col]);
+        EXPECT_EQ(form->Label2->text(), "?");
+    }
+}
+
+TEST_F(MainWindow, OpenDecidesKindAndFailedOpenChangesNothing) {
+    QTemporaryDir dir;
+    struct Case {
+        std::size_t size;
+        bool ok;
+        int rows;
+        eeprom::ImageKind kind;
+    };
+    const Case cases[] = {
+        {8192, true, 470, eeprom::ImageKind::K8},  {8193, true, 109, eeprom::ImageKind::K2},
+        {2048, true, 109, eeprom::ImageKind::K2},  {8192, true, 470, eeprom::ImageKind::K8},
+        {2047, false, 470, eeprom::ImageKind::K8}, {0, false, 470, eeprom::ImageKind::K8}};
+    int n = 0;
+    QString laatsteGoed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        antwoord = dir.filePath(QStringLiteral("img%1.bin").arg(n++));
+        auto bytes = Pattern(c.size);
+        WriteFile(antwoord, bytes);
+        const eeprom::Image voor = EEprom;
+        const eeprom::SettingsModel model = Instellingen;
+        const QString cel = form->StringGrid1->Cell(1, 5);
+        meldingen.clear();
+
+        form->Open1->trigger();
+
+        if (!c.ok) {
+            ASSERT_EQ(meldingen.size(), 1u);
+            EXPECT_EQ(meldingen[0].tekst, "Read beyond end of file");
+            EXPECT_EQ(EEprom, voor);
+            EXPECT_EQ(Instellingen, model);
+            EXPECT_EQ(form->StringGrid1->Cell(1, 5), cel);
+            EXPECT_EQ(form->Label2->text(), laatsteGoed);
+            EXPECT_EQ(HuidigBestand, laatsteGoed);
+        } else {
+            EXPECT_TRUE(meldingen.empty());
+            laatsteGoed = antwoord;
+            EXPECT_EQ(form->Label2->text(), antwoord);
+            const std::size_t taken = c.kind == eeprom::ImageKind::K8 ? 8192 : 2048;
+            EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + static_cast<long>(taken),
+                                   EEprom.begin()));
+            const eeprom::ChannelRow rij = eeprom::DecodeerKanaal(EEprom, 5);
+            EXPECT_EQ(form->StringGrid1->Cell(1, 5).toStdString(), rij[1]);
+            EXPECT_TRUE(form->StringGrid1->isEnabled());
+        }
+        EXPECT_EQ(form->StringGrid1->RowCount(), c.rows);
+        EXPECT_EQ(ImageSoort, c.kind);
+    }
+    // A missing file.
+    meldingen.clear();
+    antwoord = dir.filePath(QStringLiteral("bestaat-niet.bin"));
+    form->Open1->trigger();
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, "File not found");
+    // Cancel.
+    antwoord.clear();
+    const eeprom::Image voor = EEprom;
+    form->Open1->trigger();
+    EXPECT_EQ(EEprom, voor);
+    EXPECT_EQ(vragen.back().filter, "Binaire bestanden (*.bin)");
+}
+
+TEST_F(MainWindow, TwoKAfterEightKKeepsHiddenRows) {
+    QTemporaryDir dir;
+    antwoord = dir.filePath("a.bin");
+    WriteFile(antwoord, Pattern(8192));
+    form->Open1->trigger();
+    const QString rij200 = form->StringGrid1->Cell(1, 200);
+    antwoord = dir.filePath("b.bin");
+    WriteFile(antwoord, std::vector<std::uint8_t>(2048, 0x00));
+    form->Open1->trigger();
+    EXPECT_EQ(form->StringGrid1->RowCount(), 109);
+    EXPECT_EQ(form->StringGrid1->model()->rowCount(), 108);
+    // Positions beyond 108 are still decoded from the bytes the 8K image left.
+    EXPECT_EQ(form->StringGrid1->Cell(1, 200), rij200);
+}
+
+TEST_F(MainWindow, SaveWritesTheImage) {
+    QTemporaryDir dir;
+    form->Leeg2K1->trigger();
+    antwoord = dir.filePath("leeg2k.bin");
+    form->Bewaar1->trigger();
+    std::ifstream f(antwoord.toStdString(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+    ASSERT_EQ(bytes.size(), 2048u);
+    EXPECT_EQ(bytes[0xBC], 0xFF);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), EEprom.begin()));
+    EXPECT_EQ(vragen.back().voorstel, "");  // no file opened since start-up
+    EXPECT_TRUE(meldingen.empty());
+
+    // A failed save reports its cause.
+    antwoord = dir.path();
+    form->Bewaar1->trigger();
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_FALSE(meldingen[0].tekst.isEmpty());
+}
+
+TEST_F(MainWindow, HelpContextFromButtonPresses) {
+    form->Leeg8K1->trigger();
+    const int contexts[] = {10, 20, 30, 40, 50};
+    const auto knoppen = Knoppen(*form);
+    for (std::size_t i = 0; i < knoppen.size(); ++i) {
+        QTest::mousePress(knoppen[i], Qt::LeftButton);
+        EXPECT_EQ(HelpContext, contexts[i]);
+        QTest::mouseRelease(knoppen[i], Qt::LeftButton);
+    }
+}
+
+TEST(Datum, DutchNames) {
+    EXPECT_EQ(NederlandseDatum(QDate(2026, 12, 6)), "Zondag 6 december 2026");
+    EXPECT_EQ(NederlandseDatum(QDate(2026, 12, 12)), "Zaterdag 12 december 2026");
+    EXPECT_EQ(NederlandseDatum(QDate(2027, 3, 1)), "Maandag 1 maart 2027");
+}
+
+}  // namespace
