@@ -2,8 +2,10 @@
 // indicator LEDs; on any other platform (offscreen, Wayland) the locks read as off.
 #include "ToetsStatus.h"
 
-#include <X11/XKBlib.h>
 #include <QGuiApplication>
+
+// After Qt: the X11 headers define macros (Status, Bool) that clash with Qt's names.
+#include <X11/XKBlib.h>
 
 ToetsStatus LeesToetsStatus() {
     ToetsStatus status;
