@@ -206,6 +206,7 @@ void TForm1::MaakPanelen() {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     StringGrid1->setFont(font);
+    StringGrid1->horizontalHeader()->setFont(font);
     StringGrid1->setStyleSheet(QStringLiteral(
         "QTableView { background-color: #800000; color: white; gridline-color: #c0c0c0;"
         " selection-background-color: #000080; selection-color: white; }"
