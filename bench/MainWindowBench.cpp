@@ -1,0 +1,80 @@
+// The main window's two costs a technician feels: opening an 8K file until the grid holds
+// every row's texts, and start-up until the main window is shown, next to a bare Qt window
+// holding an empty 470 x 14 grid for comparison.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Berichten.h"
+#include "Main.h"
+#include "StringGrid.h"
+
+namespace {
+
+void BM_Open8KTotGevuldGrid(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pad = dir.filePath(QStringLiteral("bench.bin"));
+    {
+        std::ofstream f(pad.toStdString(), std::ios::binary);
+        for (int i = 0; i < 8192; ++i) f.put(static_cast<char>(i * 37 + 11));
+    }
+    berichten::ZetBestandHook([&](const berichten::BestandsVraag&) { return pad; });
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        form.Open1Click();
+        // Every row's texts are in the grid once Open returns.
+        benchmark::DoNotOptimize(form.StringGrid1->Cell(13, 469));
+    }
+    if (form.StringGrid1->RowCount() != 470 || form.StringGrid1->Cell(0, 469).isEmpty()) {
+        state.SkipWithError("grid not filled");
+    }
+    berichten::ZetBestandHook({});
+}
+BENCHMARK(BM_Open8KTotGevuldGrid)->Unit(benchmark::kMillisecond);
+
+void BM_StartHoofdvenster(benchmark::State& state) {
+    for (auto _ : state) {
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("not shown");
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartHoofdvenster)->Unit(benchmark::kMillisecond);
+
+void BM_StartKaalVenster(benchmark::State& state) {
+    for (auto _ : state) {
+        auto venster = std::make_unique<QMainWindow>();
+        venster->resize(774, 571);
+        venster->setCentralWidget(new QTableWidget(470, 14));
+        venster->show();
+        if (!QTest::qWaitForWindowExposed(venster.get())) state.SkipWithError("not shown");
+        state.PauseTiming();
+        venster.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartKaalVenster)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
