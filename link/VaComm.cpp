@@ -22,8 +22,8 @@
 using namespace VaEv;
 
 std::uint32_t VaEventMask(TVaCommEvents events) {
-    static const std::uint32_t bits[] = {EV_BREAK, EV_CTS,     EV_DSR,    EV_ERR,     EV_RING,
-                                         EV_RLSD,  EV_RXCHAR,  EV_TXEMPTY, EV_RXFLAG, EV_PERR,
+    static const std::uint32_t bits[] = {EV_BREAK,    EV_CTS,    EV_DSR,     EV_ERR,    EV_RING,
+                                         EV_RLSD,     EV_RXCHAR, EV_TXEMPTY, EV_RXFLAG, EV_PERR,
                                          EV_RX80FULL, EV_EVENT1, EV_EVENT2};
     std::uint32_t mask = 0;
     for (int e = ceBreak; e <= ceEvent2; ++e)
@@ -80,13 +80,20 @@ constexpr int kMsgEvent = 1026;
 
 QThread::Priority ToQtPriority(TVaThreadPriority p) {
     switch (p) {
-        case tpIdle: return QThread::IdlePriority;
-        case tpLowest: return QThread::LowestPriority;
-        case tpLower: return QThread::LowPriority;
-        case tpNormal: return QThread::NormalPriority;
-        case tpHigher: return QThread::HighPriority;
-        case tpHighest: return QThread::HighestPriority;
-        case tpTimeCritical: return QThread::TimeCriticalPriority;
+        case tpIdle:
+            return QThread::IdlePriority;
+        case tpLowest:
+            return QThread::LowestPriority;
+        case tpLower:
+            return QThread::LowPriority;
+        case tpNormal:
+            return QThread::NormalPriority;
+        case tpHigher:
+            return QThread::HighPriority;
+        case tpHighest:
+            return QThread::HighestPriority;
+        case tpTimeCritical:
+            return QThread::TimeCriticalPriority;
     }
     return QThread::NormalPriority;
 }
@@ -101,14 +108,17 @@ QThread::Priority ToQtPriority(TVaThreadPriority p) {
 class TVaCommThread : public QThread {
 public:
     TVaCommThread(std::shared_ptr<TVaCommAnchor> anchor,
-                  std::shared_ptr<TVaCommThreadControl> control, int deviceFd,
-                  std::uint32_t mask, int readSize, TVaSyncEvents mode)
+                  std::shared_ptr<TVaCommThreadControl> control, int deviceFd, std::uint32_t mask,
+                  int readSize, TVaSyncEvents mode, const TVaLineCounters* counters)
         : anchor_(std::move(anchor)),
           control_(std::move(control)),
           fd_(deviceFd),
           mask_(mask),
           readSize_(readSize),
-          mode_(mode) {}
+          mode_(mode),
+          haveCounters_(counters != nullptr) {
+        if (counters) counters_ = *counters;
+    }
     ~TVaCommThread() override {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -126,6 +136,8 @@ private:
     const std::uint32_t mask_;
     const int readSize_;
     const TVaSyncEvents mode_;
+    const bool haveCounters_;
+    TVaLineCounters counters_;     // the line counters at opening, then at the last wait
     std::uint32_t eventBits_ = 0;  // the event bits of the last wait
 };
 
@@ -138,8 +150,8 @@ void TVaCommThread::run() {
         return;
     }
     TVaSerialIoctls& io = VaIoctls();
-    TVaLineCounters last;
-    const bool counters = VaClassifyIoctl(io.LineCounters(fd_, last)) == TVaIoctlVerdict::Ok;
+    TVaLineCounters& last = counters_;
+    const bool counters = haveCounters_;
     // Modem-line changes do not wake a poll; with counters they are looked at every 100 ms,
     // and only when such events are monitored (not in this program).
     const bool watchModem = counters && (mask_ & (EV_CTS | EV_DSR | EV_RING | EV_RLSD));
@@ -311,9 +323,9 @@ void TVaCustomComm::CreateHandle() {
     int error = 0;
     const int fd = VaOpenDevice(VaResolveDeviceName(name), error);
     if (fd < 0) {
-        throw EVaCommError(VaFormat(VaIsMissingDeviceError(error) ? VaConst::sInvalidPortNum
-                                                                   : VaConst::sCantOpenDevice,
-                                    portNum_));
+        throw EVaCommError(VaFormat(
+            VaIsMissingDeviceError(error) ? VaConst::sInvalidPortNum : VaConst::sCantOpenDevice,
+            portNum_));
     }
     fd_ = fd;
 }
@@ -329,8 +341,11 @@ void TVaCustomComm::CreateThread() {
                                                    : control->txEmpty.LastError());
     }
     control->watchTxEmpty = monitorEvents_.Contains(ceTxEmpty);
-    auto* thread = new TVaCommThread(anchor_, control, dup, VaEventMask(monitorEvents_),
-                                     buffers_->ReadSize(), syncEvents_);
+    // The thread compares the line counters with those at opening, so that nothing that
+    // happens before it first runs is missed.
+    auto* thread =
+        new TVaCommThread(anchor_, control, dup, VaEventMask(monitorEvents_), buffers_->ReadSize(),
+                          syncEvents_, haveCounters_ ? &counters_ : nullptr);
     // Created suspended, set to free itself when it ends, given its priority, then resumed.
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread_ = control;
@@ -370,7 +385,8 @@ TVaLineSettings TVaCustomComm::BuildLineSettings() const {
     d.fBinary = true;
     d.fAbortOnError = true;
     switch (flowControl_) {
-        case fcNone: break;
+        case fcNone:
+            break;
         case fcXonXoff:
             d.fOutX = true;
             d.fInX = true;
@@ -506,8 +522,8 @@ int TVaCustomComm::WriteBytes(const void* data, int count) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(buffers_->WriteTimeout());
     const auto remainingMs = [&]() -> int {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         return left.count() > 0 ? static_cast<int>(left.count()) : 0;
     };
     const bool toggle = rtsControl_ == rtsToggle && flowControl_ != fcRtsCts;
@@ -565,8 +581,10 @@ int TVaCustomComm::ReadBytes(void* buffer, int count) {
     TVaCriticalSection::Guard guard(lock_);
     readEvent_.ResetEvent();
     int error = 0;
-    if (!IsOpen()) error = EBADF;
-    else if (count > 0 && !buffer) error = EFAULT;
+    if (!IsOpen())
+        error = EBADF;
+    else if (count > 0 && !buffer)
+        error = EFAULT;
     auto* p = static_cast<std::uint8_t*>(buffer);
     int got = 0;
     while (!error && got < count) {

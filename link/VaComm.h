@@ -22,9 +22,9 @@
 //
 // OnRxChar and every other handler run on the GUI thread (the thread that created the
 // component), inside its event loop: the event thread hands each event over and waits until
-// the GUI thread has run it. Every failure raises EVaCommError with one of the texts of VaConst. Exceptions
-// raised by handlers during a dispatch or in OnOpen go to VaReportError (VaUtils), which the
-// application points at its general error handler; none escapes into Qt's event loop.
+// the GUI thread has run it. Every failure raises EVaCommError with one of the texts of VaConst.
+// Exceptions raised by handlers during a dispatch or in OnOpen go to VaReportError (VaUtils), which
+// the application points at its general error handler; none escapes into Qt's event loop.
 //
 // "COM%d" names are resolved to Linux devices by VaResolveDeviceName (VaSerialDevice.h).
 #pragma once
@@ -142,9 +142,9 @@ protected:
     void SetSyncEvents(TVaSyncEvents v);
 
     // ---- Virtual operations, in slot order ----
-    virtual void CreateHandle();                 // open the device
-    virtual void CreateThread();                 // start the event thread
-    virtual void DoRxCharDispatch();             // character dispatch
+    virtual void CreateHandle();                       // open the device
+    virtual void CreateThread();                       // start the event thread
+    virtual void DoRxCharDispatch();                   // character dispatch
     virtual void DoEventDispatch(std::uint32_t bits);  // event dispatch
     virtual void NotifyLinks(std::uint32_t bits);      // event bits to the linked receivers
     virtual void NotifyLinksRxBuf(const void* data, int count);  // bytes to receivers, OnRxBuf
@@ -171,8 +171,8 @@ private:
     bool LineErrorsExplainFailure();
 
     // The component's state, in its documented order.
-    int fd_ = -1;                       // the device handle; -1 while closed
-    TVaMessageWindow* hiddenWindow_;    // seByMessage only
+    int fd_ = -1;                     // the device handle; -1 while closed
+    TVaMessageWindow* hiddenWindow_;  // seByMessage only
     TVaCriticalSection lock_;
     TVaWaitEvent readEvent_, writeEvent_;
     std::shared_ptr<TVaCommThreadControl> thread_;  // the running event thread's control
@@ -198,7 +198,7 @@ private:
     std::shared_ptr<TVaCommAnchor> anchor_;  // lets threads reach the component while it lives
     TVaLineCounters counters_;               // line-error counters at the last fetch
     bool haveCounters_ = false;
-    int baudValue_ = 1200;                   // the rate in force, for write pacing
+    int baudValue_ = 1200;  // the rate in force, for write pacing
     bool destroying_ = false;
 };
 
@@ -209,35 +209,35 @@ public:
     explicit TVaComm(QObject* owner = nullptr) : TVaCustomComm(owner) {}
 
     using TVaCustomComm::AutoOpen;
-    using TVaCustomComm::SetAutoOpen;
     using TVaCustomComm::Baudrate;
-    using TVaCustomComm::SetBaudrate;
-    using TVaCustomComm::Parity;
-    using TVaCustomComm::SetParity;
-    using TVaCustomComm::Databits;
-    using TVaCustomComm::SetDatabits;
-    using TVaCustomComm::Stopbits;
-    using TVaCustomComm::SetStopbits;
-    using TVaCustomComm::PortNum;
-    using TVaCustomComm::SetPortNum;
-    using TVaCustomComm::DeviceName;
-    using TVaCustomComm::SetDeviceName;
-    using TVaCustomComm::MonitorEvents;
-    using TVaCustomComm::SetMonitorEvents;
     using TVaCustomComm::Buffers;
-    using TVaCustomComm::SetBuffers;
-    using TVaCustomComm::EventChars;
-    using TVaCustomComm::SetEventChars;
-    using TVaCustomComm::FlowControl;
-    using TVaCustomComm::SetFlowControl;
-    using TVaCustomComm::Options;
-    using TVaCustomComm::SetOptions;
-    using TVaCustomComm::Priority;
-    using TVaCustomComm::SetPriority;
+    using TVaCustomComm::Databits;
+    using TVaCustomComm::DeviceName;
     using TVaCustomComm::DTRControl;
-    using TVaCustomComm::SetDTRControl;
+    using TVaCustomComm::EventChars;
+    using TVaCustomComm::FlowControl;
+    using TVaCustomComm::MonitorEvents;
+    using TVaCustomComm::Options;
+    using TVaCustomComm::Parity;
+    using TVaCustomComm::PortNum;
+    using TVaCustomComm::Priority;
     using TVaCustomComm::RTSControl;
+    using TVaCustomComm::SetAutoOpen;
+    using TVaCustomComm::SetBaudrate;
+    using TVaCustomComm::SetBuffers;
+    using TVaCustomComm::SetDatabits;
+    using TVaCustomComm::SetDeviceName;
+    using TVaCustomComm::SetDTRControl;
+    using TVaCustomComm::SetEventChars;
+    using TVaCustomComm::SetFlowControl;
+    using TVaCustomComm::SetMonitorEvents;
+    using TVaCustomComm::SetOptions;
+    using TVaCustomComm::SetParity;
+    using TVaCustomComm::SetPortNum;
+    using TVaCustomComm::SetPriority;
     using TVaCustomComm::SetRTSControl;
-    using TVaCustomComm::SyncEvents;
+    using TVaCustomComm::SetStopbits;
     using TVaCustomComm::SetSyncEvents;
+    using TVaCustomComm::Stopbits;
+    using TVaCustomComm::SyncEvents;
 };

@@ -34,7 +34,7 @@ constexpr tcflag_t kBOTHER = 0010000;
 #else
 constexpr tcflag_t kBOTHER = BOTHER;
 #endif
-constexpr int kIBSHIFT = 16;  // the input rate's bits in c_cflag (asm-generic/termbits.h)
+constexpr int kIBSHIFT = 16;       // the input rate's bits in c_cflag (asm-generic/termbits.h)
 constexpr int kENOIOCTLCMD = 515;  // kernel-internal "no such ioctl", may leak through
 
 // Retries a call that was interrupted by a signal.
@@ -49,7 +49,7 @@ int NoIntr(F f) {
 }  // namespace
 
 int VaBaudValue(TVaBaudrate b) {
-    static const int values[] = {110,   300,   600,   1200,   2400,   4800,   9600,  14400,
+    static const int values[] = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
                                  19200, 38400, 56000, 57600, 115200, 128000, 256000};
     const int i = static_cast<int>(b);
     return (i >= 0 && i < 15) ? values[i] : 0;
@@ -96,9 +96,8 @@ int VaOpenDevice(const std::string& path, int& error) {
         error = ENOENT;
         return -1;
     }
-    const int fd = NoIntr([&] {
-        return ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    });
+    const int fd =
+        NoIntr([&] { return ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
     if (fd < 0) {
         error = errno;
         return -1;
@@ -106,8 +105,7 @@ int VaOpenDevice(const std::string& path, int& error) {
     // flock keeps out every other program that asks (ours, minicom with locking, ...);
     // TIOCEXCL makes the kernel refuse further opens of the tty by non-root processes. It also
     // fails with ENOTTY on a file that is not a terminal, which we refuse as well.
-    if (NoIntr([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) < 0 ||
-        ::ioctl(fd, TIOCEXCL) < 0) {
+    if (NoIntr([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) < 0 || ::ioctl(fd, TIOCEXCL) < 0) {
         error = errno;
         ::close(fd);
         return -1;
@@ -137,18 +135,30 @@ void VaCloseDevice(int fd) {
 namespace {
 speed_t StandardSpeed(int baud) {
     switch (baud) {
-        case 110: return B110;
-        case 300: return B300;
-        case 600: return B600;
-        case 1200: return B1200;
-        case 2400: return B2400;
-        case 4800: return B4800;
-        case 9600: return B9600;
-        case 19200: return B19200;
-        case 38400: return B38400;
-        case 57600: return B57600;
-        case 115200: return B115200;
-        default: return 0;  // 14400, 56000, 128000, 256000: through termios2
+        case 110:
+            return B110;
+        case 300:
+            return B300;
+        case 600:
+            return B600;
+        case 1200:
+            return B1200;
+        case 2400:
+            return B2400;
+        case 4800:
+            return B4800;
+        case 9600:
+            return B9600;
+        case 19200:
+            return B19200;
+        case 38400:
+            return B38400;
+        case 57600:
+            return B57600;
+        case 115200:
+            return B115200;
+        default:
+            return 0;  // 14400, 56000, 128000, 256000: through termios2
     }
 }
 
@@ -158,8 +168,9 @@ int SetModemLine(int fd, int line, bool on) {
 }
 }  // namespace
 
-int VaApplyLineSettings(int fd, const TVaLineSettings& s) {
+int VaMakeTermios(const TVaLineSettings& s, termios& t) {
     if (s.ByteSize < 5 || s.ByteSize > 8) return EINVAL;  // termios has CS5..CS8 only
+    if (s.BaudRate <= 0) return EINVAL;
     // No DTR/DSR flow control and no input-only handshake on a Linux tty.
     if (s.fOutxDsrFlow || s.fDtrControl == TVaLineSettings::DTR_CONTROL_HANDSHAKE)
         return EOPNOTSUPP;
@@ -168,8 +179,6 @@ int VaApplyLineSettings(int fd, const TVaLineSettings& s) {
         (!rtscts && s.fRtsControl == TVaLineSettings::RTS_CONTROL_HANDSHAKE))
         return EOPNOTSUPP;
 
-    termios t;
-    if (::tcgetattr(fd, &t) < 0) return errno;
     // Raw mode: bytes pass unchanged, no echo, no signals, no line editing.
     t.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF |
                    IXANY | INPCK | IGNPAR | IUCLC | IMAXBEL);
@@ -180,11 +189,20 @@ int VaApplyLineSettings(int fd, const TVaLineSettings& s) {
     static const tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
     t.c_cflag |= sizes[s.ByteSize - 5];
     switch (s.Parity) {
-        case paNone: break;
-        case paOdd: t.c_cflag |= PARENB | PARODD; break;
-        case paEven: t.c_cflag |= PARENB; break;
-        case paMark: t.c_cflag |= PARENB | CMSPAR | PARODD; break;
-        case paSpace: t.c_cflag |= PARENB | CMSPAR; break;
+        case paNone:
+            break;
+        case paOdd:
+            t.c_cflag |= PARENB | PARODD;
+            break;
+        case paEven:
+            t.c_cflag |= PARENB;
+            break;
+        case paMark:
+            t.c_cflag |= PARENB | CMSPAR | PARODD;
+            break;
+        case paSpace:
+            t.c_cflag |= PARENB | CMSPAR;
+            break;
     }
     // 1.5 stop bits: the UART sends 1.5 for CSTOPB with 5 data bits (as Windows allows it).
     if (s.StopBits != sb1) t.c_cflag |= CSTOPB;
@@ -198,37 +216,59 @@ int VaApplyLineSettings(int fd, const TVaLineSettings& s) {
     // what is waiting, and a read of 0 bytes then can only mean the device is gone.
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
+    return 0;
+}
 
+int VaApplyLineSettings(int fd, const TVaLineSettings& s) {
+    termios t;
+    if (::tcgetattr(fd, &t) < 0) return errno;
+    if (const int e = VaMakeTermios(s, t)) return e;
+
+    // Written through termios2, which carries any rate in plain numbers (BOTHER) as well as
+    // the Bnnn constants, so the rates termios lacks need no second path.
+    KernelTermios2 t2{};
+    t2.c_iflag = t.c_iflag;
+    t2.c_oflag = t.c_oflag;
+    t2.c_cflag = t.c_cflag & ~(CBAUD | (CBAUD << kIBSHIFT));
+    t2.c_lflag = t.c_lflag;
+    t2.c_line = t.c_line;
+    std::memcpy(t2.c_cc, t.c_cc, sizeof t2.c_cc);
     const speed_t std = StandardSpeed(s.BaudRate);
-    const speed_t sp = std ? std : B38400;
-    if (::cfsetispeed(&t, sp) < 0 || ::cfsetospeed(&t, sp) < 0) return errno;
-    if (NoIntr([&] { return ::tcsetattr(fd, TCSANOW, &t); }) < 0) return errno;
-    if (!std) {
-        if (s.BaudRate <= 0) return EINVAL;
-        KernelTermios2 t2;
-        if (::ioctl(fd, kTCGETS2, &t2) < 0) return errno;
-        t2.c_cflag &= ~CBAUD;
-        t2.c_cflag |= kBOTHER;
-        t2.c_cflag &= ~(CBAUD << kIBSHIFT);
-        t2.c_cflag |= kBOTHER << kIBSHIFT;
-        t2.c_ispeed = t2.c_ospeed = static_cast<speed_t>(s.BaudRate);
-        if (::ioctl(fd, kTCSETS2, &t2) < 0) return errno;
+    if (std) {
+        t2.c_cflag |= std;  // the input rate follows the output rate
+    } else {
+        t2.c_cflag |= kBOTHER | (kBOTHER << kIBSHIFT);
+    }
+    t2.c_ispeed = t2.c_ospeed = static_cast<speed_t>(s.BaudRate);
+    if (NoIntr([&] { return ::ioctl(fd, kTCSETS2, &t2); }) < 0) return errno;
+
+    // A driver silently keeps what it cannot do (a USB adapter without 5 data bits or mark
+    // parity): read the framing back and refuse the settings when it differs. A
+    // pseudo-terminal has no framing at all and keeps its own, so it is not checked.
+    TVaSerialIoctls& io = VaIoctls();
+    if (!io.IsPseudoTerminal(fd)) {
+        KernelTermios2 back{};
+        if (::ioctl(fd, kTCGETS2, &back) < 0) return errno;
+        const tcflag_t framing = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CREAD;
+        if ((back.c_cflag & framing) != (t2.c_cflag & framing)) return EINVAL;
     }
 
     // DTR and RTS. With fcRtsCts the driver drives RTS itself.
-    if (int e = SetModemLine(fd, VaLineDTR,
-                             s.fDtrControl == TVaLineSettings::DTR_CONTROL_ENABLE))
+    if (int e = SetModemLine(fd, VaLineDTR, s.fDtrControl == TVaLineSettings::DTR_CONTROL_ENABLE))
         return e;
+    const bool rtscts = s.fOutxCtsFlow;
     if (!rtscts) {
         // rtsToggle: RTS off now, raised by WriteBytes only while it sends.
-        if (int e = SetModemLine(fd, VaLineRTS,
-                                 s.fRtsControl == TVaLineSettings::RTS_CONTROL_ENABLE))
+        if (int e =
+                SetModemLine(fd, VaLineRTS, s.fRtsControl == TVaLineSettings::RTS_CONTROL_ENABLE))
             return e;
     }
     return 0;
 }
 
-int VaSetRts(int fd, bool on) { return SetModemLine(fd, VaLineRTS, on); }
+int VaSetRts(int fd, bool on) {
+    return SetModemLine(fd, VaLineRTS, on);
+}
 
 // ---- Line status -------------------------------------------------------------------------
 
@@ -290,8 +330,12 @@ TVaSerialIoctls gRealIoctls;
 std::atomic<TVaSerialIoctls*> gIoctls{&gRealIoctls};
 }  // namespace
 
-TVaSerialIoctls& VaIoctls() { return *gIoctls.load(); }
-void VaSetIoctls(TVaSerialIoctls* seam) { gIoctls.store(seam ? seam : &gRealIoctls); }
+TVaSerialIoctls& VaIoctls() {
+    return *gIoctls.load();
+}
+void VaSetIoctls(TVaSerialIoctls* seam) {
+    gIoctls.store(seam ? seam : &gRealIoctls);
+}
 
 TVaIoctlVerdict VaClassifyIoctl(int rc) {
     if (rc == 0) return TVaIoctlVerdict::Ok;

@@ -16,14 +16,20 @@
 #include <cstdint>
 #include <string>
 
+#include <termios.h>
+
 #include "VaTypes.h"
 
 // The platform's line-settings record (the DCB), filled from zero by VaBuildLineSettings
 // (VaComm) and written to the device by VaApplyLineSettings.
 struct TVaLineSettings {
     enum DtrMode { DTR_CONTROL_DISABLE, DTR_CONTROL_ENABLE, DTR_CONTROL_HANDSHAKE };
-    enum RtsMode { RTS_CONTROL_DISABLE, RTS_CONTROL_ENABLE, RTS_CONTROL_HANDSHAKE,
-                   RTS_CONTROL_TOGGLE };
+    enum RtsMode {
+        RTS_CONTROL_DISABLE,
+        RTS_CONTROL_ENABLE,
+        RTS_CONTROL_HANDSHAKE,
+        RTS_CONTROL_TOGGLE
+    };
     int BaudRate = 0;
     int ByteSize = 0;  // 4 to 8
     TVaParity Parity = paNone;
@@ -61,6 +67,9 @@ struct TVaLineSettings {
 void VaCloseDevice(int fd);
 
 // ---- Line settings -----------------------------------------------------------------------
+// Puts the record into a termios structure (keeping its other fields); 0 or the errno of a
+// setting termios cannot express.
+[[nodiscard]] int VaMakeTermios(const TVaLineSettings& s, termios& t);
 // Writes the record to the device; 0 or the errno of the refusal. Modes Linux termios cannot
 // express (DTR/DSR flow control, DTR or RTS input handshake without fcRtsCts, 4 data bits)
 // are refused with EOPNOTSUPP or EINVAL.
@@ -108,8 +117,8 @@ inline constexpr int VaLineRTS = 0x004;  // TIOCM_RTS
 class TVaDeviceWaiter {
 public:
     struct Result {
-        bool rx = false;      // new bytes arrived (an edge, not "bytes are waiting")
-        bool hangup = false;  // the device is gone (hangup or error condition)
+        bool rx = false;          // new bytes arrived (an edge, not "bytes are waiting")
+        bool hangup = false;      // the device is gone (hangup or error condition)
         std::uint32_t fired = 0;  // bit i: extra fd i became readable
         bool timeout = false;
         int error = 0;  // errno of a failed wait

@@ -11,8 +11,21 @@
 class QObject;
 
 enum TVaBaudrate : int {
-    br110, br300, br600, br1200, br2400, br4800, br9600, br14400, br19200, br38400,
-    br56000, br57600, br115200, br128000, br256000
+    br110,
+    br300,
+    br600,
+    br1200,
+    br2400,
+    br4800,
+    br9600,
+    br14400,
+    br19200,
+    br38400,
+    br56000,
+    br57600,
+    br115200,
+    br128000,
+    br256000
 };
 enum TVaDatabits : int { db4, db5, db6, db7, db8 };
 enum TVaParity : int { paNone, paOdd, paEven, paMark, paSpace };
@@ -21,16 +34,37 @@ enum TVaFlowControl : int { fcNone, fcXonXoff, fcRtsCts, fcDtrDsr };
 enum TVaDTRControl : int { dtrDisable, dtrEnable, dtrHandshake };
 enum TVaRTSControl : int { rtsDisable, rtsEnable, rtsHandshake, rtsToggle };
 enum TVaCommOption : int {
-    coContinueOnXOff, coErrorChar, coNullStrip, coParityCheck, coDsrSensitivity
+    coContinueOnXOff,
+    coErrorChar,
+    coNullStrip,
+    coParityCheck,
+    coDsrSensitivity
 };
 enum TVaCommEvent : int {
-    ceBreak, ceCts, ceDsr, ceError, ceRing, ceRlsd, ceRxChar, ceTxEmpty, ceRxFlag, cePErr,
-    ceRx80Full, ceEvent1, ceEvent2
+    ceBreak,
+    ceCts,
+    ceDsr,
+    ceError,
+    ceRing,
+    ceRlsd,
+    ceRxChar,
+    ceTxEmpty,
+    ceRxFlag,
+    cePErr,
+    ceRx80Full,
+    ceEvent1,
+    ceEvent2
 };
 enum TVaSyncEvents : int { seByMethod, seByMessage };
 // The toolkit's thread priorities (Delphi's TThreadPriority), mapped onto QThread's.
 enum TVaThreadPriority : int {
-    tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical
+    tpIdle,
+    tpLowest,
+    tpLower,
+    tpNormal,
+    tpHigher,
+    tpHighest,
+    tpTimeCritical
 };
 
 using TVaPortInt = int;  // 0 to 2147483647
@@ -45,8 +79,14 @@ public:
         for (E v : values) bits_ |= Bit(v);
     }
     [[nodiscard]] constexpr bool Contains(E v) const { return (bits_ & Bit(v)) != 0; }
-    constexpr TVaSet& Include(E v) { bits_ |= Bit(v); return *this; }
-    constexpr TVaSet& Exclude(E v) { bits_ &= ~Bit(v); return *this; }
+    constexpr TVaSet& Include(E v) {
+        bits_ |= Bit(v);
+        return *this;
+    }
+    constexpr TVaSet& Exclude(E v) {
+        bits_ &= ~Bit(v);
+        return *this;
+    }
     [[nodiscard]] constexpr bool Empty() const { return bits_ == 0; }
     [[nodiscard]] constexpr std::uint32_t Bits() const { return bits_; }
     constexpr bool operator==(const TVaSet& o) const { return bits_ == o.bits_; }
