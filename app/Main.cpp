@@ -324,9 +324,13 @@ void TForm1::ShowHelp() {
     ToonHelp(HelpContext);
 }
 
+QPrinter& TForm1::Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void TForm1::PrintersetupClick() {
-    QPrinter printer;
-    QPageSetupDialog dialog(&printer, this);
+    QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
 }
 

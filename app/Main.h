@@ -7,6 +7,8 @@
 // and call back into the main window for the grid and the editing state; the main window
 // itself knows nothing of the dialogs (start-up wires the buttons to them).
 
+#include <memory>
+
 #include <QMainWindow>
 
 #include "ChannelCodec.h"
@@ -20,6 +22,7 @@ class QFrame;
 class QHeaderView;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QProgressBar;
 class QPushButton;
 class TStandaardWindow;
@@ -56,6 +59,9 @@ public:
 
     // Opens the help file at the program-wide help context.
     static void ShowHelp();
+
+    // The printer that "P&rinter setup" sets up and printing uses.
+    [[nodiscard]] QPrinter& Printer();
 
     // Controls other modules use.
     TStringGrid* StringGrid1 = nullptr;
@@ -111,6 +117,7 @@ private:
     void VerbergEditors();
     void PrintersetupClick();
 
+    std::unique_ptr<QPrinter> printer_;
     QFrame* gridPanel_ = nullptr;
     QWidget* openEditor_ = nullptr;  // the editor laid over a cell, if any
     int editCol_ = 0;

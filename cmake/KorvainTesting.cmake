@@ -16,14 +16,22 @@ function(korvain_add_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set(env
+  # The environment goes in through env(1) as the tests' launcher: list-valued test
+  # properties do not survive the discovery step of gtest_discover_tests.
+  set(launcher /usr/bin/env
     "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   if(T_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND launcher "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
+  set(props TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    list(JOIN T_LABELS "," labels)
+    list(APPEND props LABELS ${labels})
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+    PROPERTIES ${props})
 endfunction()

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -12,6 +13,8 @@
 #include <iterator>
 
 #include "ChannelCodec.h"
+#include "Help.h"
+#include "HelpViewer.h"
 #include "MainFixture.h"
 #include "StandaardWindow.h"
 
@@ -197,6 +200,31 @@ TEST_F(MainWindow, HelpContextFromButtonPresses) {
         EXPECT_EQ(HelpContext, contexts[i]);
         QTest::mouseRelease(knoppen[i], Qt::LeftButton);
     }
+}
+
+TEST_F(MainWindow, HelpMenuOpensContentsAndClosingTheWindowClosesTheViewer) {
+    InitHelpBestand(QStringList{QStringLiteral(KORVAIN_APP_MAP)});
+    std::vector<QString> helpMeldingen;
+    ZetHelpMeldingFunctie([&](const QString& t) { helpMeldingen.push_back(t); });
+    form->Help1->trigger();
+    ASSERT_NE(HuidigeHelpViewer(), nullptr);
+    EXPECT_TRUE(HuidigeHelpViewer()->isVisible());
+    EXPECT_TRUE(helpMeldingen.empty());
+    form->Korvain1->trigger();
+    EXPECT_EQ(HelpContext, 60);
+    form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(HuidigeHelpViewer() == nullptr || !HuidigeHelpViewer()->isVisible(),
+                             2000);
+    ZetHelpMeldingFunctie({});
+}
+
+TEST_F(MainWindow, GridTooltipNamesTheSelectedCell) {
+    form->Leeg8K1->trigger();
+    KlikCel(4, 7);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5),
+                   form->StringGrid1->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->StringGrid1->viewport(), &tip);
+    EXPECT_EQ(form->StringGrid1->toolTip(), "Rij: 7, Kolom: 4");
 }
 
 TEST(Datum, DutchNames) {
