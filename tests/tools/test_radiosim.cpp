@@ -1,0 +1,399 @@
+// The radio simulator, run as its own program on a pseudo-terminal: its protocol handling seen
+// from a plain POSIX serial end, and one read and one programming run through TVaComm.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "PtyTestSupport.h"
+#include "RadioProtocol.h"
+#include "VaComm.h"
+
+extern char** environ;
+
+namespace {
+
+using Bytes = std::string;
+
+Bytes ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), {});
+}
+
+bool WaitForFile(const std::string& path, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    struct stat st;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::stat(path.c_str(), &st) == 0 && st.st_size > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+Bytes RandomImage(std::size_t size, unsigned seed) {
+    std::mt19937 gen(seed);
+    Bytes image(size, '\0');
+    for (char& c : image) c = static_cast<char>(gen() & 0xFF);
+    return image;
+}
+
+// The simulator as a child process, registered as COM<port> in a private ports folder.
+class Simulator {
+public:
+    Simulator(const PortsDir& ports, int port, std::vector<std::string> extra)
+        : dir_(ports.Path()), port_(port) {
+        ready_ = dir_ + "/ready";
+        ::unlink(ready_.c_str());  // left by an earlier run
+        std::vector<std::string> args = {KORVAIN9_RADIOSIM, "--poort", std::to_string(port),
+                                         "--klaar-bestand", ready_};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        spawned_ =
+            ::posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ready = spawned_ && WaitForFile(ready_, 5000);
+        if (ready) {
+            slave = ReadFile(ready_);
+            while (!slave.empty() && slave.back() == '\n') slave.pop_back();
+        }
+    }
+    ~Simulator() {
+        CloseSerial();
+        (void)Stop();
+    }
+    // SIGTERM, then the exit status (-1 if it did not end within 5 s).
+    int Stop() {
+        if (!spawned_ || pid_ <= 0) return -1;
+        ::kill(pid_, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return -1;
+    }
+    std::string LinkPath() const { return dir_ + "/com" + std::to_string(port_); }
+
+    // The serial end, opened through the registered link with plain POSIX calls.
+    bool OpenSerial() {
+        fd_ = ::open(LinkPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) return false;
+        termios t;
+        ::tcgetattr(fd_, &t);
+        ::cfmakeraw(&t);
+        ::cfsetspeed(&t, B2400);
+        return ::tcsetattr(fd_, TCSANOW, &t) == 0;
+    }
+    void CloseSerial() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    void Send(const Bytes& b) {
+        std::size_t done = 0;
+        while (done < b.size()) {
+            const ssize_t n = ::write(fd_, b.data() + done, b.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+            } else {
+                pollfd p{fd_, POLLOUT, 0};
+                ::poll(&p, 1, 100);
+            }
+        }
+    }
+    // Reads until `count` bytes came or `timeoutMs` passed.
+    Bytes Receive(std::size_t count, int timeoutMs) {
+        Bytes out;
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        char buf[4096];
+        while (out.size() < count && std::chrono::steady_clock::now() < deadline) {
+            const ssize_t n = ::read(fd_, buf, sizeof buf);
+            if (n > 0) {
+                out.append(buf, static_cast<std::size_t>(n));
+            } else {
+                pollfd p{fd_, POLLIN, 0};
+                ::poll(&p, 1, 10);
+            }
+        }
+        return out;
+    }
+
+    bool ready = false;
+    std::string slave;
+
+private:
+    std::string dir_, ready_;
+    int port_;
+    pid_t pid_ = -1;
+    bool spawned_ = false;
+    int fd_ = -1;
+};
+
+Bytes ReadRequest(const Bytes& password, int size) {
+    Bytes r = "\xF9\x0F" + password + Bytes("\x00\x00", 2);
+    r += static_cast<char>(size >> 8);
+    r += static_cast<char>(size & 0xFF);
+    return r;
+}
+
+// The programming stream as the program sends it, with its closing bytes.
+Bytes ProgramStream(const Bytes& password, const Bytes& image) {
+    Bytes s = "\xF9\x07" + password;
+    for (std::size_t a = 0; a < image.size(); ++a) {
+        s += static_cast<char>(a >> 8);
+        s += static_cast<char>(a & 0xFF);
+        s += image[a];
+    }
+    return s + "\xF9\x27\xFF\x0D";
+}
+
+const Bytes kPassword("\xD2\xD2\xD2\xD2", 4);
+
+class RadioSimTest : public ::testing::Test {
+protected:
+    std::string File(const char* name) const { return ports.Path() + "/" + name; }
+    void WriteImage(const Bytes& image) {
+        std::ofstream(File("image.bin"), std::ios::binary) << image;
+    }
+    PortsDir ports;
+};
+
+TEST_F(RadioSimTest, AnswersAReadWithTheRightPasswordOnly) {
+    for (const std::size_t size : {std::size_t{2048}, std::size_t{8192}}) {
+        SCOPED_TRACE(size);
+        const Bytes image = RandomImage(size, static_cast<unsigned>(size));
+        WriteImage(image);
+        Simulator sim(ports, 4,
+                      {"--ongetimed", "--beeld", File("image.bin"), "--paswoord", "0a1B2c3D"});
+        ASSERT_TRUE(sim.ready);
+        ASSERT_TRUE(sim.OpenSerial());
+        // A wrong password: only the echo comes back.
+        const Bytes wrong = ReadRequest(kPassword, static_cast<int>(size));
+        sim.Send(wrong);
+        EXPECT_EQ(sim.Receive(11, 300), wrong);
+        // The right one: echo, acknowledgement, the EEPROM.
+        const Bytes right = ReadRequest(Bytes("\x0A\x1B\x2C\x3D", 4), static_cast<int>(size));
+        sim.Send(right);
+        const Bytes reply = sim.Receive(size + 12, 5000);
+        ASSERT_EQ(reply.size(), size + 12);
+        EXPECT_EQ(reply.substr(0, 10), right);
+        EXPECT_EQ(reply.substr(10, 2), Bytes("\xF8\x46"));
+        EXPECT_TRUE(reply.substr(12) == image);
+        EXPECT_EQ(sim.Receive(1, 100), "");  // nothing more
+    }
+}
+
+TEST_F(RadioSimTest, ProgrammingWritesTheImageAfterTheClosingBytes) {
+    const Bytes before = RandomImage(2048, 1), programmed = RandomImage(2048, 2);
+    WriteImage(before);
+    Simulator sim(ports, 5,
+                  {"--ongetimed", "--beeld", File("image.bin"), "--program-out", File("out.bin"),
+                   "--received-log", File("rx.bin")});
+    ASSERT_TRUE(sim.ready);
+    ASSERT_TRUE(sim.OpenSerial());
+    const Bytes stream = ProgramStream(kPassword, programmed);
+    // Without the closing bytes nothing is written.
+    sim.Send(stream.substr(0, stream.size() - 4));
+    EXPECT_EQ(sim.Receive(stream.size() - 4, 5000).size(), stream.size() - 4);  // the echo
+    struct stat st;
+    EXPECT_NE(::stat(File("out.bin").c_str(), &st), 0);
+    sim.Send(stream.substr(stream.size() - 4));
+    EXPECT_EQ(sim.Receive(4, 3000), "\xF9\x27\xFF\x0D");
+    ASSERT_TRUE(WaitForFile(File("out.bin"), 3000));
+    EXPECT_TRUE(ReadFile(File("out.bin")) == programmed);
+    EXPECT_TRUE(ReadFile(File("rx.bin")) == stream);
+    // The radio now holds the programmed image: a read returns it.
+    sim.Send(ReadRequest(kPassword, 2048));
+    const Bytes reply = sim.Receive(2060, 5000);
+    ASSERT_EQ(reply.size(), 2060u);
+    EXPECT_TRUE(reply.substr(12) == programmed);
+}
+
+TEST_F(RadioSimTest, ProgrammingWithAWrongPasswordIsIgnored) {
+    Simulator sim(ports, 6, {"--ongetimed", "--soort", "2k", "--program-out", File("out.bin")});
+    ASSERT_TRUE(sim.ready);
+    ASSERT_TRUE(sim.OpenSerial());
+    const Bytes stream = ProgramStream(Bytes("\x01\x02\x03\x04", 4), RandomImage(2048, 3));
+    sim.Send(stream);
+    EXPECT_EQ(sim.Receive(stream.size(), 5000).size(), stream.size());
+    sim.Send(ReadRequest(kPassword, 2048));
+    const Bytes reply = sim.Receive(2060, 5000);
+    ASSERT_EQ(reply.size(), 2060u);
+    // Still the test pattern: byte A is (A mod 256) xor (A / 256).
+    for (std::size_t a = 0; a < 2048; a += 97)
+        EXPECT_EQ(static_cast<unsigned char>(reply[12 + a]), ((a & 0xFF) ^ (a >> 8)) & 0xFF);
+    struct stat st;
+    EXPECT_NE(::stat(File("out.bin").c_str(), &st), 0);
+}
+
+TEST_F(RadioSimTest, FaultsForTests) {
+    const Bytes request = ReadRequest(kPassword, 2048);
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::size_t total;  // bytes that come back
+        std::size_t ackAt;  // where F8 46 starts, or npos when it must not come
+        bool swapped;
+    } cases[] = {
+        {"no answer", {"--geen-antwoord"}, 10, Bytes::npos, false},
+        {"swapped", {"--ack-omgewisseld"}, 2060, Bytes::npos, true},
+        {"stop after 5", {"--stop-na", "5"}, 17, 10, false},
+        {"extra 3", {"--extra", "3"}, 2063, 10, false},
+        {"noise 4", {"--ruis", "4"}, 2064, 14, false},
+    };
+    int port = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = {"--ongetimed", "--soort", "2k"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        Simulator sim(ports, port++, options);
+        ASSERT_TRUE(sim.ready);
+        ASSERT_TRUE(sim.OpenSerial());
+        sim.Send(request);
+        const Bytes reply = sim.Receive(c.total + 1, 500);
+        EXPECT_EQ(reply.size(), c.total);
+        EXPECT_EQ(reply.substr(0, 10), request);
+        if (c.ackAt != Bytes::npos) {
+            EXPECT_EQ(reply.substr(c.ackAt, 2), Bytes("\xF8\x46"));
+        }
+        if (c.swapped) {
+            EXPECT_EQ(reply.substr(10, 2), Bytes("\x46\xF8"));
+        }
+        if (c.total == 2063) {
+            EXPECT_EQ(reply.substr(2060), Bytes("\x55\x55\x55"));
+        }
+    }
+}
+
+// At 2400 baud, 8N1, each byte takes 10 bit times: 12 bytes at least 50 ms.
+TEST_F(RadioSimTest, OutputIsPacedAtTheLineSpeedByDefault) {
+    Simulator sim(ports, 7, {"--soort", "2k", "--stop-na", "0"});
+    ASSERT_TRUE(sim.ready);
+    ASSERT_TRUE(sim.OpenSerial());
+    const auto t0 = std::chrono::steady_clock::now();
+    sim.Send(ReadRequest(kPassword, 2048));
+    const Bytes reply = sim.Receive(12, 2000);
+    const auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
+    ASSERT_EQ(reply.size(), 12u);
+    EXPECT_GE(ms.count(), 12 * 10 * 1000.0 / 2400 - 1.0);
+}
+
+TEST_F(RadioSimTest, StopsOnSigtermAndRemovesItsRegistration) {
+    Simulator sim(ports, 8, {"--ongetimed"});
+    ASSERT_TRUE(sim.ready);
+    struct stat st;
+    ASSERT_EQ(::lstat(sim.LinkPath().c_str(), &st), 0);
+    EXPECT_EQ(sim.Stop(), 0);
+    EXPECT_NE(::lstat(sim.LinkPath().c_str(), &st), 0);
+}
+
+TEST(RadioPassword, DigitPairsMakeTheBytes) {
+    const struct {
+        const char* text;
+        unsigned char bytes[4];
+    } cases[] = {{"D2D2D2D2", {0xD2, 0xD2, 0xD2, 0xD2}},
+                 {"0a1B2c3D", {0x0A, 0x1B, 0x2C, 0x3D}},
+                 {"G1zz12", {0x01, 0x00, 0x12, 0x00}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::uint8_t out[4];
+        RadioPasswordBytes(c.text, out);
+        EXPECT_EQ(Bytes(reinterpret_cast<char*>(out), 4),
+                  Bytes(reinterpret_cast<const char*>(c.bytes), 4));
+    }
+}
+
+// The serial component against the simulator, as the read/program dialog will use them.
+class ComponentWithSimTest : public RadioSimTest {
+protected:
+    void SetUp() override { TestApp(); }
+    std::unique_ptr<TVaComm> Port(int n) {
+        auto p = std::make_unique<TVaComm>();
+        p->SetDTRControl(dtrDisable);
+        p->SetRTSControl(rtsDisable);
+        p->SetBaudrate(br2400);
+        p->SetDatabits(db8);
+        p->SetParity(paNone);
+        p->SetStopbits(sb1);
+        p->SetFlowControl(fcNone);
+        p->SetPortNum(n);
+        return p;
+    }
+};
+
+TEST_F(ComponentWithSimTest, ReadsA2kImage) {
+    const Bytes image = RandomImage(2048, 9);
+    WriteImage(image);
+    Simulator sim(ports, 2,
+                  {"--ongetimed", "--beeld", File("image.bin"), "--received-log", File("rx.bin")});
+    ASSERT_TRUE(sim.ready);
+    auto port = Port(2);
+    QByteArray got;
+    port->OnRxChar = [&](QObject*, int) { got += port->ReadWaiting(); };
+    port->OpenPort();
+    const Bytes request = ReadRequest(kPassword, 2048);
+    EXPECT_EQ(port->WriteBytes(request.data(), 10), 10);
+    ASSERT_TRUE(PumpUntil([&] { return got.size() >= 2060; }, 10000)) << got.size();
+    EXPECT_EQ(got.size(), 2060);
+    EXPECT_EQ(got.mid(10, 2), QByteArray("\xF8\x46"));
+    EXPECT_TRUE(got.mid(12).toStdString() == image);
+    port->WriteBytes("\xF9\x27\xFF", 3);
+    port->ClosePort();
+    ASSERT_TRUE(PumpUntil([&] { return ReadFile(File("rx.bin")).size() == 13; }, 3000));
+    EXPECT_EQ(ReadFile(File("rx.bin")), request + "\xF9\x27\xFF");
+}
+
+TEST_F(ComponentWithSimTest, ProgramsA2kImageInTheDialogsWrites) {
+    const Bytes image = RandomImage(2048, 11);
+    Simulator sim(ports, 1,
+                  {"--ongetimed", "--soort", "2k", "--program-out", File("out.bin"),
+                   "--received-log", File("rx.bin")});
+    ASSERT_TRUE(sim.ready);
+    auto port = Port(1);
+    int rx = 0;
+    port->OnRxChar = [&](QObject*, int) { rx += port->ReadWaiting().size(); };  // dropped
+    port->OpenPort();
+    // 8 bytes, then 3 per address (data byte, next address), then the last data byte.
+    Bytes first = "\xF9\x07" + kPassword + Bytes("\x00\x00", 2);
+    ASSERT_EQ(port->WriteBytes(first.data(), 8), 8);
+    for (int a = 0; a < 2047; ++a) {
+        const char three[3] = {image[a], static_cast<char>((a + 1) >> 8),
+                               static_cast<char>((a + 1) & 0xFF)};
+        ASSERT_EQ(port->WriteBytes(three, 3), 3);
+        if (a % 64 == 0) QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(port->WriteBytes(&image[2047], 1), 1);
+    ASSERT_EQ(port->WriteBytes("\xF9\x27\xFF\x0D", 4), 4);
+    ASSERT_TRUE(PumpUntil([&] { return rx >= 6150 + 4; }, 10000)) << rx;  // the whole echo
+    port->ClosePort();
+    ASSERT_TRUE(WaitForFile(File("out.bin"), 3000));
+    EXPECT_TRUE(ReadFile(File("out.bin")) == image);
+    EXPECT_TRUE(ReadFile(File("rx.bin")) == ProgramStream(kPassword, image));
+}
+
+}  // namespace

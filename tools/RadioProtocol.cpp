@@ -1,0 +1,170 @@
+#include "RadioProtocol.h"
+
+#include <algorithm>
+#include <cctype>
+
+RadioProtocol::RadioProtocol(std::vector<std::uint8_t> image, const std::uint8_t password[4],
+                             RadioFaults faults, bool echo)
+    : image_(std::move(image)), faults_(faults), echo_(echo) {
+    for (int i = 0; i < 4; ++i) password_[i] = password[i];
+}
+
+void RadioProtocol::Receive(const std::uint8_t* data, std::size_t count,
+                            std::vector<std::uint8_t>& out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (echo_) out.push_back(data[i]);  // the one-wire bus hears what is sent
+        Handle(data[i], out);
+    }
+}
+
+void RadioProtocol::Reset() {
+    state_ = State::Idle;
+    collected_.clear();
+    programming_ = false;
+}
+
+bool RadioProtocol::TakeProgrammed() {
+    const bool p = programmed_;
+    programmed_ = false;
+    return p;
+}
+
+std::vector<std::string> RadioProtocol::TakeMessages() {
+    std::vector<std::string> m;
+    m.swap(messages_);
+    return m;
+}
+
+void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
+    switch (state_) {
+        case State::Idle:
+            if (b == 0xF9) state_ = State::Command;
+            break;
+        case State::Command:
+            collected_.clear();
+            if (b == 0x0F) {
+                state_ = State::ReadRequest;
+            } else if (b == 0x07) {
+                state_ = State::ProgramHeader;
+            } else if (b == 0x27) {
+                state_ = State::Close;
+            } else if (b != 0xF9) {
+                state_ = programming_ ? State::ProgramHigh : State::Idle;
+            }
+            break;
+        case State::ReadRequest:
+            collected_.push_back(b);
+            if (collected_.size() == 8) {
+                state_ = State::Idle;
+                programming_ = false;
+                const bool ok = std::equal(collected_.begin(), collected_.begin() + 4, password_);
+                const int size = collected_[6] << 8 | collected_[7];
+                if (!ok) {
+                    messages_.push_back("leesverzoek met een verkeerd paswoord genegeerd");
+                } else if (faults_.noAnswer) {
+                    messages_.push_back("leesverzoek niet beantwoord (geen antwoord gevraagd)");
+                } else {
+                    Answer(size, out);
+                }
+            }
+            break;
+        case State::ProgramHeader:
+            collected_.push_back(b);
+            if (collected_.size() == 4) {
+                programming_ = true;
+                passwordOk_ = std::equal(collected_.begin(), collected_.end(), password_);
+                programmedCount_ = 0;
+                work_ = image_;
+                messages_.push_back(passwordOk_
+                                        ? "programmeren begonnen"
+                                        : "programmeren met een verkeerd paswoord: genegeerd");
+                state_ = State::ProgramHigh;
+            }
+            break;
+        case State::ProgramHigh:
+            // Addresses stay below 0x2000, so F9 can only start a command (the closing bytes).
+            if (b == 0xF9) {
+                state_ = State::Command;
+            } else {
+                high_ = b;
+                state_ = State::ProgramLow;
+            }
+            break;
+        case State::ProgramLow:
+            low_ = b;
+            state_ = State::ProgramData;
+            break;
+        case State::ProgramData: {
+            const std::size_t address = static_cast<std::size_t>(high_ << 8 | low_);
+            if (passwordOk_ && address < work_.size()) {
+                work_[address] = b;
+                ++programmedCount_;
+            }
+            state_ = State::ProgramHigh;
+            break;
+        }
+        case State::Close:
+            if (b == 0xFF) {
+                if (programming_) {
+                    state_ = State::CloseCr;
+                } else {
+                    messages_.push_back("afsluiting na lezen ontvangen");
+                    state_ = State::Idle;
+                }
+            } else {
+                state_ = b == 0xF9 ? State::Command : State::Idle;
+            }
+            break;
+        case State::CloseCr:
+            state_ = b == 0xF9 ? State::Command : State::Idle;
+            if (b == 0x0D) {
+                if (passwordOk_) {
+                    image_ = work_;
+                    programmed_ = true;
+                    messages_.push_back("programmeren voltooid: " +
+                                        std::to_string(programmedCount_) + " bytes ontvangen");
+                }
+                programming_ = false;
+            }
+            break;
+    }
+}
+
+void RadioProtocol::Answer(int size, std::vector<std::uint8_t>& out) {
+    for (int i = 0; i < faults_.noiseBytes; ++i) {
+        noiseSeed_ = noiseSeed_ * 1103515245u + 12345u;
+        out.push_back(static_cast<std::uint8_t>(noiseSeed_ >> 16));
+    }
+    if (faults_.swapAck) {
+        out.push_back(0x46);
+        out.push_back(0xF8);
+    } else {
+        out.push_back(0xF8);
+        out.push_back(0x46);
+    }
+    long sent = 0;
+    for (int a = 0; a < size; ++a) {
+        if (faults_.stopAfter >= 0 && sent >= faults_.stopAfter) break;
+        // An image smaller than asked for reads as erased EEPROM beyond its end.
+        out.push_back(static_cast<std::size_t>(a) < image_.size() ? image_[a] : 0xFF);
+        ++sent;
+    }
+    const bool complete = sent == size;
+    if (complete) {
+        for (int i = 0; i < faults_.extraBytes; ++i) out.push_back(0x55);
+    }
+    messages_.push_back("leesverzoek beantwoord: " + std::to_string(sent) + " van " +
+                        std::to_string(size) + " bytes");
+}
+
+void RadioPasswordBytes(const std::string& text, std::uint8_t out[4]) {
+    auto digit = [&](std::size_t i) -> int {
+        if (i >= text.size()) return 0;
+        const int c = std::toupper(static_cast<unsigned char>(text[i]));
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return 0;
+    };
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<std::uint8_t>(16 * digit(2 * i) + digit(2 * i + 1));
+}
