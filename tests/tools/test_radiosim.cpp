@@ -194,7 +194,8 @@ TEST_F(RadioSimTest, AnswersAReadWithTheRightPasswordOnly) {
         // A wrong password: only the echo comes back.
         const Bytes wrong = ReadRequest(kPassword, static_cast<int>(size));
         sim.Send(wrong);
-        EXPECT_EQ(sim.Receive(11, 300), wrong);
+        EXPECT_EQ(sim.Receive(10, 5000), wrong);
+        EXPECT_EQ(sim.Receive(1, 200), "");
         // The right one: echo, acknowledgement, the EEPROM.
         const Bytes right = ReadRequest(Bytes("\x0A\x1B\x2C\x3D", 4), static_cast<int>(size));
         sim.Send(right);
@@ -274,7 +275,8 @@ TEST_F(RadioSimTest, FaultsForTests) {
         ASSERT_TRUE(sim.ready);
         ASSERT_TRUE(sim.OpenSerial());
         sim.Send(request);
-        const Bytes reply = sim.Receive(c.total + 1, 500);
+        Bytes reply = sim.Receive(c.total, 5000);
+        reply += sim.Receive(1, 200);  // and nothing after it
         EXPECT_EQ(reply.size(), c.total);
         EXPECT_EQ(reply.substr(0, 10), request);
         if (c.ackAt != Bytes::npos) {
