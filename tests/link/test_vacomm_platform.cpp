@@ -396,13 +396,16 @@ protected:
     void SetUp() override {
         TestApp();
         ports.Link(9, pty.SlavePath());
+        threads = ThreadCount();
         VaSetIoctls(&fake);
     }
     void TearDown() override {
         port.reset();
-        PumpFor(5);
+        // The fake must outlive every event thread that may still call it.
+        EXPECT_TRUE(PumpUntil([&] { return ThreadCount() == threads; }, 3000));
         VaSetIoctls(nullptr);
     }
+    int threads = 0;
     PortsDir ports;
     PtyPair pty;
     FakeIoctls fake;

@@ -1,0 +1,663 @@
+// The read/program dialog driven like a user drives it: over a pseudo-terminal to the radio
+// simulator (unpaced unless timing is the point), or to a pseudo-terminal the test holds
+// itself where the test must control the other end byte for byte.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "HexEdit.h"
+#include "MainFixture.h"
+#include "Programmeer.h"
+#include "PtyTestSupport.h"
+#include "VaComm.h"
+
+extern char** environ;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes LeesBestand(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), {});
+}
+
+void SchrijfBestand(const std::string& pad, const Bytes& bytes) {
+    std::ofstream out(pad, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// A reproducible image with every byte value in use.
+Bytes Patroon(std::size_t n, std::uint32_t zaad) {
+    Bytes v(n);
+    for (auto& b : v) {
+        zaad = zaad * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(zaad >> 24);
+    }
+    return v;
+}
+
+Bytes LeesVerzoek(bool acht, const Bytes& p) {
+    return {0xF9, 0x0F, p[0], p[1], p[2], p[3], 0x00, 0x00, static_cast<std::uint8_t>(acht ? 0x20 : 0x08),
+            0x00};
+}
+
+// The whole programming stream of an image of n bytes, closing bytes included.
+Bytes ProgrammeerStroom(const Bytes& p, const std::uint8_t* image, int n) {
+    Bytes s = {0xF9, 0x07, p[0], p[1], p[2], p[3]};
+    for (int a = 0; a < n; ++a) {
+        s.push_back(static_cast<std::uint8_t>(a >> 8));
+        s.push_back(static_cast<std::uint8_t>(a & 0xFF));
+        s.push_back(image[a]);
+    }
+    for (std::uint8_t b : {0xF9, 0x27, 0xFF, 0x0D}) s.push_back(b);
+    return s;
+}
+
+const Bytes kSluitLezen = {0xF9, 0x27, 0xFF};
+
+// The radio simulator as a child process, registered as COM1 in the test's ports folder.
+class Simulator {
+public:
+    Simulator(const Bytes& image, const std::string& paswoord, std::vector<std::string> extra) {
+        const std::string d = dir_.path().toStdString();
+        ready_ = d + "/klaar";
+        programmaUit = d + "/geprogrammeerd.bin";
+        ontvangen = d + "/ontvangen.bin";
+        SchrijfBestand(d + "/beeld.bin", image);
+        std::vector<std::string> args = {KORVAIN9_RADIOSIM, "--poort", "1", "--beeld",
+                                         d + "/beeld.bin", "--paswoord", paswoord,
+                                         "--klaar-bestand", ready_, "--programma-uit",
+                                         programmaUit, "--ontvangen-log", ontvangen};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t acties;
+        posix_spawn_file_actions_init(&acties);
+        posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
+        if (::posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&acties);
+    }
+    ~Simulator() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        for (int i = 0; i < 300; ++i) {
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    [[nodiscard]] bool Klaar() const {
+        struct stat st;
+        QElapsedTimer t;
+        t.start();
+        while (pid_ > 0 && t.elapsed() < 5000) {
+            if (::stat(ready_.c_str(), &st) == 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    [[nodiscard]] Bytes Ontvangen() const { return LeesBestand(ontvangen); }
+
+    std::string programmaUit, ontvangen;
+
+private:
+    QTemporaryDir dir_;
+    std::string ready_;
+    pid_t pid_ = -1;
+};
+
+class Programmeer : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        poorten = std::make_unique<PortsDir>();
+        dialoog = std::make_unique<TForm7>();
+    }
+    void TearDown() override {
+        dialoog.reset();
+        sim.reset();
+        poorten.reset();
+        MainFixture::TearDown();
+    }
+
+    void Toon() {
+        dialoog->show();
+        QApplication::setActiveWindow(dialoog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialoog.get()));
+    }
+
+    // An 8K image with the general password "1A2B3C4D" loaded in the editor; Image keeps a
+    // copy of it.
+    void LaadImage() {
+        form->Leeg(eeprom::ImageKind::K8);
+        const Bytes p = Patroon(eeprom::kImageSize, 7);
+        std::copy(p.begin(), p.end(), EEprom.begin());
+        EEprom[0xB4] = 0x1A;
+        EEprom[0xB5] = 0x2B;
+        EEprom[0xB6] = 0x3C;
+        EEprom[0xB7] = 0x4D;
+        form->LeesEEpromData();
+    }
+
+    void StartSim(const Bytes& image, std::vector<std::string> extra,
+                  const std::string& paswoord = "D2D2D2D2") {
+        extra.push_back("--ongetimed");
+        sim = std::make_unique<Simulator>(image, paswoord, extra);
+        ASSERT_TRUE(sim->Klaar());
+    }
+
+    void Kies(bool acht) {
+        QTest::mouseClick(acht ? dialoog->RadioButton8k : dialoog->RadioButton2k, Qt::LeftButton);
+    }
+
+    // The dialog is idle: every control usable ("&Programmeren" while an image is loaded),
+    // port closed, no timer running, neither mode set.
+    void VerwachtRust() const {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 dialoog->Button2, dialoog->Button4, dialoog->ComboBox1, dialoog->RadioButton8k,
+                 dialoog->RadioButton2k}) {
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        }
+        EXPECT_EQ(dialoog->Button3->isEnabled(), form->StringGrid1->isEnabled());
+        EXPECT_FALSE(dialoog->CommPort->IsOpen());
+        EXPECT_FALSE(dialoog->PoortVast());
+        EXPECT_FALSE(dialoog->TimeOutTimer->isActive());
+        EXPECT_FALSE(dialoog->WachtTimer->isActive());
+        EXPECT_FALSE(dialoog->LeesModus());
+        EXPECT_FALSE(dialoog->ProgrammeerModus());
+    }
+
+    // Every value the gauge took.
+    std::vector<int> VolgGauge() {
+        std::vector<int> waarden;
+        QObject::connect(dialoog->Gauge1, &QProgressBar::valueChanged, dialoog.get(),
+                         [this](int v) { gauge.push_back(v); });
+        return waarden;
+    }
+
+    // The gauge ran up to 100 and then stayed there.
+    void VerwachtVolleGauge() const {
+        const auto honderd = std::find(gauge.begin(), gauge.end(), 100);
+        ASSERT_NE(honderd, gauge.end());
+        EXPECT_TRUE(std::is_sorted(gauge.begin(), honderd));
+        EXPECT_TRUE(std::all_of(honderd, gauge.end(), [](int v) { return v == 100; }));
+        EXPECT_EQ(dialoog->Gauge1->value(), 100);
+    }
+
+    std::unique_ptr<PortsDir> poorten;
+    std::unique_ptr<TForm7> dialoog;
+    std::unique_ptr<Simulator> sim;
+    std::vector<int> gauge;
+};
+
+// ---- The window itself --------------------------------------------------------------------
+
+TEST_F(Programmeer, CreationSetsTheLinkAndTheControls) {
+    EXPECT_EQ(HelpContext, 60);
+    EXPECT_EQ(dialoog->windowTitle(), "Programmeer of lees de Korvain 9");
+    EXPECT_EQ(dialoog->size(), QSize(536, 184));
+    const Qt::WindowFlags f = dialoog->windowFlags();
+    EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinMaxButtonsHint));
+    EXPECT_FALSE(dialoog->isModal());
+
+    TVaComm* port = dialoog->CommPort;
+    EXPECT_EQ(port->Baudrate(), br2400);
+    EXPECT_EQ(port->Databits(), db8);
+    EXPECT_EQ(port->Parity(), paNone);
+    EXPECT_EQ(port->Stopbits(), sb1);
+    EXPECT_EQ(port->FlowControl(), fcNone);
+    EXPECT_EQ(port->DTRControl(), dtrDisable);
+    EXPECT_EQ(port->RTSControl(), rtsDisable);
+    EXPECT_EQ(port->DeviceName(), "COM%d");
+    EXPECT_EQ(port->PortNum(), 1);
+    EXPECT_FALSE(port->IsOpen());
+
+    QStringList items;
+    for (int i = 0; i < dialoog->ComboBox1->count(); ++i) items << dialoog->ComboBox1->itemText(i);
+    EXPECT_EQ(items, QStringList({"1", "2", "3", "4"}));
+    EXPECT_TRUE(dialoog->ComboBox1->isEditable());
+    EXPECT_EQ(dialoog->ComboBox1->currentText(), "1");
+    EXPECT_EQ(dialoog->Button2->text(), "&Lezen");
+    EXPECT_EQ(dialoog->Button3->text(), "&Programmeren");
+    EXPECT_EQ(dialoog->Button4->text(), "&Terug");
+    EXPECT_EQ(dialoog->RadioButton8k->text(), "8k Eeprom");
+    EXPECT_EQ(dialoog->RadioButton2k->text(), "2k Eeprom");
+    EXPECT_EQ(dialoog->HexEdit1->Masker(), "0123456789ABCDEFabcdef");
+    EXPECT_TRUE(dialoog->HexEdit1->UpperCase());
+    EXPECT_EQ(dialoog->HexEdit1->maxLength(), 8);
+    EXPECT_EQ(dialoog->Label3->text(), "?");
+    EXPECT_EQ(dialoog->Gauge1->minimum(), 0);
+    EXPECT_EQ(dialoog->Gauge1->maximum(), 100);
+    EXPECT_EQ(dialoog->TimeOutTimer->interval(), 2000);
+    EXPECT_EQ(dialoog->WachtTimer->interval(), 1000);
+    EXPECT_FALSE(dialoog->TimeOutTimer->isActive());
+    EXPECT_FALSE(dialoog->WachtTimer->isActive());
+    EXPECT_EQ(dialoog->ProgressieStap(), 82);
+}
+
+TEST_F(Programmeer, ShowingFillsThePasswordAndAppliesTheImageKind) {
+    const struct {
+        const char* naam;
+        bool geladen;
+        eeprom::ImageKind soort;
+        const char* paswoord;
+        int rijen;
+    } gevallen[] = {
+        {"geen image", false, eeprom::ImageKind::K8, "D2D2D2D2", 470},
+        {"8K geladen", true, eeprom::ImageKind::K8, "1A2B3C4D", 470},
+        {"2K geladen", true, eeprom::ImageKind::K2, "1A2B3C4D", 109},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        dialoog->hide();
+        if (g.geladen) {
+            LaadImage();
+            form->ZetImageSoort(g.soort);
+        }
+        dialoog->Label3->setText("oud");
+        Toon();
+        EXPECT_EQ(dialoog->HexEdit1->text(), g.paswoord);
+        EXPECT_EQ(dialoog->Label3->text(), "?");
+        EXPECT_EQ(dialoog->Gauge1->value(), 0);
+        EXPECT_EQ(dialoog->RadioButton8k->isChecked(), g.soort == eeprom::ImageKind::K8);
+        EXPECT_EQ(dialoog->RadioButton2k->isChecked(), g.soort == eeprom::ImageKind::K2);
+        EXPECT_EQ(form->StringGrid1->RowCount(), g.geladen ? g.rijen : 470);
+        EXPECT_EQ(dialoog->LaatsteAdres(), g.soort == eeprom::ImageKind::K8 ? 8191 : 2047);
+        VerwachtRust();
+        EXPECT_EQ(dialoog->Button3->isEnabled(), g.geladen);
+    }
+}
+
+TEST_F(Programmeer, SizeSelectionSwitchesTheImageKindAtOnce) {
+    LaadImage();
+    Toon();
+    const struct {
+        bool acht;
+        eeprom::ImageKind soort;
+        int rijen, laatste, stap;
+    } stappen[] = {{false, eeprom::ImageKind::K2, 109, 2047, 20},
+                   {true, eeprom::ImageKind::K8, 470, 8191, 80},
+                   {false, eeprom::ImageKind::K2, 109, 2047, 20}};
+    for (const auto& s : stappen) {
+        SCOPED_TRACE(s.acht ? "8k" : "2k");
+        dialoog->Gauge1->setValue(40);
+        Kies(s.acht);
+        EXPECT_EQ(ImageSoort, s.soort);
+        EXPECT_EQ(EEprom[0xBC] & 1, s.acht ? 0 : 1);
+        EXPECT_EQ(form->StringGrid1->RowCount(), s.rijen);
+        EXPECT_EQ(dialoog->LaatsteAdres(), s.laatste);
+        EXPECT_EQ(dialoog->ProgressieStap(), s.stap);
+        EXPECT_EQ(dialoog->Gauge1->value(), 0);
+    }
+}
+
+TEST_F(Programmeer, PortSelectionSetsThePortNumber) {
+    Toon();
+    const struct {
+        const char* tekst;
+        int poort;
+    } gevallen[] = {{"3", 3}, {"4", 4}, {"9", 0}, {"1", 1}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        dialoog->ComboBox1->setCurrentText(g.tekst);
+        EXPECT_EQ(dialoog->CommPort->PortNum(), g.poort);
+    }
+    EXPECT_EQ(dialoog->ComboBox1->count(), 4);  // typed text never becomes an entry
+}
+
+// ---- Reading and programming against the simulator -----------------------------------------
+
+class VolledigeOverdracht : public Programmeer, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VolledigeOverdracht, ReadReplacesTheImageAndDecodesIt) {
+    const bool acht = GetParam();
+    const int n = acht ? 8192 : 2048;
+    const Bytes radio = Patroon(static_cast<std::size_t>(n), acht ? 11 : 12);
+    StartSim(radio, {});
+    Toon();
+    Kies(acht);
+    const eeprom::Image voor = EEprom;
+    VolgGauge();
+
+    QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
+    const QString verwacht = QString::number(n + 12) + " : bytes gelezen.";
+    QTRY_COMPARE_WITH_TIMEOUT(dialoog->Label3->text(), verwacht, 20000);
+
+    eeprom::Image image = voor;
+    std::copy(radio.begin(), radio.end(), image.begin());
+    EXPECT_TRUE(EEprom == image) << "image differs from the radio's";
+    eeprom::SettingsModel model;
+    eeprom::DecodeerInstellingen(image, model);
+    EXPECT_EQ(Instellingen.AlgemeenPaswoord, model.AlgemeenPaswoord);
+    EXPECT_EQ(Instellingen.ToonGever, model.ToonGever);
+    for (int rij : {1, 108, 469}) {
+        const eeprom::ChannelRow r = eeprom::DecodeerKanaal(image, rij);
+        for (int c = 0; c < eeprom::kColumns; ++c) {
+            EXPECT_EQ(form->StringGrid1->Cell(c, rij).toStdString(), r[static_cast<std::size_t>(c)])
+                << "row " << rij << " column " << c;
+        }
+    }
+    EXPECT_TRUE(form->StringGrid1->isEnabled());
+    for (QPushButton* b : {form->Button1, form->Button2, form->Button3, form->Button4, form->Button5})
+        EXPECT_TRUE(b->isEnabled());
+    for (QAction* a : {form->Bewaar1, form->Export1, form->Print1}) EXPECT_TRUE(a->isEnabled());
+    EXPECT_TRUE(meldingen.empty());
+    VerwachtRust();
+    EXPECT_TRUE(dialoog->Button3->isEnabled());
+    VerwachtVolleGauge();
+
+    Bytes stroom = LeesVerzoek(acht, {0xD2, 0xD2, 0xD2, 0xD2});
+    stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
+    QTRY_VERIFY_WITH_TIMEOUT(sim->Ontvangen() == stroom, 2000);
+}
+
+TEST_P(VolledigeOverdracht, ProgrammingSendsTheWholeImage) {
+    const bool acht = GetParam();
+    const int n = acht ? 8192 : 2048;
+    LaadImage();
+    StartSim(Patroon(8192, 99), {}, "1A2B3C4D");
+    Toon();
+    // With an 8K image loaded, choosing 2K sends addresses 0 to 2047 only.
+    Kies(acht);
+    const eeprom::Image voor = EEprom;
+    VolgGauge();
+
+    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+    const QString verwacht = QString::number(n) + " : bytes geschreven.";
+    QTRY_COMPARE_WITH_TIMEOUT(dialoog->Label3->text(), verwacht, 30000);
+
+    EXPECT_TRUE(EEprom == voor);
+    EXPECT_TRUE(meldingen.empty());
+    VerwachtRust();
+    VerwachtVolleGauge();
+    const Bytes stroom = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), n);
+    QTRY_VERIFY_WITH_TIMEOUT(sim->Ontvangen().size() >= stroom.size(), 2000);
+    EXPECT_TRUE(sim->Ontvangen() == stroom) << "stream of " << sim->Ontvangen().size()
+                                            << " bytes, expected " << stroom.size();
+    QTRY_VERIFY_WITH_TIMEOUT(LeesBestand(sim->programmaUit).size() == static_cast<std::size_t>(n),
+                             2000);
+    EXPECT_TRUE(LeesBestand(sim->programmaUit) == Bytes(voor.begin(), voor.begin() + n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Soort, VolledigeOverdracht, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "K8" : "K2"; });
+
+// ---- Reads that fail -------------------------------------------------------------------------
+
+struct LeesFout {
+    const char* naam;
+    std::vector<std::string> opties;
+    const char* paswoord;  // the radio's
+    int minMs, maxMs;      // when "Timeout" comes, after the click
+    int ontvangen;         // bytes the result label counts
+};
+
+class MislukteLezing : public Programmeer, public ::testing::WithParamInterface<LeesFout> {};
+
+TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
+    const LeesFout& f = GetParam();
+    LaadImage();
+    StartSim(Patroon(8192, 5), f.opties, f.paswoord);
+    Toon();
+    const eeprom::Image voor = EEprom;
+    const QString cel = form->StringGrid1->Cell(1, 1);
+    const std::string paswoord = Instellingen.AlgemeenPaswoord;
+
+    QElapsedTimer klok;
+    klok.start();
+    QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!meldingen.empty(), f.maxMs + 2000);
+    const qint64 ms = klok.elapsed();
+    EXPECT_GE(ms, f.minMs);
+    EXPECT_LE(ms, f.maxMs);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, "Timeout");
+    EXPECT_EQ(meldingen[0].titel, "Fout!!");
+    EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Ok);
+    EXPECT_EQ(dialoog->Label3->text(), QString::number(f.ontvangen) + " : bytes gelezen.");
+    EXPECT_TRUE(EEprom == voor) << "image changed";
+    EXPECT_EQ(form->StringGrid1->Cell(1, 1), cel);
+    EXPECT_EQ(Instellingen.AlgemeenPaswoord, paswoord);
+    VerwachtRust();
+    Bytes stroom = LeesVerzoek(true, {0x1A, 0x2B, 0x3C, 0x4D});
+    stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
+    QTRY_VERIFY_WITH_TIMEOUT(sim->Ontvangen() == stroom, 2000);
+}
+
+// The echo of the request counts as the first ten reply bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Fouten, MislukteLezing,
+    ::testing::Values(
+        LeesFout{"GeenAntwoord", {"--geen-antwoord"}, "1A2B3C4D", 1900, 4000, 10},
+        LeesFout{"VerkeerdPaswoord", {}, "00000000", 1900, 4000, 10},
+        LeesFout{"BevestigingOmgewisseld", {"--ack-omgewisseld"}, "1A2B3C4D", 1900, 4000, 8204},
+        LeesFout{"RuisVoorBevestiging", {"--ruis", "2"}, "1A2B3C4D", 1900, 4000, 8206},
+        // The final wait ends without the last byte: no 2 s or 40 s wait.
+        LeesFout{"EenByteTeKort", {"--stop-na", "8191"}, "1A2B3C4D", 900, 1900, 8203},
+        // The reply stops right after the acknowledgement: the 40 s time-out.
+        LeesFout{"StoptNaBevestiging", {"--stop-na", "0"}, "1A2B3C4D", 39900, 43000, 12}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- Port problems ---------------------------------------------------------------------------
+
+// Every write waits for an output queue that never empties: the port's write time-out.
+class VastgelopenLijn : public TVaSerialIoctls {
+public:
+    int OutputQueue(int, int& count) override {
+        count = 1;
+        return 0;
+    }
+};
+
+struct PoortFout {
+    const char* naam;
+    enum { Ontbreekt, Bezet, Vastgelopen } soort;
+    bool lezen;
+    const char* melding;
+};
+
+class PoortProbleem : public Programmeer, public ::testing::WithParamInterface<PoortFout> {
+protected:
+    void TearDown() override {
+        VaSetIoctls(nullptr);
+        bezet.reset();
+        Programmeer::TearDown();
+    }
+    std::unique_ptr<TVaComm> bezet;
+    VastgelopenLijn vast;
+};
+
+TEST_P(PoortProbleem, ShowsTheErrorAndReturnsToIdle) {
+    const PoortFout& f = GetParam();
+    PtyPair pty;
+    if (f.soort == PoortFout::Ontbreekt) {
+        poorten->Link(1, poorten->Path() + "/bestaat-niet");
+    } else {
+        poorten->Link(1, pty.SlavePath());
+    }
+    if (f.soort == PoortFout::Bezet) {
+        bezet = std::make_unique<TVaComm>();
+        bezet->SetPortNum(1);
+        bezet->SetFlowControl(fcNone);
+        bezet->SetRTSControl(rtsDisable);
+        bezet->OpenPort();
+    }
+    if (f.soort == PoortFout::Vastgelopen) VaSetIoctls(&vast);
+    LaadImage();
+    Toon();
+    dialoog->HexEdit1->SetText(" 99887766 ");
+    dialoog->HexEdit1->SetText("99887766");
+    const eeprom::Image voor = EEprom;
+
+    QTest::mouseClick(f.lezen ? dialoog->Button2 : dialoog->Button3, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!meldingen.empty(), 3000);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, f.melding);
+    VerwachtRust();
+    EXPECT_TRUE(EEprom == voor);
+    EXPECT_EQ(dialoog->Label3->text(), "?");
+    // Programming takes the field's password into the settings model even when it fails.
+    EXPECT_EQ(Instellingen.AlgemeenPaswoord, f.lezen ? "1A2B3C4D" : "99887766");
+    // Nothing more happens afterwards (no time-out of a read that never started).
+    QTest::qWait(2300);
+    EXPECT_EQ(meldingen.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poorten, PoortProbleem,
+    ::testing::Values(
+        PoortFout{"OntbreektLezen", PoortFout::Ontbreekt, true, "Invalid port number (COM1)"},
+        PoortFout{"OntbreektProgrammeren", PoortFout::Ontbreekt, false,
+                  "Invalid port number (COM1)"},
+        PoortFout{"BezetLezen", PoortFout::Bezet, true, "Can't open device COM1"},
+        PoortFout{"BezetProgrammeren", PoortFout::Bezet, false, "Can't open device COM1"},
+        PoortFout{"VastgelopenLezen", PoortFout::Vastgelopen, true,
+                  "Write error (110), Connection timed out"},
+        PoortFout{"VastgelopenProgrammeren", PoortFout::Vastgelopen, false,
+                  "Write error (110), Connection timed out"}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- The password field ----------------------------------------------------------------------
+
+TEST_F(Programmeer, ShortPasswordIsRefusedBeforeAnythingIsSent) {
+    PtyPair pty;
+    poorten->Link(1, pty.SlavePath());
+    LaadImage();
+    Toon();
+    const struct {
+        const char* naam;
+        QPushButton* knop;
+        const char* tekst;
+    } gevallen[] = {{"lezen, leeg", dialoog->Button2, ""},
+                    {"lezen, 7", dialoog->Button2, "1234567"},
+                    {"programmeren, leeg", dialoog->Button3, ""},
+                    {"programmeren, 7", dialoog->Button3, "ABCDEF1"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        meldingen.clear();
+        dialoog->HexEdit1->SetText(g.tekst);
+        dialoog->Button4->setFocus();
+        QTest::mouseClick(g.knop, Qt::LeftButton);
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].tekst, "8 Karakters ingeven.");
+        EXPECT_EQ(meldingen[0].titel, "Foutmelding!!!");
+        EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Ok | QMessageBox::Cancel);
+        QTRY_COMPARE(QApplication::focusWidget(), dialoog->HexEdit1);
+        EXPECT_EQ(Instellingen.AlgemeenPaswoord, "1A2B3C4D");
+        VerwachtRust();
+        EXPECT_EQ(pty.Read(1, 100), "");
+    }
+}
+
+// ---- Closing during a transfer ---------------------------------------------------------------
+
+TEST_F(Programmeer, ClosingDuringProgrammingStopsTheStream) {
+    LaadImage();
+    StartSim(Patroon(8192, 3), {}, "1A2B3C4D");
+    Toon();
+    // Closed from the event loop, the way a user's Escape arrives.
+    QObject::connect(
+        dialoog->Gauge1, &QProgressBar::valueChanged, dialoog.get(),
+        [this](int v) {
+            if (v == 10) dialoog->close();
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+    ASSERT_FALSE(dialoog->isVisible());
+    EXPECT_TRUE(dialoog->AfbreekVerzoek());
+    EXPECT_FALSE(dialoog->CommPort->IsOpen());
+    EXPECT_FALSE(dialoog->WachtTimer->isActive());
+    EXPECT_LT(dialoog->VerzondenBytes(), 8191);
+    // Well past the final wait: no closing bytes, no programmed image, label unchanged.
+    QTest::qWait(1500);
+    const Bytes ontvangen = sim->Ontvangen();
+    const Bytes vol = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, EEprom.data(), 8192);
+    ASSERT_LT(ontvangen.size(), vol.size() - 4);
+    EXPECT_TRUE(std::equal(ontvangen.begin(), ontvangen.end(), vol.begin()))
+        << "the stream that went out is not the beginning of the programming stream";
+    EXPECT_EQ(ontvangen.size(), 6 + 3 * static_cast<std::size_t>(dialoog->VerzondenBytes()) + 2);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(sim->programmaUit)));
+    EXPECT_EQ(dialoog->Label3->text(), "?");
+    EXPECT_TRUE(meldingen.empty());
+}
+
+TEST_F(Programmeer, ClosingDuringTheFinalWaitOfAReadDiscardsIt) {
+    LaadImage();
+    StartSim(Patroon(8192, 4), {}, "1A2B3C4D");
+    Toon();
+    const eeprom::Image voor = EEprom;
+    QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialoog->WachtTimer->isActive(), 10000);
+    dialoog->close();
+    EXPECT_FALSE(dialoog->WachtTimer->isActive());
+    EXPECT_FALSE(dialoog->TimeOutTimer->isActive());
+    EXPECT_FALSE(dialoog->CommPort->IsOpen());
+    QTest::qWait(1500);
+    EXPECT_TRUE(EEprom == voor) << "a closed dialog still read into the image";
+    EXPECT_EQ(dialoog->Label3->text(), "?");
+    EXPECT_TRUE(meldingen.empty());
+    // Shown again, it is idle.
+    Toon();
+    VerwachtRust();
+}
+
+// ---- Bytes while no read runs ----------------------------------------------------------------
+
+TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
+    PtyPair pty;
+    poorten->Link(1, pty.SlavePath());
+    LaadImage();
+    Toon();
+    Kies(false);
+    const eeprom::Image voor = EEprom;
+    // The other end takes the stream as it comes.
+    std::atomic<bool> stop{false};
+    std::string stroom;
+    std::thread radio([&] {
+        while (!stop) stroom += pty.Read(65536, 20);
+    });
+    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+    ASSERT_TRUE(dialoog->WachtTimer->isActive());
+    // Noise during the final wait of programming.
+    const std::string ruis(3000, '\x5A');
+    ASSERT_EQ(::write(pty.Master(), ruis.data(), ruis.size()),
+              static_cast<ssize_t>(ruis.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(dialoog->CommPort->WaitingCount(), 0, 800);
+    EXPECT_TRUE(dialoog->WachtTimer->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(dialoog->Label3->text(), "2048 : bytes geschreven.", 3000);
+    stop = true;
+    radio.join();
+    const Bytes verwacht = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), 2048);
+    EXPECT_TRUE(Bytes(stroom.begin(), stroom.end()) == verwacht);
+    EXPECT_TRUE(EEprom == voor);
+    VerwachtRust();
+}
+
+}  // namespace
