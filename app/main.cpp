@@ -5,10 +5,12 @@
 
 #include "Algemeen.h"
 #include "Batch.h"
+#include "Export.h"
 #include "Help.h"
 #include "Kieslijst.h"
 #include "Main.h"
 #include "OntvangerInstellingen.h"
+#include "PrintListing.h"
 #include "Programmeer.h"
 #include "ZenderInstellingen.h"
 
@@ -44,6 +46,10 @@ int main(int argc, char* argv[]) {
     QObject::connect(hoofd.Button5, &QPushButton::clicked, &kieslijst, [&] { Toon(&kieslijst); });
     QObject::connect(hoofd.Korvain1, &QAction::triggered, &programmeer,
                      [&] { Toon(&programmeer); });
+    QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
+                     [&] { listing::Export1Click(hoofd); });
+    QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,
+                     [&] { listing::StartPrinten(hoofd); });
 
     hoofd.show();
     return app.exec();
