@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,6 +92,10 @@ int Stap(int rasterIndex) {
 TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programmeren"), parent) {
     Form2 = this;
     setFixedSize(478, 255);
+    // The small font the fixed layout of 478 x 255 pixels was drawn for.
+    QFont klein = font();
+    klein.setPointSize(8);
+    setFont(klein);
 
     // The range: channel numbers and the position of the first record.
     QWidget* bereik = MaakPanel(0, 41);
@@ -125,7 +130,7 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
     MaskEdit2 = masker(kanaal, "999.99999;_", x1 + 30, 46, 80);
     ComboBox1 = MaakLijst(kanaal, x1 + 147, 24, 61);
     ComboBox2 = MaakLijst(kanaal, x1 + 212, 24, 56);
-    ComboBox3 = MaakLijst(kanaal, x1 + 272, 24, 81);
+    ComboBox3 = MaakLijst(kanaal, x1 + 271, 24, 84);
     label(kanaal, "TX", x1 + 362, 27);
     CheckBox1 = new QCheckBox(kanaal);
     CheckBox1->move(x1 + 388, 26);
@@ -143,13 +148,13 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
     ComboBox4 = MaakLijst(toon, x2 + 3, 40, 62);
     label(toon, "Herhaal", x2 + 67, 22);
     ComboBox5 = MaakLijst(toon, x2 + 67, 40, 36);
-    label(toon, "TX", x2 + 108, 22);
+    label(toon, "TX", x2 + 112, 22);
     ComboBox6 = MaakLijst(toon, x2 + 108, 40, 64);
-    label(toon, "RX", x2 + 174, 22);
+    label(toon, "RX", x2 + 178, 22);
     ComboBox7 = MaakLijst(toon, x2 + 174, 40, 64);
-    label(toon, "Toon", x2 + 243, 22);
+    label(toon, "Toon", x2 + 247, 22);
     ComboBox8 = MaakLijst(toon, x2 + 243, 40, 40);
-    label(toon, "Optie", x2 + 286, 22);
+    label(toon, "Optie", x2 + 290, 22);
     ComboBox9 = MaakLijst(toon, x2 + 286, 40, 76);
 
     Gauge1 = new QProgressBar(this);
