@@ -192,23 +192,35 @@ TEST_F(PrintListingTest, SecondRequestWhileBusy) {
     auto tweede = PdfPrinter(Pad("tweede.pdf"));
     PrintUitslag binnen = PrintUitslag::Geprint;
     bool gevraagd = false;
+    bool dialoog = false;
     QTimer::singleShot(0, form.get(), [&] {
         gevraagd = true;
         binnen = listing::PrintListing(*form, *tweede);
+        // "&Print" from the menu: no print dialog on the busy printer, the same warning.
+        QTimer::singleShot(2000, form.get(), [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                dialoog = true;
+                w->close();
+            }
+        });
+        listing::StartPrinten(*form);
     });
     EXPECT_EQ(listing::PrintListing(*form, *eerste), PrintUitslag::Geprint);
     ASSERT_TRUE(gevraagd);
+    EXPECT_FALSE(dialoog);
     EXPECT_EQ(binnen, PrintUitslag::Bezig);
-    ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0].tekst, "Bezig met Printen");
-    EXPECT_EQ(meldingen[0].titel, "Waarschuwing!");
-    EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Ok | QMessageBox::Cancel);
+    ASSERT_EQ(meldingen.size(), 2u);
+    for (const berichten::Bericht& m : meldingen) {
+        EXPECT_EQ(m.tekst, "Bezig met Printen");
+        EXPECT_EQ(m.titel, "Waarschuwing!");
+        EXPECT_EQ(m.knoppen, QMessageBox::Ok | QMessageBox::Cancel);
+    }
     EXPECT_FALSE(QFileInfo::exists(Pad("tweede.pdf")));
     EXPECT_GE(PdfPaginas(Pad("eerste.pdf")).size(), 2);
 
     auto derde = PdfPrinter(Pad("derde.pdf"));
     EXPECT_EQ(listing::PrintListing(*form, *derde), PrintUitslag::Geprint);
-    EXPECT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen.size(), 2u);
 }
 
 // A printer that cannot start: the cause is reported, the progress bar disappears, and the
