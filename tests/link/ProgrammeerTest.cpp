@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,10 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -60,7 +63,9 @@ Bytes Patroon(std::size_t n, std::uint32_t zaad) {
 }
 
 Bytes LeesVerzoek(bool acht, const Bytes& p) {
-    return {0xF9, 0x0F, p[0], p[1], p[2], p[3], 0x00, 0x00, static_cast<std::uint8_t>(acht ? 0x20 : 0x08),
+    return {0xF9, 0x0F, p[0],
+            p[1], p[2], p[3],
+            0x00, 0x00, static_cast<std::uint8_t>(acht ? 0x20 : 0x08),
             0x00};
 }
 
@@ -78,6 +83,11 @@ Bytes ProgrammeerStroom(const Bytes& p, const std::uint8_t* image, int n) {
 
 const Bytes kSluitLezen = {0xF9, 0x27, 0xFF};
 
+// Runs the event loop until `klaar` holds or `ms` have passed; answers `klaar()`.
+bool Wacht(const std::function<bool()>& klaar, int ms) {
+    return QTest::qWaitFor(klaar, ms);
+}
+
 // The radio simulator as a child process, registered as COM1 in the test's ports folder.
 class Simulator {
 public:
@@ -87,10 +97,11 @@ public:
         programmaUit = d + "/geprogrammeerd.bin";
         ontvangen = d + "/ontvangen.bin";
         SchrijfBestand(d + "/beeld.bin", image);
-        std::vector<std::string> args = {KORVAIN9_RADIOSIM, "--poort", "1", "--beeld",
-                                         d + "/beeld.bin", "--paswoord", paswoord,
-                                         "--klaar-bestand", ready_, "--programma-uit",
-                                         programmaUit, "--ontvangen-log", ontvangen};
+        std::vector<std::string> args = {KORVAIN9_RADIOSIM, "--poort",         "1",
+                                         "--beeld",         d + "/beeld.bin",  "--paswoord",
+                                         paswoord,          "--klaar-bestand", ready_,
+                                         "--programma-uit", programmaUit,      "--ontvangen-log",
+                                         ontvangen};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -178,9 +189,9 @@ protected:
     // The dialog is idle: every control usable ("&Programmeren" while an image is loaded),
     // port closed, no timer running, neither mode set.
     void VerwachtRust() const {
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 dialoog->Button2, dialoog->Button4, dialoog->ComboBox1, dialoog->RadioButton8k,
-                 dialoog->RadioButton2k}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{dialoog->Button2, dialoog->Button4, dialoog->ComboBox1,
+                                             dialoog->RadioButton8k, dialoog->RadioButton2k}) {
             EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
         }
         EXPECT_EQ(dialoog->Button3->isEnabled(), form->StringGrid1->isEnabled());
@@ -192,12 +203,10 @@ protected:
         EXPECT_FALSE(dialoog->ProgrammeerModus());
     }
 
-    // Every value the gauge took.
-    std::vector<int> VolgGauge() {
-        std::vector<int> waarden;
+    // Records every value the gauge takes.
+    void VolgGauge() {
         QObject::connect(dialoog->Gauge1, &QProgressBar::valueChanged, dialoog.get(),
                          [this](int v) { gauge.push_back(v); });
-        return waarden;
     }
 
     // The gauge ran up to 100 and then stayed there.
@@ -223,8 +232,8 @@ TEST_F(Programmeer, CreationSetsTheLinkAndTheControls) {
     EXPECT_EQ(dialoog->size(), QSize(536, 184));
     const Qt::WindowFlags f = dialoog->windowFlags();
     EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
-    EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinMaxButtonsHint));
+    EXPECT_FALSE(
+        f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
     EXPECT_FALSE(dialoog->isModal());
 
     TVaComm* port = dialoog->CommPort;
@@ -348,7 +357,8 @@ TEST_P(VolledigeOverdracht, ReadReplacesTheImageAndDecodesIt) {
 
     QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
     const QString verwacht = QString::number(n + 12) + " : bytes gelezen.";
-    QTRY_COMPARE_WITH_TIMEOUT(dialoog->Label3->text(), verwacht, 20000);
+    ASSERT_TRUE(Wacht([&] { return dialoog->Label3->text() == verwacht; }, 20000))
+        << dialoog->Label3->text().toStdString();
 
     eeprom::Image image = voor;
     std::copy(radio.begin(), radio.end(), image.begin());
@@ -365,7 +375,8 @@ TEST_P(VolledigeOverdracht, ReadReplacesTheImageAndDecodesIt) {
         }
     }
     EXPECT_TRUE(form->StringGrid1->isEnabled());
-    for (QPushButton* b : {form->Button1, form->Button2, form->Button3, form->Button4, form->Button5})
+    for (QPushButton* b :
+         {form->Button1, form->Button2, form->Button3, form->Button4, form->Button5})
         EXPECT_TRUE(b->isEnabled());
     for (QAction* a : {form->Bewaar1, form->Export1, form->Print1}) EXPECT_TRUE(a->isEnabled());
     EXPECT_TRUE(meldingen.empty());
@@ -375,14 +386,14 @@ TEST_P(VolledigeOverdracht, ReadReplacesTheImageAndDecodesIt) {
 
     Bytes stroom = LeesVerzoek(acht, {0xD2, 0xD2, 0xD2, 0xD2});
     stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
-    QTRY_VERIFY_WITH_TIMEOUT(sim->Ontvangen() == stroom, 2000);
+    EXPECT_TRUE(Wacht([&] { return sim->Ontvangen() == stroom; }, 2000));
 }
 
 TEST_P(VolledigeOverdracht, ProgrammingSendsTheWholeImage) {
     const bool acht = GetParam();
     const int n = acht ? 8192 : 2048;
     LaadImage();
-    StartSim(Patroon(8192, 99), {}, "1A2B3C4D");
+    StartSim(Patroon(static_cast<std::size_t>(n), 99), {}, "1A2B3C4D");
     Toon();
     // With an 8K image loaded, choosing 2K sends addresses 0 to 2047 only.
     Kies(acht);
@@ -391,18 +402,20 @@ TEST_P(VolledigeOverdracht, ProgrammingSendsTheWholeImage) {
 
     QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
     const QString verwacht = QString::number(n) + " : bytes geschreven.";
-    QTRY_COMPARE_WITH_TIMEOUT(dialoog->Label3->text(), verwacht, 30000);
+    ASSERT_TRUE(Wacht([&] { return dialoog->Label3->text() == verwacht; }, 30000))
+        << dialoog->Label3->text().toStdString();
 
     EXPECT_TRUE(EEprom == voor);
     EXPECT_TRUE(meldingen.empty());
     VerwachtRust();
     VerwachtVolleGauge();
     const Bytes stroom = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), n);
-    QTRY_VERIFY_WITH_TIMEOUT(sim->Ontvangen().size() >= stroom.size(), 2000);
-    EXPECT_TRUE(sim->Ontvangen() == stroom) << "stream of " << sim->Ontvangen().size()
-                                            << " bytes, expected " << stroom.size();
-    QTRY_VERIFY_WITH_TIMEOUT(LeesBestand(sim->programmaUit).size() == static_cast<std::size_t>(n),
-                             2000);
+    EXPECT_TRUE(Wacht([&] { return sim->Ontvangen().size() >= stroom.size(); }, 2000));
+    EXPECT_TRUE(sim->Ontvangen() == stroom)
+        << "stream of " << sim->Ontvangen().size() << " bytes, expected " << stroom.size();
+    EXPECT_TRUE(
+        Wacht([&] { return LeesBestand(sim->programmaUit).size() == static_cast<std::size_t>(n); },
+              2000));
     EXPECT_TRUE(LeesBestand(sim->programmaUit) == Bytes(voor.begin(), voor.begin() + n));
 }
 
@@ -419,6 +432,10 @@ struct LeesFout {
     int ontvangen;         // bytes the result label counts
 };
 
+void PrintTo(const LeesFout& f, std::ostream* os) {
+    *os << f.naam;
+}
+
 class MislukteLezing : public Programmeer, public ::testing::WithParamInterface<LeesFout> {};
 
 TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
@@ -433,7 +450,7 @@ TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
     QElapsedTimer klok;
     klok.start();
     QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!meldingen.empty(), f.maxMs + 2000);
+    ASSERT_TRUE(Wacht([&] { return !meldingen.empty(); }, f.maxMs + 2000));
     const qint64 ms = klok.elapsed();
     EXPECT_GE(ms, f.minMs);
     EXPECT_LE(ms, f.maxMs);
@@ -448,7 +465,7 @@ TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
     VerwachtRust();
     Bytes stroom = LeesVerzoek(true, {0x1A, 0x2B, 0x3C, 0x4D});
     stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
-    QTRY_VERIFY_WITH_TIMEOUT(sim->Ontvangen() == stroom, 2000);
+    EXPECT_TRUE(Wacht([&] { return sim->Ontvangen() == stroom; }, 2000));
 }
 
 // The echo of the request counts as the first ten reply bytes.
@@ -483,6 +500,10 @@ struct PoortFout {
     const char* melding;
 };
 
+void PrintTo(const PoortFout& f, std::ostream* os) {
+    *os << f.naam;
+}
+
 class PoortProbleem : public Programmeer, public ::testing::WithParamInterface<PoortFout> {
 protected:
     void TearDown() override {
@@ -512,12 +533,11 @@ TEST_P(PoortProbleem, ShowsTheErrorAndReturnsToIdle) {
     if (f.soort == PoortFout::Vastgelopen) VaSetIoctls(&vast);
     LaadImage();
     Toon();
-    dialoog->HexEdit1->SetText(" 99887766 ");
     dialoog->HexEdit1->SetText("99887766");
     const eeprom::Image voor = EEprom;
 
     QTest::mouseClick(f.lezen ? dialoog->Button2 : dialoog->Button3, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!meldingen.empty(), 3000);
+    ASSERT_TRUE(Wacht([&] { return !meldingen.empty(); }, 3000));
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].tekst, f.melding);
     VerwachtRust();
@@ -569,7 +589,7 @@ TEST_F(Programmeer, ShortPasswordIsRefusedBeforeAnythingIsSent) {
         EXPECT_EQ(meldingen[0].tekst, "8 Karakters ingeven.");
         EXPECT_EQ(meldingen[0].titel, "Foutmelding!!!");
         EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Ok | QMessageBox::Cancel);
-        QTRY_COMPARE(QApplication::focusWidget(), dialoog->HexEdit1);
+        EXPECT_TRUE(Wacht([&] { return QApplication::focusWidget() == dialoog->HexEdit1; }, 2000));
         EXPECT_EQ(Instellingen.AlgemeenPaswoord, "1A2B3C4D");
         VerwachtRust();
         EXPECT_EQ(pty.Read(1, 100), "");
@@ -614,7 +634,7 @@ TEST_F(Programmeer, ClosingDuringTheFinalWaitOfAReadDiscardsIt) {
     Toon();
     const eeprom::Image voor = EEprom;
     QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(dialoog->WachtTimer->isActive(), 10000);
+    ASSERT_TRUE(Wacht([&] { return dialoog->WachtTimer->isActive(); }, 10000));
     dialoog->close();
     EXPECT_FALSE(dialoog->WachtTimer->isActive());
     EXPECT_FALSE(dialoog->TimeOutTimer->isActive());
@@ -647,11 +667,10 @@ TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
     ASSERT_TRUE(dialoog->WachtTimer->isActive());
     // Noise during the final wait of programming.
     const std::string ruis(3000, '\x5A');
-    ASSERT_EQ(::write(pty.Master(), ruis.data(), ruis.size()),
-              static_cast<ssize_t>(ruis.size()));
-    QTRY_COMPARE_WITH_TIMEOUT(dialoog->CommPort->WaitingCount(), 0, 800);
+    ASSERT_EQ(::write(pty.Master(), ruis.data(), ruis.size()), static_cast<ssize_t>(ruis.size()));
+    EXPECT_TRUE(Wacht([&] { return dialoog->CommPort->WaitingCount() == 0; }, 800));
     EXPECT_TRUE(dialoog->WachtTimer->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(dialoog->Label3->text(), "2048 : bytes geschreven.", 3000);
+    EXPECT_TRUE(Wacht([&] { return dialoog->Label3->text() == "2048 : bytes geschreven."; }, 3000));
     stop = true;
     radio.join();
     const Bytes verwacht = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), 2048);
