@@ -19,7 +19,7 @@ function(korvain_add_test)
   # The environment goes in through env(1) as the tests' launcher: list-valued test
   # properties do not survive the discovery step of gtest_discover_tests.
   set(launcher /usr/bin/env
-    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=0"
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   if(T_GUI)
     list(APPEND launcher "QT_QPA_PLATFORM=offscreen")
