@@ -665,10 +665,16 @@ TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
     });
     QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
     ASSERT_TRUE(dialoog->WachtTimer->isActive());
+    int gemeld = 0;
+    dialoog->CommPort->OnRxChar = [&, verwerk = dialoog->CommPort->OnRxChar](QObject* s, int n) {
+        ++gemeld;
+        verwerk(s, n);
+    };
     // Noise during the final wait of programming.
     const std::string ruis(3000, '\x5A');
     ASSERT_EQ(::write(pty.Master(), ruis.data(), ruis.size()), static_cast<ssize_t>(ruis.size()));
-    EXPECT_TRUE(Wacht([&] { return dialoog->CommPort->WaitingCount() == 0; }, 800));
+    // Once the port has reported them, none may stay waiting.
+    EXPECT_TRUE(Wacht([&] { return gemeld > 0 && dialoog->CommPort->WaitingCount() == 0; }, 800));
     EXPECT_TRUE(dialoog->WachtTimer->isActive());
     EXPECT_TRUE(Wacht([&] { return dialoog->Label3->text() == "2048 : bytes geschreven."; }, 3000));
     stop = true;
