@@ -98,7 +98,7 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
     setFont(klein);
 
     // The range: channel numbers and the position of the first record.
-    QWidget* bereik = MaakPanel(0, 41);
+    QWidget* bereik = MaakPanel(this, "Panel1", QRect(0, 0, width(), 41));
     auto label = [](QWidget* ouder, const char* tekst, int x, int y) {
         auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
         l->move(x, y);
@@ -119,7 +119,7 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
     MaskEdit5 = masker(bereik, "000;_", 346, 9, 36);
 
     // Frequencies, squelch, power, raster and the CTCSS switches.
-    QWidget* kanaal = MaakPanel(41, 72);
+    QWidget* kanaal = MaakPanel(this, "Panel2", QRect(0, 41, width(), 72));
     static const char* const kKop1[] = {"Frequentie", "Squelch", "HF power", "Raster", "CTCSS"};
     static const int kBreedte1[] = {145, 65, 60, 85, 60};
     HeaderControl1 = MaakKop(kanaal, kKop1, kBreedte1, 5);
@@ -139,7 +139,7 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
     CheckBox2->move(x1 + 388, 48);
 
     // Tone code, CTCSS tones and scanning.
-    QWidget* toon = MaakPanel(113, 72);
+    QWidget* toon = MaakPanel(this, "Panel3", QRect(0, 113, width(), 72));
     static const char* const kKop2[] = {"Tooncode", "CTCSS", "Scannen"};
     static const int kBreedte2[] = {105, 135, 125};
     HeaderControl2 = MaakKop(toon, kKop2, kBreedte2, 3);
@@ -168,12 +168,8 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
         "QProgressBar::chunk { background-color: #0000ff; }"));
     Gauge1->hide();
 
-    Button1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Button1->setGeometry(148, 218, 80, 27);
-    Button1->setAutoDefault(false);
-    Button2 = new QPushButton(QStringLiteral("&Terug"), this);
-    Button2->setGeometry(250, 218, 80, 27);
-    Button2->setAutoDefault(false);
+    Button1 = MaakKnop(this, "Button1", QStringLiteral("&Ok"), QRect(148, 218, 80, 27));
+    Button2 = MaakKnop(this, "Button2", QStringLiteral("&Terug"), QRect(250, 218, 80, 27));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
@@ -185,14 +181,6 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
         VolgHelp(w);
 
     FormCreate();
-}
-
-QWidget* TForm2::MaakPanel(int y, int hoogte) {
-    auto* panel = new QFrame(this);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(0, y, width(), hoogte);
-    return panel;
 }
 
 QHeaderView* TForm2::MaakKop(QWidget* panel, const char* const* teksten, const int* breedtes,

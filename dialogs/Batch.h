@@ -52,7 +52,6 @@ protected:
 
 private:
     void FormCreate();
-    QWidget* MaakPanel(int y, int hoogte);
     QHeaderView* MaakKop(QWidget* panel, const char* const* teksten, const int* breedtes, int n);
     QComboBox* MaakLijst(QWidget* panel, int x, int y, int breedte);
     void VolgHelp(QWidget* w);

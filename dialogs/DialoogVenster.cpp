@@ -1,7 +1,9 @@
 #include "DialoogVenster.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 
 #include "Main.h"
 
@@ -21,6 +23,25 @@ void TDialoogVenster::GeefHelpMenu(QWidget* w) {
         menu.addAction(QStringLiteral("Help"), [] { TForm1::ShowHelp(); });
         menu.exec(w->mapToGlobal(pos));
     });
+}
+
+QPushButton* TDialoogVenster::MaakKnop(QWidget* parent, const char* naam, const QString& tekst,
+                                       const QRect& plaats) {
+    auto* b = new QPushButton(tekst, parent);
+    b->setObjectName(QString::fromLatin1(naam));
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setGeometry(plaats);
+    return b;
+}
+
+QFrame* TDialoogVenster::MaakPanel(QWidget* parent, const char* naam, const QRect& plaats) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(QString::fromLatin1(naam));
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setGeometry(plaats);
+    return p;
 }
 
 void TDialoogVenster::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QFrame;
 class QPushButton;
 
 class TDialoogVenster : public QDialog {
@@ -15,6 +16,12 @@ public:
     // Gives w (and, through the window, its children that do not have their own) the
     // pop-up menu with "Help".
     void GeefHelpMenu(QWidget* w);
+
+    // A button of the window's own: Enter never presses it, not even when it has the focus.
+    static QPushButton* MaakKnop(QWidget* parent, const char* naam, const QString& tekst,
+                                 const QRect& plaats);
+    // A raised panel at the given place.
+    static QFrame* MaakPanel(QWidget* parent, const char* naam, const QRect& plaats);
 
 protected:
     // Enter presses no button; Escape presses "&Terug" (reject hides the window).

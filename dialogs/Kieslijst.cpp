@@ -18,17 +18,6 @@ namespace {
 constexpr int kRijen = 10;
 constexpr int kKolomBreedte = 180;
 
-QPushButton* MaakKnop(QWidget* parent, const char* naam, const QString& tekst,
-                      const QRect& plaats) {
-    auto* b = new QPushButton(tekst, parent);
-    b->setObjectName(QString::fromLatin1(naam));
-    // Enter presses no button of this window.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setGeometry(plaats);
-    return b;
-}
-
 // Field i (0-based, in "&Ok" order): where it lies and which model text it shows.
 [[nodiscard]] eeprom::TekstVeld Plaats(int i) {
     return i < kRijen ? eeprom::veld::ToonCode(i) : eeprom::veld::EnkelToon(i - kRijen);

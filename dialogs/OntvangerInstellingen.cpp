@@ -64,26 +64,6 @@ const Vlag kVlaggen[] = {
     {&TForm5::CheckBox8, "Groep / verzamel-", &eeprom::SettingsModel::SignaLeren},
 };
 
-QFrame* MaakPanel(QWidget* parent, const char* naam, const QRect& plaats) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(QString::fromLatin1(naam));
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(plaats);
-    return p;
-}
-
-QPushButton* MaakKnop(QWidget* parent, const char* naam, const QString& tekst,
-                      const QRect& plaats) {
-    auto* b = new QPushButton(tekst, parent);
-    b->setObjectName(QString::fromLatin1(naam));
-    // Enter presses no button of this window.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setGeometry(plaats);
-    return b;
-}
-
 }  // namespace
 
 TForm5::TForm5(QWidget* parent)

@@ -16,8 +16,7 @@ void VulVeld(THexEdit* veld, const std::string& waarde) {
     veld->SetText(QString::fromStdString(waarde));
 }
 
-bool BewaarVeld(QWidget* dialoog, THexEdit* veld, std::string& waarde,
-                const eeprom::TekstVeld& v) {
+bool BewaarVeld(QWidget* dialoog, THexEdit* veld, std::string& waarde, const eeprom::TekstVeld& v) {
     if (eeprom::SchrijfTekstVeld(EEprom, waarde, v, veld->text().toStdString())) return true;
     MeldLengteFout(dialoog, veld, v.lengte);
     return false;

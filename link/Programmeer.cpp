@@ -35,26 +35,6 @@ constexpr int kPaswoordLengte = 8;
 constexpr std::uint8_t kSluitLezen[] = {0xF9, 0x27, 0xFF};
 constexpr std::uint8_t kSluitProgrammeren[] = {0xF9, 0x27, 0xFF, 0x0D};
 
-QPushButton* MaakKnop(QWidget* parent, const char* naam, const QString& tekst,
-                      const QRect& plaats) {
-    auto* b = new QPushButton(tekst, parent);
-    b->setObjectName(QString::fromLatin1(naam));
-    // Enter presses no button of this window.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setGeometry(plaats);
-    return b;
-}
-
-QFrame* MaakPaneel(QWidget* parent, const char* naam, int y) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(QString::fromLatin1(naam));
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(0, y, 536, 41);
-    return p;
-}
-
 }  // namespace
 
 TForm7::TForm7(QWidget* parent)
@@ -64,9 +44,9 @@ TForm7::TForm7(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setFixedSize(536, 184);
 
-    Panel1 = MaakPaneel(this, "Panel1", 0);
-    Panel2 = MaakPaneel(this, "Panel2", 41);
-    Panel3 = MaakPaneel(this, "Panel3", 82);
+    Panel1 = MaakPanel(this, "Panel1", QRect(0, 0, 536, 41));
+    Panel2 = MaakPanel(this, "Panel2", QRect(0, 41, 536, 41));
+    Panel3 = MaakPanel(this, "Panel3", QRect(0, 82, 536, 41));
 
     Label1 = new QLabel(QStringLiteral("Poort:"), Panel1);
     Label1->setGeometry(8, 12, 36, 17);

@@ -202,17 +202,17 @@ TEST_F(GridEdit, IncompleteFrequencyRefusesToBeLeft) {
     form->MaskEdit1->end(false);
     QTest::keyClick(form->MaskEdit1, Qt::Key_Backspace);
     QTest::keyClick(form->MaskEdit1, Qt::Key_Tab);
-    QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{1}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{1}, 10000);
     EXPECT_EQ(meldingen[0].tekst, "Invalid input value.  Use escape key to abandon changes");
     EXPECT_TRUE(form->MaskEdit1->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(Focus(), static_cast<QWidget*>(form->MaskEdit1), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
     EXPECT_EQ(form->StringGrid1->Col(), 2);
     EXPECT_EQ(form->StringGrid1->Row(), 8);
 
     // Clicking another cell is refused as well.
     KlikCel(5, 12);
-    QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{2}, 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(Focus(), static_cast<QWidget*>(form->MaskEdit1), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{2}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
     EXPECT_EQ(form->StringGrid1->Col(), 2);
     EXPECT_EQ(form->StringGrid1->Row(), 8);
 

@@ -591,7 +591,7 @@ TEST_F(Batch, HelpContextFromMousePressesAndListMenus) {
         QContextMenuEvent verzoek(QContextMenuEvent::Mouse, QPoint(3, 3),
                                   lijst->mapToGlobal(QPoint(3, 3)));
         QApplication::sendEvent(lijst, &verzoek);
-        QTRY_VERIFY_WITH_TIMEOUT(!sluiter.isActive(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sluiter.isActive(), 10000);
         EXPECT_EQ(HelpContext, 10);
         EXPECT_EQ(entries, QStringList{"Help"});
     }

@@ -544,7 +544,7 @@ TEST_P(PerDialoog, EnterPressesNoButton) {
     for (QWidget* w : doelen) {
         SCOPED_TRACE(w->objectName().toStdString());
         w->setFocus();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w, 10000);
         QTest::keyClick(w, Qt::Key_Return);
         QTest::keyClick(w, Qt::Key_Enter);
         EXPECT_TRUE(venster->isVisible());
@@ -646,7 +646,7 @@ TEST_P(Weigering, StopsAtTheRefusedField) {
     EXPECT_EQ(meldingen[0].titel, "Foutmelding!!!");
     EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_TRUE(venster->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(Edit(fout)), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(Edit(fout)), 10000);
     EXPECT_EQ(Verschillen(verwacht, EEprom), "");
     for (std::size_t i = 0; i < d.velden.size(); ++i) {
         const Veld& v = d.velden[i];

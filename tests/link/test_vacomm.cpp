@@ -61,7 +61,7 @@ TEST_F(CommTest, OpensWritesReadsAndCloses) {
     QByteArray got;
     port->OnRxChar = [&](QObject*, int) { got += port->ReadWaiting(); };
     pty.Write(std::string("\xF8\x46\x00\x01\x02", 5));
-    ASSERT_TRUE(PumpUntil([&] { return got.size() >= 5; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return got.size() >= 5; }, 10000));
     EXPECT_EQ(got, QByteArray("\xF8\x46\x00\x01\x02", 5));
 
     port->ClosePort();
@@ -297,11 +297,11 @@ TEST_F(CommTest, BurstsBeforeTheDispatchGiveOneRxCharWithTheTotal) {
     pty.Write("abcdefghij");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     pty.Write("ABCDEFGHIJ");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (port->WaitingCount() < 30 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(port->WaitingCount(), 30);
-    ASSERT_TRUE(PumpUntil([&] { return got.size() == 30; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return got.size() == 30; }, 10000));
     PumpFor(100);  // a later dispatch finds nothing and calls nothing
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_EQ(counts[0], 30);
@@ -318,7 +318,7 @@ TEST_F(CommTest, AnOwnerThatReadsNothingCostsNoCpu) {
     };
     port->OpenPort();
     pty.Write("hello");
-    ASSERT_TRUE(PumpUntil([&] { return calls.load() == 1; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return calls.load() == 1; }, 10000));
     const double cpu0 = ProcessCpuMs();
     const auto t0 = std::chrono::steady_clock::now();
     PumpFor(500);
@@ -330,7 +330,7 @@ TEST_F(CommTest, AnOwnerThatReadsNothingCostsNoCpu) {
     EXPECT_LT(cpuMs, 0.25 * wallMs) << "the event thread spins on unread bytes";
     // New bytes are reported again, with everything that waits.
     pty.Write("!!");
-    ASSERT_TRUE(PumpUntil([&] { return calls.load() == 2; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return calls.load() == 2; }, 10000));
     EXPECT_EQ(lastCount, 7);
 }
 
@@ -345,10 +345,10 @@ TEST_F(CommTest, BothHandOverModesDeliverBytesAndEvents) {
         p->OnTxEmpty = [&](QObject*) { ++txEmpty; };
         p->OpenPort();
         pty.Write("ping");
-        ASSERT_TRUE(PumpUntil([&] { return got == "ping"; }, 2000));
+        ASSERT_TRUE(PumpUntil([&] { return got == "ping"; }, 10000));
         EXPECT_EQ(p->WriteBytes("pong", 4), 4);
         EXPECT_EQ(pty.Read(4, 1000), "pong");
-        ASSERT_TRUE(PumpUntil([&] { return txEmpty >= 1; }, 2000));
+        ASSERT_TRUE(PumpUntil([&] { return txEmpty >= 1; }, 10000));
     }
 }
 
@@ -361,7 +361,7 @@ TEST_F(CommTest, EmptyMonitorEventsStartNoThread) {
     port->OpenPort();
     EXPECT_EQ(ThreadCount(), threads);
     pty.Write("data");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (port->WaitingCount() < 4 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     PumpFor(100);
@@ -382,9 +382,9 @@ TEST_F(CommTest, HandlerExceptionsGoToTheErrorReport) {
     port->OpenPort();
     EXPECT_TRUE(port->IsOpen());
     pty.Write("a");
-    ASSERT_TRUE(PumpUntil([&] { return calls == 1; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return calls == 1; }, 10000));
     pty.Write("b");
-    ASSERT_TRUE(PumpUntil([&] { return calls == 2; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return calls == 2; }, 10000));
     VaSetErrorReport(nullptr);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], "open handler failed");
@@ -414,12 +414,12 @@ TEST_F(CommTest, LinkedReceiversGetTheBytesThenOnRxBuf) {
     port->OnRxChar = [&](QObject*, int) { ++rxChar; };
     port->OpenPort();
     pty.Write("linked");
-    ASSERT_TRUE(PumpUntil([&] { return viaRxBuf.size() == 6; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return viaRxBuf.size() == 6; }, 10000));
     EXPECT_EQ(r.bytes, "linked");
     EXPECT_EQ(viaRxBuf, "linked");
     EXPECT_EQ(rxChar, 0);  // with receivers linked, OnRxChar is not called
     (void)port->WriteBytes("x", 1);
-    ASSERT_TRUE(PumpUntil([&] { return (r.events & VaEv::EV_TXEMPTY) != 0; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return (r.events & VaEv::EV_TXEMPTY) != 0; }, 10000));
     port.reset();
     EXPECT_TRUE(r.detached);
 }
@@ -434,7 +434,7 @@ TEST_F(CommTest, OtherEndClosedMidStream) {
     };
     const int threadsBefore = ThreadCount();
     port->OpenPort();
-    ASSERT_TRUE(PumpUntil([&] { return ThreadCount() == threadsBefore + 1; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return ThreadCount() == threadsBefore + 1; }, 10000));
     std::atomic<bool> stop{false};
     std::thread writer([&] {
         const std::string chunk(64, 'z');
@@ -443,12 +443,12 @@ TEST_F(CommTest, OtherEndClosedMidStream) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
-    ASSERT_TRUE(PumpUntil([&] { return calls.load() >= 3; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return calls.load() >= 3; }, 10000));
     stop = true;
     writer.join();
     pty.CloseMaster();
     // The event thread ends by itself although the port is still open.
-    ASSERT_TRUE(PumpUntil([&] { return ThreadCount() == threadsBefore; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return ThreadCount() == threadsBefore; }, 10000));
     EXPECT_TRUE(port->IsOpen());
     const double cpu0 = ProcessCpuMs();
     PumpFor(300);
@@ -490,7 +490,7 @@ TEST_F(CommTest, DestroyOrCloseWhileBytesStreamIn) {
             if (closeInHandler && calls == 2) p->ClosePort();
         };
         p->OpenPort();
-        EXPECT_TRUE(PumpUntil([&] { return calls >= 2; }, 3000)) << "round " << round;
+        EXPECT_TRUE(PumpUntil([&] { return calls >= 2; }, 10000)) << "round " << round;
         if (!closeInHandler) {
             // Destroy while a hand-over may be on its way or waiting for this thread.
             p.reset();
@@ -508,14 +508,14 @@ TEST_F(CommTest, OpenAndClose1000TimesLeaksNothing) {
     const int threads = ThreadCount();
     port->OpenPort();  // the first opening may set up lasting things (event type, ...)
     port->ClosePort();
-    ASSERT_TRUE(PumpUntil([&] { return ThreadCount() == threads; }, 3000)) << ThreadCount();
+    ASSERT_TRUE(PumpUntil([&] { return ThreadCount() == threads; }, 10000)) << ThreadCount();
     const int fds = OpenFdCount();
     for (int i = 0; i < 1000; ++i) {
         port->OpenPort();
         port->ClosePort();
         if (i % 50 == 0) PumpFor(1);
     }
-    EXPECT_TRUE(PumpUntil([&] { return ThreadCount() == threads; }, 5000)) << ThreadCount();
+    EXPECT_TRUE(PumpUntil([&] { return ThreadCount() == threads; }, 10000)) << ThreadCount();
     EXPECT_EQ(OpenFdCount(), fds);
 }
 

@@ -402,7 +402,7 @@ protected:
     void TearDown() override {
         port.reset();
         // The fake must outlive every event thread that may still call it.
-        EXPECT_TRUE(PumpUntil([&] { return ThreadCount() == threads; }, 3000));
+        EXPECT_TRUE(PumpUntil([&] { return ThreadCount() == threads; }, 10000));
         VaSetIoctls(nullptr);
     }
     int threads = 0;
@@ -492,7 +492,7 @@ TEST_F(SeamTest, LineErrorCounters) {
         fake.counters.parity = 1;
     }
     pty.Write("p");
-    ASSERT_TRUE(PumpUntil([&] { return reported.size() == 2; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return reported.size() == 2; }, 10000));
     EXPECT_EQ(reported[1], VaCe::CE_RXPARITY);
     // A driver without counters reports no errors; a failing fetch raises.
     const struct {

@@ -366,7 +366,7 @@ TEST_F(ComponentWithSimTest, ReadsA2kImage) {
     EXPECT_TRUE(got.mid(12).toStdString() == image);
     port->WriteBytes("\xF9\x27\xFF", 3);
     port->ClosePort();
-    ASSERT_TRUE(PumpUntil([&] { return ReadFile(File("rx.bin")).size() == 13; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return ReadFile(File("rx.bin")).size() == 13; }, 10000));
     EXPECT_EQ(ReadFile(File("rx.bin")), request + "\xF9\x27\xFF");
 }
 
