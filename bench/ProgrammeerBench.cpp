@@ -1,5 +1,5 @@
 // What a technician waits for at the radio: an 8K read and an 8K programming run against the
-// radio simulator pacing its line at 2400 baud (8N1, 10 bit times a byte), each reported as
+// radio simulator pacing its line at 2400 baud (8N1, 10 bit times a byte), the read reported as
 // the ratio of its wall time to the line's own time plus the fixed 1 s final wait; and an
 // unpaced 8K programming run, where the program itself is all that limits the transfer,
 // with the longest stall of the event loop during it.
@@ -184,10 +184,12 @@ void BM_Programmeren8KGetimed(benchmark::State& state) {
         state.SetIterationTime(r.wand);
     }
     Meld(state, v);
+    // No ratio here: the simulator paces what it sends, but a pseudo-terminal takes about 20 KB
+    // from the program at once and reports no output queue, so the program's wall time says
+    // nothing about the line. On a real port every write waits until its bytes have left.
     state.counters["wand_s"] = r.wand;
     state.counters["lus_s"] = r.lus;
     state.counters["lijn_s"] = 24582 * kByteTijd + kSlotWacht;
-    state.counters["verhouding"] = r.wand / (24582 * kByteTijd + kSlotWacht);
 }
 BENCHMARK(BM_Programmeren8KGetimed)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
