@@ -210,6 +210,7 @@ void TForm1::MaakPanelen() {
     StringGrid1->setStyleSheet(QStringLiteral(
         "QTableView { background-color: #800000; color: white; gridline-color: #c0c0c0;"
         " selection-background-color: #000080; selection-color: white; }"
+        "QTableView::item { padding: 0px 1px; }"
         "QTableView:disabled { color: #e0e0e0; }"
         "QHeaderView::section { background-color: #808000; color: white;"
         " border: 1px solid #c0c0c0; padding: 0px; }"));

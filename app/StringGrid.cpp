@@ -87,6 +87,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGrid
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setFixedHeight(19);
     setWordWrap(false);
+    // Like a string grid: a text wider than its cell is cut at the cell's edge, not shortened
+    // to an ellipsis.
+    setTextElideMode(Qt::ElideNone);
 }
 
 int TStringGrid::RowCount() const {

@@ -70,15 +70,15 @@ TForm7::TForm7(QWidget* parent)
     RadioButton2k->setGeometry(424, 12, 89, 17);
 
     Label2 = new QLabel(QStringLiteral("Systeempaswoord:"), Panel2);
-    Label2->setGeometry(8, 12, 100, 17);
+    Label2->setGeometry(8, 12, 116, 17);
     HexEdit1 =
         new THexEdit(QStringLiteral("0123456789ABCDEFabcdef"), true, kPaswoordLengte, Panel2);
     HexEdit1->setObjectName(QStringLiteral("HexEdit1"));
-    HexEdit1->setGeometry(112, 8, 89, 24);
+    HexEdit1->setGeometry(128, 8, 89, 24);
     Label2->setBuddy(HexEdit1);
     Label3 = new QLabel(QStringLiteral("?"), Panel2);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(232, 12, 296, 17);
+    Label3->setGeometry(240, 12, 288, 17);
     Label3->setStyleSheet(QStringLiteral("color: blue;"));
 
     Gauge1 = new QProgressBar(Panel3);
