@@ -1,6 +1,5 @@
 // Start-up: the application, the main window, then the six secondary windows, created
 // hidden in their fixed order and opened from the main window's buttons and menu.
-#include <QApplication>
 #include <QPushButton>
 
 #include "Algemeen.h"
@@ -12,6 +11,7 @@
 #include "OntvangerInstellingen.h"
 #include "PrintListing.h"
 #include "Programmeer.h"
+#include "Toepassing.h"
 #include "ZenderInstellingen.h"
 
 namespace {
@@ -26,7 +26,7 @@ void Toon(QWidget* venster) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    TToepassing app(argc, argv);
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
     InitHelpBestand();

@@ -17,6 +17,7 @@
 #include "HelpViewer.h"
 #include "MainFixture.h"
 #include "StandaardWindow.h"
+#include "Toepassing.h"
 
 namespace {
 
@@ -225,6 +226,31 @@ TEST_F(MainWindow, GridTooltipNamesTheSelectedCell) {
                    form->StringGrid1->viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(form->StringGrid1->viewport(), &tip);
     EXPECT_EQ(form->StringGrid1->toolTip(), "Rij: 7, Kolom: 4");
+}
+
+// An error no handler caught reaches the general error handler as a message, and the program
+// goes on.
+TEST(Toepassing, UncaughtErrorBecomesAMessage) {
+    class Werper : public QObject {
+    protected:
+        bool event(QEvent* e) override {
+            if (e->type() == QEvent::User) throw std::runtime_error("Read beyond end of file");
+            return QObject::event(e);
+        }
+    };
+    auto* app = qobject_cast<TToepassing*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    std::vector<QString> gezien;
+    berichten::ZetBerichtHook([&](const berichten::Bericht& b) {
+        gezien.push_back(b.tekst);
+        return QMessageBox::Ok;
+    });
+    Werper w;
+    QEvent e(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&w, &e));
+    berichten::ZetBerichtHook({});
+    ASSERT_EQ(gezien.size(), 1u);
+    EXPECT_EQ(gezien[0], "Read beyond end of file");
 }
 
 TEST(Datum, DutchNames) {

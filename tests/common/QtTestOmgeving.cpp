@@ -1,12 +1,21 @@
 // Widget tests need one QApplication for the whole run; GoogleTest's own main creates none.
 // They run on the offscreen platform unless the caller chose another one, so that no window
-// appears on a developer's screen and no display is needed.
+// appears on a developer's screen and no display is needed. Tests of the main window build
+// with KORVAIN_TEST_TOEPASSING and get the program's own application, with its general error
+// handler.
 #include <memory>
 
 #include <QApplication>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
+
+#ifdef KORVAIN_TEST_TOEPASSING
+#include "Toepassing.h"
+using TestToepassing = TToepassing;
+#else
+using TestToepassing = QApplication;
+#endif
 
 namespace {
 
@@ -16,7 +25,7 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        app_ = std::make_unique<QApplication>(argc_, argv_);
+        app_ = std::make_unique<TestToepassing>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 

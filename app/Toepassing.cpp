@@ -1,0 +1,18 @@
+#include "Toepassing.h"
+
+#include <exception>
+
+#include "Berichten.h"
+
+TToepassing::TToepassing(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TToepassing::notify(QObject* ontvanger, QEvent* gebeurtenis) {
+    try {
+        return QApplication::notify(ontvanger, gebeurtenis);
+    } catch (const std::exception& e) {
+        berichten::ToonFout(activeWindow(), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        berichten::ToonFout(activeWindow(), QStringLiteral("Onbekende fout"));
+    }
+    return false;
+}
