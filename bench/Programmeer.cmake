@@ -2,7 +2,9 @@
 # measured against the line's own time, and an unpaced programming run with the longest
 # stall of the event loop.
 if(TARGET korvain_programmeer AND TARGET korvain9-radiosim)
-  add_executable(bench_programmeer ${CMAKE_CURRENT_LIST_DIR}/ProgrammeerBench.cpp)
+  add_executable(bench_programmeer ${CMAKE_CURRENT_LIST_DIR}/ProgrammeerBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QtBenchMain.cpp ${PROJECT_SOURCE_DIR}/tests/common/KindProces.cpp)
+  target_include_directories(bench_programmeer PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
   target_link_libraries(bench_programmeer PRIVATE korvain_programmeer Qt6::Test
     benchmark::benchmark)
   target_compile_definitions(bench_programmeer PRIVATE

@@ -7,12 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -25,18 +24,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "Berichten.h"
+#include "KindProces.h"
 #include "Main.h"
 #include "Programmeer.h"
 #include "StringGrid.h"
-
-extern char** environ;
 
 namespace {
 
@@ -57,30 +49,14 @@ public:
         std::vector<std::string> args = {KORVAIN9_RADIOSIM, "--poort",         "1",  "--beeld",
                                          d + "/beeld.bin",  "--klaar-bestand", klaar};
         if (!getimed) args.push_back("--ongetimed");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acties;
-        posix_spawn_file_actions_init(&acties);
-        posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
-        if (::posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acties);
-        struct stat st;
-        for (int i = 0; pid_ > 0 && i < 500 && !klaar_; ++i) {
-            klaar_ = ::stat(klaar.c_str(), &st) == 0;
-            if (!klaar_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~Simulator() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
+        proces_.emplace(args);
+        klaar_ = proces_->Gestart() && WachtOpBestand(klaar, std::chrono::seconds(5));
     }
     [[nodiscard]] bool Klaar() const { return klaar_; }
 
 private:
     QTemporaryDir dir_;
-    pid_t pid_ = -1;
+    std::optional<KindProces> proces_;  // stopped before its folder goes
     bool klaar_ = false;
 };
 
@@ -173,28 +149,13 @@ Programmeerrun Programmeer(Vensters& v) {
     return r;
 }
 
-void BM_Programmeren8KGetimed(benchmark::State& state) {
-    Simulator sim(true);
-    if (!sim.Klaar()) return state.SkipWithError("simulator not ready");
-    Vensters v;
-    Programmeerrun r;
-    for (auto _ : state) {
-        r = Programmeer(v);
-        if (!r.ok) return state.SkipWithError("programming did not complete");
-        state.SetIterationTime(r.wand);
-    }
-    Meld(state, v);
-    // No ratio here: the simulator paces what it sends, but a pseudo-terminal takes about 20 KB
-    // from the program at once and reports no output queue, so the program's wall time says
-    // nothing about the line. On a real port every write waits until its bytes have left.
-    state.counters["wand_s"] = r.wand;
-    state.counters["lus_s"] = r.lus;
-    state.counters["lijn_s"] = 24582 * kByteTijd + kSlotWacht;
-}
-BENCHMARK(BM_Programmeren8KGetimed)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-
-void BM_Programmeren8KOngetimed(benchmark::State& state) {
-    Simulator sim(false);
+// Paced, the simulator sends at the line's speed; but a pseudo-terminal takes about 20 KB
+// from the program at once and reports no output queue, so the program's wall time says
+// nothing about the line and no ratio is given (on a real port every write waits until its
+// bytes have left). Unpaced, the program alone limits the run: the loop's time and the
+// longest stall of the event loop show what it costs.
+void BM_Programmeren8K(benchmark::State& state, bool getimed) {
+    Simulator sim(getimed);
     if (!sim.Klaar()) return state.SkipWithError("simulator not ready");
     Vensters v;
     Programmeerrun r;
@@ -206,17 +167,19 @@ void BM_Programmeren8KOngetimed(benchmark::State& state) {
     Meld(state, v);
     state.counters["wand_s"] = r.wand;
     state.counters["lus_s"] = r.lus;
-    state.counters["stilstand_ms"] = r.stilstandMs;
+    if (getimed) {
+        state.counters["lijn_s"] = 24582 * kByteTijd + kSlotWacht;
+    } else {
+        state.counters["stilstand_ms"] = r.stilstandMs;
+    }
 }
-BENCHMARK(BM_Programmeren8KOngetimed)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Programmeren8K, Getimed, true)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Programmeren8K, Ongetimed, false)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,8 +14,8 @@ TEST(EindTotEind, StartsWithItsCaption) {
     XvfbSessie x;
     ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
     const std::filesystem::path programma(KORVAIN9_BIN);
-    const pid_t pid = x.Start(programma.string(), {}, programma.parent_path().string());
-    ASSERT_GT(pid, 0);
+    const auto editor = x.Start({programma.string()}, programma.parent_path().string());
+    ASSERT_TRUE(editor->Gestart());
 
     const auto titel = x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30));
     ASSERT_TRUE(titel.has_value()) << "the main window did not appear";
@@ -34,7 +34,6 @@ TEST(EindTotEind, StartsWithItsCaption) {
         getekend = beeld.pixelColor(100, 300) == QColor(0x80, 0x00, 0x00);
     }
     EXPECT_TRUE(getekend) << "no grid to be seen in " << pad;
-    XvfbSessie::Stop(pid);
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include "XvfbSessie.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <thread>
 
 #include <QImage>
@@ -67,21 +64,19 @@ std::optional<std::string> Zoek(Display* d, Window w, const std::string& begin, 
 XvfbSessie::XvfbSessie() {
     int pijp[2];
     if (::pipe2(pijp, O_CLOEXEC) != 0) return;
-    server_ = ::fork();
-    if (server_ == 0) {
-        ::dup2(pijp[1], 3);
-        const int devnull = ::open("/dev/null", O_WRONLY);
-        ::dup2(devnull, 1);
-        ::dup2(devnull, 2);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
-                 "tcp", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
+    // Xvfb picks a free display and writes its number on descriptor 3 once it accepts
+    // connections.
+    KindProces::Opties opties;
+    opties.doorgeven = {{pijp[1], 3}};
+    opties.stilleFoutuitvoer = true;
+    server_ = std::make_unique<KindProces>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"},
+        opties);
     ::close(pijp[1]);
-    // Xvfb writes its display number when it accepts connections.
     std::string nummer;
     char c = 0;
-    while (::read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
+    while (server_->Gestart() && ::read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
     ::close(pijp[0]);
     if (nummer.empty()) return;
     naam_ = ":" + nummer;
@@ -90,36 +85,15 @@ XvfbSessie::XvfbSessie() {
 
 XvfbSessie::~XvfbSessie() {
     if (display_) XCloseDisplay(display_);
-    if (server_ > 0) Stop(server_);
 }
 
-pid_t XvfbSessie::Start(const std::string& programma, const std::vector<std::string>& argumenten,
-                        const std::string& map, const std::vector<std::string>& extraOmgeving) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(map.c_str()) != 0) ::_exit(126);
-        ::setenv("DISPLAY", naam_.c_str(), 1);
-        ::unsetenv("QT_QPA_PLATFORM");
-        for (const auto& e : extraOmgeving) ::putenv(const_cast<char*>(e.c_str()));
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(programma.c_str()));
-        for (const auto& a : argumenten) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(programma.c_str(), argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-void XvfbSessie::Stop(pid_t pid, std::chrono::milliseconds limiet) {
-    ::kill(pid, SIGTERM);
-    const auto einde = Klok::now() + limiet;
-    while (Klok::now() < einde) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+std::unique_ptr<KindProces> XvfbSessie::Start(const std::vector<std::string>& argumenten,
+                                              const std::string& map) {
+    KindProces::Opties opties;
+    opties.map = map;
+    opties.zet = {"DISPLAY=" + naam_};
+    opties.verwijder = {"QT_QPA_PLATFORM"};
+    return std::make_unique<KindProces>(argumenten, opties);
 }
 
 std::optional<std::string> XvfbSessie::WachtOpVenster(const std::string& begin,

@@ -1,13 +1,14 @@
 #pragma once
-// Runs a real X server (Xvfb) on a free display for the length of a test, and the editor on
+// Runs a real X server (Xvfb) on a free display for the length of a test, and programs on
 // it, so that end-to-end tests see the program as a user's desktop would.
 
-#include <sys/types.h>
-
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "KindProces.h"
 
 struct _XDisplay;
 using Display = _XDisplay;
@@ -23,11 +24,9 @@ public:
     [[nodiscard]] const std::string& Naam() const { return naam_; }  // ":N"
     [[nodiscard]] Display* Verbinding() const { return display_; }
 
-    // Starts a program on this display in folder map; answers its process id.
-    pid_t Start(const std::string& programma, const std::vector<std::string>& argumenten,
-                const std::string& map, const std::vector<std::string>& extraOmgeving = {});
-    // Asks a program to end (SIGTERM) and waits for it, with SIGKILL after the limit.
-    static void Stop(pid_t pid, std::chrono::milliseconds limiet = std::chrono::seconds(5));
+    // Starts a program on this display in folder map; it is stopped when the answer goes.
+    [[nodiscard]] std::unique_ptr<KindProces> Start(const std::vector<std::string>& argumenten,
+                                                    const std::string& map);
 
     // The title of the first top-level window whose title starts with begin, waiting up to
     // the limit for it to appear.
@@ -38,7 +37,7 @@ public:
     bool Schermafdruk(const std::string& pad);
 
 private:
-    pid_t server_ = -1;
+    std::unique_ptr<KindProces> server_;
     std::string naam_;
     Display* display_ = nullptr;
 };

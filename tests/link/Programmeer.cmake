@@ -2,7 +2,7 @@
 korvain_add_test(NAME programmeer_tests GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgrammeerTest.cpp
     ${PROJECT_SOURCE_DIR}/tests/common/QtTestOmgeving.cpp
-  LIBS korvain_programmeer korvain_pty_test_support Qt6::Test
+  LIBS korvain_programmeer korvain_pty_test_support korvain_test_proces Qt6::Test
   TIMEOUT 120 LABELS link)
 target_include_directories(programmeer_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
 target_compile_definitions(programmeer_tests PRIVATE

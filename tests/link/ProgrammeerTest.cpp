@@ -17,25 +17,21 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "HexEdit.h"
+#include "KindProces.h"
 #include "MainFixture.h"
 #include "Programmeer.h"
 #include "PtyTestSupport.h"
 #include "VaComm.h"
-
-extern char** environ;
 
 namespace {
 
@@ -103,34 +99,10 @@ public:
                                          "--programma-uit", programmaUit,      "--ontvangen-log",
                                          ontvangen};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acties;
-        posix_spawn_file_actions_init(&acties);
-        posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
-        if (::posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acties);
-    }
-    ~Simulator() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        for (int i = 0; i < 300; ++i) {
-            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        proces_.emplace(args);
     }
     [[nodiscard]] bool Klaar() const {
-        struct stat st;
-        QElapsedTimer t;
-        t.start();
-        while (pid_ > 0 && t.elapsed() < 5000) {
-            if (::stat(ready_.c_str(), &st) == 0) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+        return proces_->Gestart() && WachtOpBestand(ready_, std::chrono::seconds(5));
     }
     [[nodiscard]] Bytes Ontvangen() const { return LeesBestand(ontvangen); }
 
@@ -139,7 +111,7 @@ public:
 private:
     QTemporaryDir dir_;
     std::string ready_;
-    pid_t pid_ = -1;
+    std::optional<KindProces> proces_;  // stopped before its folder goes
 };
 
 class Programmeer : public MainFixture {
@@ -679,7 +651,8 @@ TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
     EXPECT_TRUE(Wacht([&] { return gemeld > 0 && dialoog->CommPort->WaitingCount() == 0; }, 10000));
     EXPECT_TRUE(dialoog->CommPort->IsOpen());
     dialoog->WachtTimer->start();
-    EXPECT_TRUE(Wacht([&] { return dialoog->Label3->text() == "2048 : bytes geschreven."; }, 10000));
+    EXPECT_TRUE(
+        Wacht([&] { return dialoog->Label3->text() == "2048 : bytes geschreven."; }, 10000));
     stop = true;
     radio.join();
     const Bytes verwacht = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), 2048);

@@ -516,7 +516,9 @@ TEST_F(CommTest, OpenAndClose1000TimesLeaksNothing) {
         if (i % 50 == 0) PumpFor(1);
     }
     EXPECT_TRUE(PumpUntil([&] { return ThreadCount() == threads; }, 10000)) << ThreadCount();
-    EXPECT_EQ(OpenFdCount(), fds);
+    // An ended thread's descriptors go with its object, which the event loop deletes a moment
+    // after the thread itself is gone.
+    EXPECT_TRUE(PumpUntil([&] { return OpenFdCount() <= fds; }, 10000)) << OpenFdCount();
 }
 
 }  // namespace

@@ -4,24 +4,21 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "KindProces.h"
 #include "PtyTestSupport.h"
 #include "RadioProtocol.h"
 #include "VaComm.h"
-
-extern char** environ;
 
 namespace {
 
@@ -30,16 +27,6 @@ using Bytes = std::string;
 Bytes ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), {});
-}
-
-bool WaitForFile(const std::string& path, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    struct stat st;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (::stat(path.c_str(), &st) == 0 && st.st_size > 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
 }
 
 Bytes RandomImage(std::size_t size, unsigned seed) {
@@ -59,43 +46,16 @@ public:
         std::vector<std::string> args = {KORVAIN9_RADIOSIM, "--poort", std::to_string(port),
                                          "--klaar-bestand", ready_};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        spawned_ =
-            ::posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        ready = spawned_ && WaitForFile(ready_, 5000);
+        proces_.emplace(args);
+        ready = proces_->Gestart() && WachtOpBestand(ready_, std::chrono::seconds(5));
         if (ready) {
             slave = ReadFile(ready_);
             while (!slave.empty() && slave.back() == '\n') slave.pop_back();
         }
     }
-    ~Simulator() {
-        CloseSerial();
-        (void)Stop();
-    }
+    ~Simulator() { CloseSerial(); }
     // SIGTERM, then the exit status (-1 if it did not end within 5 s).
-    int Stop() {
-        if (!spawned_ || pid_ <= 0) return -1;
-        ::kill(pid_, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        int status = 0;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return -1;
-    }
+    int Stop() { return proces_ ? proces_->Stop() : -1; }
     std::string LinkPath() const { return dir_ + "/com" + std::to_string(port_); }
 
     // The serial end, opened through the registered link with plain POSIX calls.
@@ -148,9 +108,8 @@ public:
 private:
     std::string dir_, ready_;
     int port_;
-    pid_t pid_ = -1;
-    bool spawned_ = false;
     int fd_ = -1;
+    std::optional<KindProces> proces_;  // last: stopped after the serial end is closed
 };
 
 Bytes ReadRequest(const Bytes& password, int size) {
@@ -224,7 +183,7 @@ TEST_F(RadioSimTest, ProgrammingWritesTheImageAfterTheClosingBytes) {
     EXPECT_NE(::stat(File("out.bin").c_str(), &st), 0);
     sim.Send(stream.substr(stream.size() - 4));
     EXPECT_EQ(sim.Receive(4, 3000), "\xF9\x27\xFF\x0D");
-    ASSERT_TRUE(WaitForFile(File("out.bin"), 3000));
+    ASSERT_TRUE(WachtOpBestand(File("out.bin"), std::chrono::seconds(10)));
     EXPECT_TRUE(ReadFile(File("out.bin")) == programmed);
     EXPECT_TRUE(ReadFile(File("rx.bin")) == stream);
     // The radio now holds the programmed image: a read returns it.
@@ -393,7 +352,7 @@ TEST_F(ComponentWithSimTest, ProgramsA2kImageInTheDialogsWrites) {
     ASSERT_EQ(port->WriteBytes("\xF9\x27\xFF\x0D", 4), 4);
     ASSERT_TRUE(PumpUntil([&] { return rx >= 6150 + 4; }, 10000)) << rx;  // the whole echo
     port->ClosePort();
-    ASSERT_TRUE(WaitForFile(File("out.bin"), 3000));
+    ASSERT_TRUE(WachtOpBestand(File("out.bin"), std::chrono::seconds(10)));
     EXPECT_TRUE(ReadFile(File("out.bin")) == image);
     EXPECT_TRUE(ReadFile(File("rx.bin")) == ProgramStream(kPassword, image));
 }

@@ -1,0 +1,89 @@
+#include "KindProces.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+using Klok = std::chrono::steady_clock;
+
+bool BegintMet(const char* regel, const std::string& naam) {
+    return std::strncmp(regel, naam.c_str(), naam.size()) == 0 && regel[naam.size()] == '=';
+}
+
+}  // namespace
+
+KindProces::KindProces(const std::vector<std::string>& argumenten)
+    : KindProces(argumenten, Opties{}) {}
+
+KindProces::KindProces(const std::vector<std::string>& argumenten, const Opties& opties) {
+    if (argumenten.empty()) return;
+    std::vector<char*> argv;
+    for (const auto& a : argumenten) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    std::vector<std::string> omgeving;
+    for (char** e = environ; *e; ++e) {
+        bool weg = false;
+        for (const auto& naam : opties.verwijder) weg = weg || BegintMet(*e, naam);
+        for (const auto& zet : opties.zet) {
+            weg = weg || BegintMet(*e, zet.substr(0, zet.find('=')));
+        }
+        if (!weg) omgeving.emplace_back(*e);
+    }
+    omgeving.insert(omgeving.end(), opties.zet.begin(), opties.zet.end());
+    std::vector<char*> envp;
+    for (auto& e : omgeving) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
+    if (opties.stilleFoutuitvoer) posix_spawn_file_actions_adddup2(&acties, 1, 2);
+    for (const auto& [eigen, kind] : opties.doorgeven) {
+        posix_spawn_file_actions_adddup2(&acties, eigen, kind);
+    }
+    if (!opties.map.empty()) posix_spawn_file_actions_addchdir_np(&acties, opties.map.c_str());
+    if (::posix_spawnp(&pid_, argv[0], &acties, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&acties);
+}
+
+KindProces::~KindProces() {
+    (void)Stop();
+}
+
+int KindProces::Stop(std::chrono::milliseconds limiet) {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, SIGTERM);
+    const auto einde = Klok::now() + limiet;
+    int status = 0;
+    while (Klok::now() < einde) {
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return -1;
+}
+
+bool WachtOpBestand(const std::string& pad, std::chrono::milliseconds limiet) {
+    const auto einde = Klok::now() + limiet;
+    struct stat st;
+    while (Klok::now() < einde) {
+        if (::stat(pad.c_str(), &st) == 0 && st.st_size > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}

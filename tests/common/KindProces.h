@@ -1,0 +1,40 @@
+#pragma once
+// A program the tests (and benchmarks) start beside themselves: the radio simulator, the
+// editor on an X server. It is stopped when the object goes, so no test leaves one running.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+class KindProces {
+public:
+    struct Opties {
+        std::string map;                             // working folder; empty: this process's own
+        std::vector<std::string> zet;                // "NAME=value" added to the environment
+        std::vector<std::string> verwijder;          // names taken out of the environment
+        std::vector<std::pair<int, int>> doorgeven;  // {own descriptor, the child's number}
+        bool stilleFoutuitvoer = false;              // standard error goes nowhere too
+    };
+
+    // Starts argumenten[0] with the rest as its arguments; its standard output goes nowhere.
+    explicit KindProces(const std::vector<std::string>& argumenten);
+    KindProces(const std::vector<std::string>& argumenten, const Opties& opties);
+    ~KindProces();
+    KindProces(const KindProces&) = delete;
+    KindProces& operator=(const KindProces&) = delete;
+
+    [[nodiscard]] bool Gestart() const { return pid_ > 0; }
+
+    // SIGTERM, then the exit status (128 + the signal when one ended it). After the limit the
+    // program is killed and the answer is -1. Also -1 when it is not running.
+    int Stop(std::chrono::milliseconds limiet = std::chrono::seconds(5));
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Waits until the file exists and is not empty, at most the limit.
+[[nodiscard]] bool WachtOpBestand(const std::string& pad, std::chrono::milliseconds limiet);
