@@ -241,8 +241,14 @@ void TForm1::MaakEditors() {
 
     for (QWidget* e : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(MaskEdit1),
                        static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(MaskEdit2)}) {
+        // The grid's own small face, so that a whole frequency fits its cell.
+        e->setFont(StringGrid1->font());
         e->hide();
         e->installEventFilter(this);
+    }
+    for (QLineEdit* e : {MaskEdit1, MaskEdit2}) {
+        e->setTextMargins(0, 0, 0, 0);
+        e->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
     }
 }
 

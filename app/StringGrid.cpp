@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "RasterLijnen.h"
+
 TGridModel::TGridModel(QObject* parent)
     : QAbstractTableModel(parent), cells_(TStringGrid::kMaxRows) {}
 
@@ -87,6 +89,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGrid
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setFixedHeight(19);
     setWordWrap(false);
+    setShowGrid(false);
+    setItemDelegate(new TRasterLijnen(QColor(0xc0, 0xc0, 0xc0), this));
     // Like a string grid: a text wider than its cell is cut at the cell's edge, not shortened
     // to an ellipsis.
     setTextElideMode(Qt::ElideNone);
