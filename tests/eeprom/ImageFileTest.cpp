@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ImageFile.h"
+#include "SettingsMap.h"
 
 namespace eeprom {
 namespace {
@@ -112,6 +113,36 @@ TEST(ImageFile, SaveWritesTheKindsBytes) {
     ASSERT_TRUE(BewaarImageBestand(dir.File("a.bin"), image, ImageKind::K2).ok);
     EXPECT_EQ(ReadFile(dir.File("a.bin")),
               std::vector<std::uint8_t>(pattern.begin(), pattern.begin() + 2048));
+}
+
+// An empty image saved at once: the settings block, zeros, and for 8K the trailer; the kind
+// bit of byte 0xBC as the image-kind switch leaves it.
+TEST(ImageFile, EmptyImagesSaveExactly) {
+    struct Case {
+        ImageKind kind;
+        std::size_t size;
+        std::uint8_t bc;
+    };
+    for (const Case c : {Case{ImageKind::K8, 8192, 0xFE}, Case{ImageKind::K2, 2048, 0xFF}}) {
+        SCOPED_TRACE(c.size);
+        TempDir dir;
+        Image image;
+        image.fill(0x5A);  // what an earlier image left
+        ImageKind kind = ImageKind::K8;
+        SettingsModel model;
+        MaakLeegImage(image, c.kind);
+        SchakelImageSoort(image, kind, model, c.kind);
+        ASSERT_TRUE(BewaarImageBestand(dir.File("leeg.bin"), image, kind).ok);
+
+        std::vector<std::uint8_t> expected(c.size, 0x00);
+        std::copy(kDefaultSettingsBlock.begin(), kDefaultSettingsBlock.end(), expected.begin());
+        expected[0xBC] = c.bc;
+        if (c.kind == ImageKind::K8) {
+            const std::uint8_t trailer[] = {0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0F};
+            std::copy(std::begin(trailer), std::end(trailer), expected.end() - 7);
+        }
+        EXPECT_EQ(ReadFile(dir.File("leeg.bin")), expected);
+    }
 }
 
 TEST(ImageFile, FailedSaveLeavesOldFile) {
