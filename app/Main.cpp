@@ -556,4 +556,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     SluitHelp();
     QMainWindow::closeEvent(event);
+    // Ending the program closes every other window too, so that a transfer still running in
+    // the read/program dialog stops instead of going on unseen.
+    if (event->isAccepted()) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != this && w->isVisible()) w->close();
+        }
+    }
 }

@@ -219,6 +219,15 @@ TEST_F(MainWindow, HelpMenuOpensContentsAndClosingTheWindowClosesTheViewer) {
     ZetHelpMeldingFunctie({});
 }
 
+TEST_F(MainWindow, ClosingTheMainWindowClosesTheOthers) {
+    QWidget ander;
+    ander.setWindowTitle("Programmeer of lees de Korvain 9");
+    ander.show();
+    ASSERT_TRUE(ander.isVisible());
+    form->close();
+    EXPECT_FALSE(ander.isVisible());
+}
+
 TEST_F(MainWindow, GridTooltipNamesTheSelectedCell) {
     form->Leeg8K1->trigger();
     KlikCel(4, 7);
