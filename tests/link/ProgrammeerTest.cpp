@@ -631,9 +631,13 @@ TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
     const eeprom::Image voor = EEprom;
     // The other end takes the stream as it comes.
     std::atomic<bool> stop{false};
+    std::atomic<std::size_t> gelezen{0};
     std::string stroom;
     std::thread radio([&] {
-        while (!stop) stroom += pty.Read(65536, 20);
+        while (!stop) {
+            stroom += pty.Read(65536, 20);
+            gelezen = stroom.size();
+        }
     });
     QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
     ASSERT_TRUE(dialoog->WachtTimer->isActive());
@@ -653,9 +657,11 @@ TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
     dialoog->WachtTimer->start();
     EXPECT_TRUE(
         Wacht([&] { return dialoog->Label3->text() == "2048 : bytes geschreven."; }, 10000));
+    // The closing bytes left just before the label changed: let the other end take them.
+    const Bytes verwacht = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), 2048);
+    EXPECT_TRUE(Wacht([&] { return gelezen.load() >= verwacht.size(); }, 10000));
     stop = true;
     radio.join();
-    const Bytes verwacht = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), 2048);
     EXPECT_TRUE(Bytes(stroom.begin(), stroom.end()) == verwacht);
     EXPECT_TRUE(EEprom == voor);
     VerwachtRust();
