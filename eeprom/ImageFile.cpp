@@ -65,7 +65,7 @@ FileResult NotARegularFile(const std::string& path, mode_t mode) {
     if (S_ISDIR(mode)) {
         what = "een map";
     } else if (S_ISFIFO(mode)) {
-        what = "een FIFO (named pipe)";
+        what = "een FIFO (benoemde pijp)";
     } else if (S_ISCHR(mode) || S_ISBLK(mode)) {
         what = "een apparaat";
     } else if (S_ISSOCK(mode)) {

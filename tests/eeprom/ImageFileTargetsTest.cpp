@@ -211,7 +211,7 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
              ::mkfifo((d / "pijp").c_str(), 0644);
              return d / "pijp";
          },
-         [](const std::string& p) { return NotRegular(p, "een FIFO (named pipe)"); }, nullptr,
+         [](const std::string& p) { return NotRegular(p, "een FIFO (benoemde pijp)"); }, nullptr,
          false, [](const TempDir& d) { EXPECT_TRUE(S_ISFIFO(Stat(d / "pijp").st_mode)); }},
         {"folder",
          [](const TempDir& d) {
@@ -448,7 +448,7 @@ TEST(OpenTargets, OnlyRegularFilesOpenAndNothingWaits) {
     } cases[] = {
         {dir / "link.bin", ""},
         {dir / "los.bin", "File not found"},
-        {dir / "pijp", NotRegular(dir / "pijp", "een FIFO (named pipe)")},
+        {dir / "pijp", NotRegular(dir / "pijp", "een FIFO (benoemde pijp)")},
         {dir / "map.bin", NotRegular(dir / "map.bin", "een map")},
         {dir / "sok", NotRegular(dir / "sok", "een socket")},
         {"/dev/zero", NotRegular("/dev/zero", "een apparaat")},
