@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,7 +109,8 @@ int FollowLinks(const std::string& path, Target& target) {
             target.st = st;
             return 0;
         }
-        std::vector<char> buf(static_cast<std::size_t>(std::max<off_t>(st.st_size, 255)) + 1);
+        // A link's text is at most PATH_MAX long (its st_size may be 0, as under /proc).
+        std::vector<char> buf(PATH_MAX + 1);
         const ssize_t n = ::readlink(p.c_str(), buf.data(), buf.size());
         if (n < 0) return errno;
         if (static_cast<std::size_t>(n) >= buf.size()) return ENAMETOOLONG;
