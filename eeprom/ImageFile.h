@@ -15,16 +15,27 @@ struct FileResult {
 // Reads a whole image file. Exactly 8192 bytes give an 8K image; any other size a 2K image
 // from the first 2048 bytes (bytes 2048..8191 of the array are then not touched). Fewer than
 // 2048 bytes fail with "Read beyond end of file", a missing file with "File not found".
+// Only a regular file (or a link to one) is read: a folder, FIFO, device or socket is refused
+// at once with a message naming it, without opening it, so nothing waits on it.
 // All or nothing: on failure image and kind are exactly as they were.
 [[nodiscard]] FileResult LaadImageBestand(const std::string& path, Image& image, ImageKind& kind);
 
-// Writes 8192 (8K) or 2048 (2K) bytes. The bytes go to a temporary file in the target's
-// folder, are flushed to disk and then renamed over the target, so a failure never leaves a
-// truncated file where a good one was.
+// Writes 8192 (8K) or 2048 (2K) bytes, the safe way of SchrijfBestandVeilig.
 [[nodiscard]] FileResult BewaarImageBestand(const std::string& path, const Image& image,
                                             ImageKind kind);
 
-// Writes any bytes to path the same safe way; shared by the image and the text listing.
+// Writes any bytes to path; shared by the image and the text listing. On failure the cause is
+// named and whatever was at path is left as it was.
+//  - An ordinary file (or a new one) is replaced whole: the bytes go to a temporary file in its
+//    folder, are flushed to disk and renamed over it, so a failure never leaves a truncated
+//    file. Permissions, and owner and group where the system allows, are kept.
+//  - A symbolic link is followed: the file it names is written, in that file's folder, and
+//    the link stays. A dangling link creates the file it names.
+//  - A file with other hard links, or in a folder that may not be written, is written in
+//    place (space reserved first, old bytes put back if a write fails), keeping its owner,
+//    permissions and links.
+//  - A write-protected file is refused with "File access denied"; a folder, FIFO, device or
+//    socket is refused with a message naming it. Neither is touched.
 [[nodiscard]] FileResult SchrijfBestandVeilig(const std::string& path, const void* data,
                                               std::size_t size);
 

@@ -9,6 +9,7 @@ packages=(
   libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils poppler-utils fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "RadioProtocol.h"
+#include "VoorbeeldImage.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ const char* const kHelp =
     "  --poort N, --port N          meld de pseudo-terminal aan als COMN (de link comN in\n"
     "                               de poortenmap) zolang het programma loopt\n"
     "  --beeld BESTAND, --image     EEPROM-beeld (8192 bytes: 8K, anders 2K uit de eerste\n"
-    "                               2048 bytes); zonder: een testpatroon\n"
-    "  --soort 8k|2k, --kind        soort van het testpatroon (standaard 8k)\n"
+    "                               2048 bytes); zonder: een leeg beeld met de standaard\n"
+    "                               instellingen en een handvol ingevulde kanalen\n"
+    "  --soort 8k|2k, --kind        soort van dat standaardbeeld (standaard 8k)\n"
     "  --paswoord HEX8, --password  systeempaswoord, 8 hexadecimale cijfers (D2D2D2D2)\n"
     "  --baud N                     snelheid waarop de uitvoer getimed wordt (2400)\n"
     "  --ongetimed, --unpaced       stuur zonder de lijnsnelheid na te bootsen\n"
@@ -149,14 +151,9 @@ Options Parse(int argc, char** argv) {
 }
 
 std::vector<std::uint8_t> LoadImage(const Options& o) {
-    if (o.image.empty()) {
-        // A recognisable pattern: byte A is (A mod 256) xor (A / 256).
-        const std::size_t size = (o.kind == "2k" || o.kind == "2K") ? 2048 : 8192;
-        std::vector<std::uint8_t> image(size);
-        for (std::size_t a = 0; a < size; ++a)
-            image[a] = static_cast<std::uint8_t>((a & 0xFF) ^ (a >> 8));
-        return image;
-    }
+    if (o.image.empty())
+        return VoorbeeldImage((o.kind == "2k" || o.kind == "2K") ? eeprom::ImageKind::K2
+                                                                 : eeprom::ImageKind::K8);
     std::ifstream in(o.image, std::ios::binary);
     if (!in) Fail("kan het beeld niet openen: " + o.image);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});

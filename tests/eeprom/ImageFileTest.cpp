@@ -162,12 +162,14 @@ TEST(ImageFile, FailedSaveLeavesOldFile) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, "File not found");
 
-    // A read-only folder: only meaningful when not running as root.
+    // A read-only folder takes no new file: only meaningful when not running as root. (A file
+    // that already exists there is written in place instead.)
     if (::geteuid() != 0) {
         ::chmod(dir.path().c_str(), 0555);
-        r = BewaarImageBestand(dir.File("goed.bin"), image, ImageKind::K8);
+        r = BewaarImageBestand(dir.File("nieuw.bin"), image, ImageKind::K8);
         ::chmod(dir.path().c_str(), 0755);
         EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "File access denied");
     }
     EXPECT_EQ(ReadFile(dir.File("goed.bin")), old);
     // No temporary file is left behind.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -15,6 +16,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "ChannelCodec.h"
+#include "Image.h"
 #include "KindProces.h"
 #include "PtyTestSupport.h"
 #include "RadioProtocol.h"
@@ -194,7 +197,10 @@ TEST_F(RadioSimTest, ProgrammingWritesTheImageAfterTheClosingBytes) {
 }
 
 TEST_F(RadioSimTest, ProgrammingWithAWrongPasswordIsIgnored) {
-    Simulator sim(ports, 6, {"--ongetimed", "--soort", "2k", "--program-out", File("out.bin")});
+    const Bytes before = RandomImage(2048, 4);
+    WriteImage(before);
+    Simulator sim(ports, 6,
+                  {"--ongetimed", "--beeld", File("image.bin"), "--program-out", File("out.bin")});
     ASSERT_TRUE(sim.ready);
     ASSERT_TRUE(sim.OpenSerial());
     const Bytes stream = ProgramStream(Bytes("\x01\x02\x03\x04", 4), RandomImage(2048, 3));
@@ -203,11 +209,60 @@ TEST_F(RadioSimTest, ProgrammingWithAWrongPasswordIsIgnored) {
     sim.Send(ReadRequest(kPassword, 2048));
     const Bytes reply = sim.Receive(2060, 5000);
     ASSERT_EQ(reply.size(), 2060u);
-    // Still the test pattern: byte A is (A mod 256) xor (A / 256).
-    for (std::size_t a = 0; a < 2048; a += 97)
-        EXPECT_EQ(static_cast<unsigned char>(reply[12 + a]), ((a & 0xFF) ^ (a >> 8)) & 0xFF);
+    EXPECT_TRUE(reply.substr(12) == before);  // still the image it started with
     struct stat st;
     EXPECT_NE(::stat(File("out.bin").c_str(), &st), 0);
+}
+
+// Without an image the simulator plays a radio in use: the default settings and a handful of
+// channels with real frequencies, every cell of them a valid choice, the others empty.
+TEST_F(RadioSimTest, DefaultImageIsAPlausibleRadio) {
+    int port = 20;
+    for (const eeprom::ImageKind kind : {eeprom::ImageKind::K8, eeprom::ImageKind::K2}) {
+        const std::size_t size = eeprom::ImageBytes(kind);
+        SCOPED_TRACE(size);
+        std::vector<std::string> options = {"--ongetimed"};
+        if (kind == eeprom::ImageKind::K2) options.insert(options.end(), {"--soort", "2k"});
+        Simulator sim(ports, port++, options);
+        ASSERT_TRUE(sim.ready);
+        ASSERT_TRUE(sim.OpenSerial());
+        sim.Send(ReadRequest(kPassword, static_cast<int>(size)));
+        const Bytes reply = sim.Receive(size + 12, 5000);
+        ASSERT_EQ(reply.size(), size + 12);
+        eeprom::Image image{};
+        std::copy(reply.begin() + 12, reply.end(), image.begin());
+
+        auto expectBytes = [&](std::size_t offset, const auto& expected) {
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                EXPECT_EQ(image[offset + i], expected[i]) << "offset " << offset + i;
+        };
+        auto settings = eeprom::kDefaultSettingsBlock;
+        settings[eeprom::kHardwareByte] = kind == eeprom::ImageKind::K8 ? 0xFE : 0xFF;
+        expectBytes(0, settings);
+        if (kind == eeprom::ImageKind::K8)
+            expectBytes(eeprom::kTrailerOffset, eeprom::kDefaultTrailer);
+
+        const eeprom::Image zero{};
+        const eeprom::ChannelRow empty = eeprom::DecodeerKanaal(zero, 1);
+        std::set<std::string> numbers;
+        for (int p = 1; p <= eeprom::ChannelCount(kind); ++p) {
+            const eeprom::ChannelRow row = eeprom::DecodeerKanaal(image, p);
+            if (row == empty) continue;
+            SCOPED_TRACE(p);
+            EXPECT_TRUE(numbers.insert(row[0]).second) << "channel " << row[0] << " twice";
+            EXPECT_NE(row[0], "000");
+            for (int c = 0; c < eeprom::kColumns; ++c)
+                EXPECT_FALSE(row[c].empty()) << "column " << c;
+            for (const int c : {1, 2}) {
+                ASSERT_EQ(row[c].size(), 9u) << row[c];
+                const double mhz = std::stod(row[c]);
+                EXPECT_GE(mhz, 30.0) << row[c];
+                EXPECT_LT(mhz, 1000.0) << row[c];
+            }
+        }
+        EXPECT_GE(numbers.size(), 3u);
+        EXPECT_LE(numbers.size(), 20u);
+    }
 }
 
 TEST_F(RadioSimTest, FaultsForTests) {
