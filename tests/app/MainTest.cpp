@@ -58,7 +58,7 @@ TEST_F(MainWindow, StartState) {
     const int breedtes[] = {40, 65, 65, 50, 40, 70, 25, 25, 60, 42, 55, 55, 50, 50};
     for (int c = 0; c < 14; ++c) {
         EXPECT_EQ(form->StringGrid1->Cell(c, 0), titels[c]);
-        EXPECT_EQ(form->StringGrid1->columnWidth(c), breedtes[c]);
+        EXPECT_EQ(form->StringGrid1->CelBreedte(c), breedtes[c]);
     }
     for (QWidget* e :
          {static_cast<QWidget*>(form->ComboBox1), static_cast<QWidget*>(form->MaskEdit1),
