@@ -222,6 +222,9 @@ void TForm1::MaakPanelen() {
     // The header strip stays over its columns when the grid scrolls sideways.
     connect(StringGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, HeaderControl1,
             &QHeaderView::setOffset);
+    // No frame of its own: the cells begin at x = 13, where the header strip's first section
+    // (the margin and the first column) ends its margin.
+    StringGrid1->setFrameShape(QFrame::NoFrame);
     StringGrid1->move(13, 19);
     connect(StringGrid1, &TStringGrid::CellSelected, this, &TForm1::StringGrid1Click);
 

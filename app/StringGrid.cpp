@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "RasterLijnen.h"
 
@@ -204,4 +205,27 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     doorGebruiker_ = true;
     QTableView::keyPressEvent(event);
     doorGebruiker_ = false;
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    HeleRijBoven();
+}
+
+void TStringGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    HeleRijBoven();
+}
+
+void TStringGrid::HeleRijBoven() {
+    // Scrolled to the end, Qt lines the last row up with the bottom edge, which leaves part of
+    // a row under the title row with its text cut off above. The grid shows whole rows from
+    // the top instead; any room left over stays empty below the last row.
+    const int boven = verticalScrollBar()->value();
+    if (boven < 0 || boven >= model_->rowCount()) return;
+    const int positie = verticalHeader()->sectionPosition(boven);
+    if (positie >= 0 && verticalHeader()->offset() != positie) {
+        verticalHeader()->setOffset(positie);
+        viewport()->update();
+    }
 }

@@ -64,8 +64,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
+    // Puts the row the vertical scroll bar names whole at the top.
+    void HeleRijBoven();
+
     TGridModel* model_;
     bool inMousePress_ = false;
     // Set while the user moves the selection (keys, Tab, dragging): only then does a change
