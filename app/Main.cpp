@@ -63,8 +63,6 @@ constexpr Sectie kSecties[] = {{"", 55},        {"Frequentie", 134}, {"", 166},
                                {"Scannen", 104}};
 
 const QString kBinFilter = QStringLiteral("Binaire bestanden (*.bin)");
-const QString kOngeldigeInvoer =
-    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
 
 bool IsFrequentieKolom(int c) {
     return c == 1 || c == 2;
@@ -74,6 +72,9 @@ bool IsVinkKolom(int c) {
 }
 
 }  // namespace
+
+const QString TForm1::kOngeldigeInvoer =
+    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Form1 = this;

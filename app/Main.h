@@ -66,6 +66,9 @@ public:
     // The command wrapped so that it runs only when BevestigOpenEditor allows it.
     [[nodiscard]] std::function<void()> NaBevestigen(std::function<void()> opdracht);
 
+    // The toolkit's validation message of a masked field left with a required digit missing.
+    static const QString kOngeldigeInvoer;
+
     // Opens the help file at the program-wide help context.
     static void ShowHelp();
 
