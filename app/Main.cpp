@@ -476,12 +476,7 @@ bool TForm1::BevestigOpenEditor() {
         case TGridBewerking::Stand::Open:
             break;
     }
-    QWidget* editor = bewerking_.Editor();
-    if (!editor->isVisible()) {
-        bewerking_.Sluit();
-        return true;
-    }
-    if (editor == MaskEdit1 && FrequentieOnvolledig()) {
+    if (bewerking_.Editor() == MaskEdit1 && FrequentieOnvolledig()) {
         bewerking_.Weiger();
         berichten::ToonFout(this, kOngeldigeInvoer);
         bewerking_.Hervat();

@@ -89,6 +89,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGrid
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setFixedHeight(kCelHoogte + TRasterLijnen::kBreedte);
+    // Scrolled up and down by whole rows, whatever the style prefers.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // Scrolled sideways by the pixel, so that a header strip above can follow it exactly;
     // there is never more than a line's width to scroll, so no scroll bar for it.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -221,6 +223,7 @@ void TStringGrid::HeleRijBoven() {
     // Scrolled to the end, Qt lines the last row up with the bottom edge, which leaves part of
     // a row under the title row with its text cut off above. The grid shows whole rows from
     // the top instead; any room left over stays empty below the last row.
+    if (verticalScrollMode() != QAbstractItemView::ScrollPerItem) return;
     const int boven = verticalScrollBar()->value();
     if (boven < 0 || boven >= model_->rowCount()) return;
     const int positie = verticalHeader()->sectionPosition(boven);
