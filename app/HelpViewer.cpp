@@ -3,7 +3,9 @@
 #include <utility>
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +34,10 @@ THelpViewer::THelpViewer(QWidget* parent)
             [this] { ToonOnderwerp(THelpBestand::kInhoud, QString(), true); });
     connect(terugKnop_, &QPushButton::clicked, this, &THelpViewer::GaTerug);
     connect(sluitKnop, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the viewer wherever in it the focus is, like the button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     terugKnop_->setEnabled(false);
     resize(560, 480);
 }

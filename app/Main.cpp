@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -41,6 +42,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// The cells' own widths; the grid lines come between them.
 struct Kolom {
     const char* titel;
     int breedte;
@@ -50,6 +52,8 @@ constexpr Kolom kKolommen[eeprom::kColumns] = {
     {"Raster", 70}, {"TX", 25},       {"RX", 25},       {"Standaard", 60}, {"Herhaal", 42},
     {"TX", 55},     {"RX", 55},       {"Toon", 50},     {"Optie", 50}};
 
+// Each section spans its columns with their grid lines (the first also the 13-pixel margin
+// left of the grid): 55 = 13 + 40 + 2, 134 = 65 + 2 + 65 + 2, and so on.
 struct Sectie {
     const char* tekst;
     int breedte;
@@ -59,8 +63,6 @@ constexpr Sectie kSecties[] = {{"", 55},        {"Frequentie", 134}, {"", 166},
                                {"Scannen", 104}};
 
 const QString kBinFilter = QStringLiteral("Binaire bestanden (*.bin)");
-const QString kOngeldigeInvoer =
-    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
 
 bool IsFrequentieKolom(int c) {
     return c == 1 || c == 2;
@@ -70,6 +72,9 @@ bool IsVinkKolom(int c) {
 }
 
 }  // namespace
+
+const QString TForm1::kOngeldigeInvoer =
+    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Form1 = this;
@@ -214,7 +219,13 @@ void TForm1::MaakPanelen() {
         "QTableView:disabled { color: #e0e0e0; }"
         "QHeaderView::section { background-color: #808000; color: white;"
         " border: 1px solid #c0c0c0; padding: 0px; }"));
-    for (int c = 0; c < eeprom::kColumns; ++c) StringGrid1->setColumnWidth(c, kKolommen[c].breedte);
+    for (int c = 0; c < eeprom::kColumns; ++c) StringGrid1->SetCelBreedte(c, kKolommen[c].breedte);
+    // The header strip stays over its columns when the grid scrolls sideways.
+    connect(StringGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, HeaderControl1,
+            &QHeaderView::setOffset);
+    // No frame of its own: the cells begin at x = 13, where the header strip's first section
+    // (the margin and the first column) ends its margin.
+    StringGrid1->setFrameShape(QFrame::NoFrame);
     StringGrid1->move(13, 19);
     connect(StringGrid1, &TStringGrid::CellSelected, this, &TForm1::StringGrid1Click);
 
@@ -253,6 +264,9 @@ void TForm1::MaakEditors() {
 }
 
 void TForm1::ZetRijen(int rows) {
+    // An editor over a row that is no longer shown closes without writing: its record lies
+    // outside the channel table of the smaller image.
+    if (bewerking_.Editor() != nullptr && bewerking_.Rij() >= rows) VerbergEditors();
     StringGrid1->SetRowCount(rows);
 }
 
@@ -308,6 +322,7 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::Bewaar1Click() {
+    if (!BevestigOpenEditor()) return;
     const QString pad = berichten::VraagBestand(
         this, {QStringLiteral("Bewaar"), HuidigBestand, kBinFilter, QStringLiteral("bin"), true});
     if (pad.isEmpty()) return;
@@ -352,13 +367,10 @@ void TForm1::PlaatsEditor(QWidget* editor, int col, int row, int height) {
 }
 
 void TForm1::StringGrid1Click(int col, int row) {
-    if (weigert_) return;
+    if (bewerking_.Huidig() == TGridBewerking::Stand::Weigert) return;
     // A previous editor still open closes (and writes) before the next one opens.
-    if (openEditor_ != nullptr && openEditor_->isVisible()) SluitEditor(openEditor_);
+    SluitEditor();
     const QString tekst = StringGrid1->Cell(col, row);
-    editCol_ = col;
-    editRow_ = row;
-    openEditor_ = nullptr;
 
     if (eeprom::IsListColumn(col)) {
         if (col != ListCacheKolom) {
@@ -370,7 +382,7 @@ void TForm1::StringGrid1Click(int col, int row) {
         }
         ComboBox1->setCurrentIndex(
             ComboBox1->findText(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        openEditor_ = ComboBox1;
+        bewerking_.Open(ComboBox1, col, row);
         PlaatsEditor(ComboBox1, col, row, 22);
     } else {
         ComboBox1->hide();
@@ -378,15 +390,14 @@ void TForm1::StringGrid1Click(int col, int row) {
     if (IsFrequentieKolom(col)) {
         MaskEdit1->setText(tekst);
         MaskEdit1->setModified(false);
-        beginTekst_ = MaskEdit1->text();
-        openEditor_ = MaskEdit1;
+        bewerking_.Open(MaskEdit1, col, row, MaskEdit1->text());
         PlaatsEditor(MaskEdit1, col, row, 21);
     } else {
         MaskEdit1->hide();
     }
     if (IsVinkKolom(col)) {
         CheckBox1->setChecked(tekst == QLatin1String("Ja") || tekst == QLatin1String("ja"));
-        openEditor_ = CheckBox1;
+        bewerking_.Open(CheckBox1, col, row);
         PlaatsEditor(CheckBox1, col, row, 22);
     } else {
         CheckBox1->hide();
@@ -394,8 +405,7 @@ void TForm1::StringGrid1Click(int col, int row) {
     if (col == 0) {
         MaskEdit2->setText(tekst);
         MaskEdit2->setModified(false);
-        beginTekst_ = MaskEdit2->text();
-        openEditor_ = MaskEdit2;
+        bewerking_.Open(MaskEdit2, col, row, MaskEdit2->text());
         PlaatsEditor(MaskEdit2, col, row, 21);
     } else {
         MaskEdit2->hide();
@@ -416,7 +426,7 @@ bool TForm1::FrequentieOnvolledig() const {
 }
 
 void TForm1::UpdateKolomNummer() {
-    StatusBar1->ZetPositie(editRow_);
+    StatusBar1->ZetPositie(bewerking_.Rij());
 }
 
 void TForm1::SchrijfCel(int col, int row, const QString& text) {
@@ -428,13 +438,14 @@ void TForm1::SchrijfCel(int col, int row, const QString& text) {
     }
 }
 
-void TForm1::SluitEditor(QWidget* editor) {
-    if (!editor->isVisible()) return;
-    const int c = editCol_;
-    const int r = editRow_;
+void TForm1::SluitEditor() {
+    const int c = bewerking_.Kolom();
+    const int r = bewerking_.Rij();
+    // The state is closed before the editor hides, so that the focus it loses on hiding
+    // does not close it a second time.
+    QWidget* editor = bewerking_.Sluit();
+    if (editor == nullptr) return;
     editor->hide();
-    if (openEditor_ == editor) openEditor_ = nullptr;
-    if (!schrijfBijSluiten_) return;
 
     if (editor == ComboBox1) {
         if (ComboBox1->currentIndex() < 0) return;
@@ -456,29 +467,58 @@ void TForm1::SluitEditor(QWidget* editor) {
     }
 }
 
+bool TForm1::BevestigOpenEditor() {
+    switch (bewerking_.Huidig()) {
+        case TGridBewerking::Stand::Dicht:
+            return true;
+        case TGridBewerking::Stand::Weigert:
+            return false;  // its message is on its way
+        case TGridBewerking::Stand::Open:
+            break;
+    }
+    if (bewerking_.Editor() == MaskEdit1 && FrequentieOnvolledig()) {
+        bewerking_.Weiger();
+        berichten::ToonFout(this, kOngeldigeInvoer);
+        bewerking_.Hervat();
+        MaskEdit1->setFocus();
+        return false;
+    }
+    // As when the user leaves it: the grid takes the focus and the editor closes and writes.
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+    SluitEditor();
+    return true;
+}
+
+std::function<void()> TForm1::NaBevestigen(std::function<void()> opdracht) {
+    return [this, opdracht = std::move(opdracht)] {
+        if (BevestigOpenEditor()) opdracht();
+    };
+}
+
 void TForm1::VerbergEditors() {
-    schrijfBijSluiten_ = false;
+    bewerking_.Sluit();
     for (QWidget* e : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(MaskEdit1),
                        static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(MaskEdit2)}) {
         e->hide();
     }
-    openEditor_ = nullptr;
-    weigert_ = false;
-    schrijfBijSluiten_ = true;
 }
 
 void TForm1::WeigerVerlaten() {
     // The frequency field refuses to be left incomplete: it takes the focus back, the grid
     // returns to its cell, and the message says how to get out.
-    weigert_ = true;
+    if (!bewerking_.Weiger()) return;
     QTimer::singleShot(0, this, [this] {
-        const QSignalBlocker blok(StringGrid1);
-        StringGrid1->Select(editCol_, editRow_);
+        // The image may have been replaced meanwhile, which closed the editor unwritten.
+        if (bewerking_.Huidig() != TGridBewerking::Stand::Weigert) return;
+        {
+            const QSignalBlocker blok(StringGrid1);
+            StringGrid1->Select(bewerking_.Kolom(), bewerking_.Rij());
+        }
         MaskEdit1->show();
         MaskEdit1->setFocus();
         berichten::ToonFout(this, kOngeldigeInvoer);
         MaskEdit1->setFocus();
-        weigert_ = false;
+        bewerking_.Hervat();
     });
 }
 
@@ -517,19 +557,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             const auto reden = static_cast<QFocusEvent*>(event)->reason();
             // The drop-down's own list and another window taking the focus do not close it.
             if (reden == Qt::PopupFocusReason || reden == Qt::ActiveWindowFocusReason) break;
-            if (!editor->isVisible() || weigert_) break;
+            if (bewerking_.Huidig() != TGridBewerking::Stand::Open ||
+                editor != bewerking_.Editor()) {
+                break;
+            }
             if (editor == MaskEdit1 && FrequentieOnvolledig()) {
                 WeigerVerlaten();
                 break;
             }
-            SluitEditor(editor);
+            SluitEditor();
             break;
         }
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape && (editor == MaskEdit1 || editor == MaskEdit2)) {
                 auto* edit = static_cast<QLineEdit*>(editor);
-                edit->setText(beginTekst_);
+                edit->setText(bewerking_.BeginTekst());
                 edit->setModified(false);
                 return true;
             }
@@ -541,7 +584,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 const bool vooruit =
                     key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
                 StringGrid1->setFocus(Qt::TabFocusReason);
-                if (editor->isVisible()) SluitEditor(editor);
+                if (editor == bewerking_.Editor()) SluitEditor();
                 StringGrid1->MoveInReadingOrder(vooruit);
                 return true;
             }

@@ -7,11 +7,13 @@
 // and call back into the main window for the grid and the editing state; the main window
 // itself knows nothing of the dialogs (start-up wires the buttons to them).
 
+#include <functional>
 #include <memory>
 
 #include <QMainWindow>
 
 #include "ChannelCodec.h"
+#include "GridBewerking.h"
 #include "Image.h"
 #include "SettingsMap.h"
 
@@ -56,6 +58,16 @@ public:
     void Open1Click();
     void Bewaar1Click();
     void Leeg(eeprom::ImageKind kind);
+
+    // Commits an open grid editor exactly as leaving it would, before a command that reads the
+    // image or the grid. False when the frequency field refuses its incomplete text: the message
+    // has been shown, the field keeps the focus, and the command must not run.
+    [[nodiscard]] bool BevestigOpenEditor();
+    // The command wrapped so that it runs only when BevestigOpenEditor allows it.
+    [[nodiscard]] std::function<void()> NaBevestigen(std::function<void()> opdracht);
+
+    // The toolkit's validation message of a masked field left with a required digit missing.
+    static const QString kOngeldigeInvoer;
 
     // Opens the help file at the program-wide help context.
     static void ShowHelp();
@@ -109,7 +121,7 @@ private:
     void MaakPanelen();
     void MaakEditors();
     void PlaatsEditor(QWidget* editor, int col, int row, int height);
-    void SluitEditor(QWidget* editor);
+    void SluitEditor();
     bool FrequentieOnvolledig() const;
     void WeigerVerlaten();
     void UpdateKolomNummer();
@@ -119,12 +131,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     QFrame* gridPanel_ = nullptr;
-    QWidget* openEditor_ = nullptr;  // the editor laid over a cell, if any
-    int editCol_ = 0;
-    int editRow_ = 1;
-    QString beginTekst_;  // the masked editor's text when it was opened
-    bool schrijfBijSluiten_ = true;
-    bool weigert_ = false;  // the frequency field is refusing to be left
+    TGridBewerking bewerking_;
 };
 
 extern TForm1* Form1;

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "RasterLijnen.h"
 
@@ -80,14 +81,20 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGrid
     setTabKeyNavigation(true);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(19);
-    verticalHeader()->setMinimumSectionSize(19);
+    verticalHeader()->setDefaultSectionSize(kCelHoogte + TRasterLijnen::kBreedte);
+    verticalHeader()->setMinimumSectionSize(kCelHoogte + TRasterLijnen::kBreedte);
     horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setFixedHeight(19);
+    horizontalHeader()->setFixedHeight(kCelHoogte + TRasterLijnen::kBreedte);
+    // Scrolled up and down by whole rows, whatever the style prefers.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Scrolled sideways by the pixel, so that a header strip above can follow it exactly;
+    // there is never more than a line's width to scroll, so no scroll bar for it.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setShowGrid(false);
     setItemDelegate(new TRasterLijnen(QColor(0xc0, 0xc0, 0xc0), this));
@@ -133,8 +140,17 @@ void TStringGrid::Select(int col, int row) {
     scrollTo(i);
 }
 
+void TStringGrid::SetCelBreedte(int col, int breedte) {
+    setColumnWidth(col, breedte + TRasterLijnen::kBreedte);
+}
+
+int TStringGrid::CelBreedte(int col) const {
+    return columnWidth(col) - TRasterLijnen::kBreedte;
+}
+
 QRect TStringGrid::CellRect(int col, int row, const QWidget* w) const {
-    const QRect r = visualRect(model_->index(row - 1, col));
+    const QRect r = visualRect(model_->index(row - 1, col))
+                        .adjusted(0, 0, -TRasterLijnen::kBreedte, -TRasterLijnen::kBreedte);
     return QRect(viewport()->mapTo(w, r.topLeft()), r.size());
 }
 
@@ -154,12 +170,14 @@ void TStringGrid::MoveInReadingOrder(bool forward) {
             row = row <= 1 ? rows : row - 1;
         }
     }
+    doorGebruiker_ = true;
     Select(col, row);
+    doorGebruiker_ = false;
 }
 
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (!inMousePress_ && current.isValid() && current != previous) {
+    if (doorGebruiker_ && !inMousePress_ && current.isValid() && current != previous) {
         emit CellSelected(current.column(), current.row() + 1);
     }
 }
@@ -172,6 +190,12 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
     if (i.isValid() && i == currentIndex()) emit CellSelected(i.column(), i.row() + 1);
 }
 
+void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
+    doorGebruiker_ = true;
+    QTableView::mouseMoveEvent(event);
+    doorGebruiker_ = false;
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         const bool back =
@@ -180,5 +204,31 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    doorGebruiker_ = true;
     QTableView::keyPressEvent(event);
+    doorGebruiker_ = false;
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    HeleRijBoven();
+}
+
+void TStringGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    HeleRijBoven();
+}
+
+void TStringGrid::HeleRijBoven() {
+    // Scrolled to the end, Qt lines the last row up with the bottom edge, which leaves part of
+    // a row under the title row with its text cut off above. The grid shows whole rows from
+    // the top instead; any room left over stays empty below the last row.
+    if (verticalScrollMode() != QAbstractItemView::ScrollPerItem) return;
+    const int boven = verticalScrollBar()->value();
+    if (boven < 0 || boven >= model_->rowCount()) return;
+    const int positie = verticalHeader()->sectionPosition(boven);
+    if (positie >= 0 && verticalHeader()->offset() != positie) {
+        verticalHeader()->setOffset(positie);
+        viewport()->update();
+    }
 }

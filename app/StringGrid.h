@@ -3,6 +3,9 @@
 // the header) and one row per channel position. Cells are addressed as (column, row) with
 // row 1 the first position, as everywhere else in the program.
 //
+// Every cell has its own width and height; the 2-pixel grid lines lie between the cells, on
+// their right and bottom edge, so a column takes its cell width plus one grid line.
+//
 // The grid keeps the texts of all 469 positions whatever the row count: a 2K image shows
 // 108 rows, yet positions 109..469 keep their decoded texts for the export.
 
@@ -21,6 +24,8 @@ class TStringGrid : public QTableView {
 public:
     static constexpr int kColCount = eeprom::kColumns;
     static constexpr int kMaxRows = eeprom::kMaxPositions + 1;
+    // The height of a cell, without its grid line.
+    static constexpr int kCelHoogte = 19;
 
     explicit TStringGrid(QWidget* parent = nullptr);
 
@@ -38,7 +43,11 @@ public:
     [[nodiscard]] int Row() const;
     void Select(int col, int row);
 
-    // The cell's rectangle in the coordinates of widget w.
+    // A column's cell width, without the grid line beside it.
+    void SetCelBreedte(int col, int breedte);
+    [[nodiscard]] int CelBreedte(int col) const;
+
+    // The cell's own rectangle, without its grid lines, in the coordinates of widget w.
     [[nodiscard]] QRect CellRect(int col, int row, const QWidget* w) const;
 
     // Moves the selection to the next (or previous) cell in reading order, wrapping from
@@ -46,17 +55,28 @@ public:
     void MoveInReadingOrder(bool forward);
 
 signals:
-    // A cell was selected with the mouse or the keyboard moved the selection.
+    // A cell was selected with the mouse or the keyboard moved the selection; never raised
+    // when the program moves the selection.
     void CellSelected(int col, int row);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
+    // Puts the row the vertical scroll bar names whole at the top.
+    void HeleRijBoven();
+
     TGridModel* model_;
     bool inMousePress_ = false;
+    // Set while the user moves the selection (keys, Tab, dragging): only then does a change
+    // of the selected cell count as a cell selected. The program moving it (rows removed,
+    // Select) opens no editor.
+    bool doorGebruiker_ = false;
 };
 
 // The grid's storage: title row and kMaxRows - 1 data rows, of which RowCount - 1 are shown.

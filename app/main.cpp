@@ -1,5 +1,8 @@
 // Start-up: the application, the main window, then the six secondary windows, created
 // hidden in their fixed order and opened from the main window's buttons and menu.
+#include <functional>
+#include <utility>
+
 #include <QPushButton>
 
 #include "Algemeen.h"
@@ -39,17 +42,26 @@ int main(int argc, char* argv[]) {
     TForm6 kieslijst;
     TForm7 programmeer;
 
-    QObject::connect(hoofd.Button1, &QPushButton::clicked, &batch, [&] { Toon(&batch); });
-    QObject::connect(hoofd.Button2, &QPushButton::clicked, &algemeen, [&] { Toon(&algemeen); });
-    QObject::connect(hoofd.Button3, &QPushButton::clicked, &zender, [&] { Toon(&zender); });
-    QObject::connect(hoofd.Button4, &QPushButton::clicked, &ontvanger, [&] { Toon(&ontvanger); });
-    QObject::connect(hoofd.Button5, &QPushButton::clicked, &kieslijst, [&] { Toon(&kieslijst); });
+    // Every command that reads the image or the grid first commits an open grid editor, as if
+    // the user had left it; an editor that refuses its text keeps the command from running.
+    const auto opdracht = [&hoofd](std::function<void()> uitvoeren) {
+        return hoofd.NaBevestigen(std::move(uitvoeren));
+    };
+    QObject::connect(hoofd.Button1, &QPushButton::clicked, &batch, opdracht([&] { Toon(&batch); }));
+    QObject::connect(hoofd.Button2, &QPushButton::clicked, &algemeen,
+                     opdracht([&] { Toon(&algemeen); }));
+    QObject::connect(hoofd.Button3, &QPushButton::clicked, &zender,
+                     opdracht([&] { Toon(&zender); }));
+    QObject::connect(hoofd.Button4, &QPushButton::clicked, &ontvanger,
+                     opdracht([&] { Toon(&ontvanger); }));
+    QObject::connect(hoofd.Button5, &QPushButton::clicked, &kieslijst,
+                     opdracht([&] { Toon(&kieslijst); }));
     QObject::connect(hoofd.Korvain1, &QAction::triggered, &programmeer,
-                     [&] { Toon(&programmeer); });
+                     opdracht([&] { Toon(&programmeer); }));
     QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
-                     [&] { listing::Export1Click(hoofd); });
+                     opdracht([&] { listing::Export1Click(hoofd); }));
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,
-                     [&] { listing::StartPrinten(hoofd); });
+                     opdracht([&] { listing::StartPrinten(hoofd); }));
 
     hoofd.show();
     return app.exec();

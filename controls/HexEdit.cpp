@@ -37,8 +37,9 @@ TFilteredEdit::PiepFunctie& PiepHaak() {
 }
 
 // The characters a key press types into the field, the way the keyboard produces them: Ctrl
-// with a letter gives its control code (Ctrl+C is 3) whatever text the platform attached, and
-// keys that move, delete or leave the field type nothing. Return, Enter and Escape are left to
+// with a letter gives its control code (Ctrl+C is 3) whatever text the platform attached, any
+// other modifier leaves the key's text as it is, and keys that move, delete or leave the field
+// type nothing. Return, Enter and Escape are left to
 // the field, which passes them on to its window so that the window's default and cancel buttons
 // still work; they are not typed text.
 [[nodiscard]] QString GetypteTekens(const QKeyEvent& event) {
@@ -60,9 +61,9 @@ TFilteredEdit::PiepFunctie& PiepHaak() {
     if (toetsen == Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
         return QString(QChar(static_cast<char16_t>(event.key() - Qt::Key_A + 1)));
     }
-    if (toetsen != Qt::NoModifier && !(toetsen & Qt::ControlModifier)) {
-        return {};  // Alt or Meta with a key: a menu or window shortcut, not typing
-    }
+    // Any other modifier (Alt, Meta, AltGr) types the key's text like a plain key press: a key
+    // that a menu or window shortcut takes never reaches the field, and whatever does reach
+    // it goes through the same test, upper case and maximum length as plain typing.
     return event.text();
 }
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -14,11 +15,13 @@
 #include <QFont>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include "Berichten.h"
 #include "ChannelCodec.h"
@@ -253,7 +256,18 @@ void TForm2::showEvent(QShowEvent* event) {
     TDialoogVenster::showEvent(event);
 }
 
+void TForm2::hideEvent(QHideEvent* event) {
+    // Closed while a field was refusing (the click on "&Terug" took its focus): the field
+    // keeps its text, and the next "&Ok" refuses it again; no message pops up meanwhile.
+    weigerend_ = nullptr;
+    TDialoogVenster::hideEvent(event);
+}
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == MaskEdit1 || watched == MaskEdit2) &&
+        FrequentieFilter(static_cast<QLineEdit*>(watched), event)) {
+        return true;
+    }
     const bool lijst = qobject_cast<QComboBox*>(watched) != nullptr;
     if ((!lijst && event->type() == QEvent::MouseButtonPress) ||
         (lijst && event->type() == QEvent::ContextMenu)) {
@@ -262,11 +276,85 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     return TDialoogVenster::eventFilter(watched, event);
 }
 
+bool TForm2::FrequentieOnvolledig(const QLineEdit* veld) {
+    return veld->isModified() && !veld->hasAcceptableInput();
+}
+
+QString& TForm2::BeginTekst(const QLineEdit* veld) {
+    return veld == MaskEdit1 ? beginTekst1_ : beginTekst2_;
+}
+
+bool TForm2::FrequentieFilter(QLineEdit* veld, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FocusIn: {
+            // A new visit starts unchanged. The focus coming back from another window or a
+            // pop-up, or to a refusing field (still changed), is no new visit.
+            const auto reden = static_cast<QFocusEvent*>(event)->reason();
+            if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason &&
+                !veld->isModified()) {
+                BeginTekst(veld) = veld->text();
+            }
+            return false;
+        }
+        case QEvent::FocusOut: {
+            const auto reden = static_cast<QFocusEvent*>(event)->reason();
+            if (reden == Qt::ActiveWindowFocusReason || reden == Qt::PopupFocusReason ||
+                weigerend_ != nullptr || !isVisible()) {
+                return false;
+            }
+            if (FrequentieOnvolledig(veld)) {
+                WeigerVerlaten(veld);
+            } else {
+                veld->setModified(false);  // left whole: the visit is over
+            }
+            return false;
+        }
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+                FrequentieOnvolledig(veld)) {
+                veld->setText(BeginTekst(veld));
+                veld->setModified(false);
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void TForm2::WeigerVerlaten(QLineEdit* veld) {
+    // Shown once the focus change has settled: a message box in the middle of it would
+    // leave the focus wherever the change was heading.
+    weigerend_ = veld;
+    QTimer::singleShot(0, this, [this] { ToonWeigering(); });
+}
+
+void TForm2::ToonWeigering() {
+    QLineEdit* veld = std::exchange(weigerend_, nullptr);
+    if (veld == nullptr || !isVisible()) return;
+    veld->setFocus();
+    berichten::ToonFout(this, TForm1::kOngeldigeInvoer);
+    veld->setFocus();
+}
+
 void TForm2::Weiger(const QString& tekst) {
     berichten::Toon(this, tekst, berichten::kFoutmelding);
 }
 
 void TForm2::Button1Click() {
+    // A frequency field left incomplete refuses the run as it refuses to be left.
+    if (weigerend_ == nullptr) {
+        for (QLineEdit* veld : {MaskEdit1, MaskEdit2}) {
+            if (FrequentieOnvolledig(veld)) {
+                weigerend_ = veld;
+                break;
+            }
+        }
+    }
+    if (weigerend_ != nullptr) {
+        ToonWeigering();
+        return;
+    }
     // Everything is read and checked before the first byte is written, so a run writes all
     // its records or none.
     long long eerste = 0;

@@ -48,6 +48,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +58,19 @@ private:
     void VolgHelp(QWidget* w);
     // Tells why a run is refused (caption "Foutmelding!!!"); nothing has been written.
     void Weiger(const QString& tekst);
+
+    // The frequency fields refuse to be left with a digit missing, as the grid's frequency
+    // field does: the focus returns to the field with the toolkit's validation message, and
+    // Escape restores the text the field had when it got the focus.
+    [[nodiscard]] static bool FrequentieOnvolledig(const QLineEdit* veld);
+    [[nodiscard]] bool FrequentieFilter(QLineEdit* veld, QEvent* event);
+    void WeigerVerlaten(QLineEdit* veld);
+    void ToonWeigering();
+    [[nodiscard]] QString& BeginTekst(const QLineEdit* veld);
+
+    QLineEdit* weigerend_ = nullptr;  // the field refusing to be left, until its message shows
+    QString beginTekst1_;             // MaskEdit1's text when it got the focus
+    QString beginTekst2_;             // MaskEdit2's
 };
 
 extern TForm2* Form2;

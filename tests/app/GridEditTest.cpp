@@ -1,8 +1,16 @@
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "ChannelCodec.h"
 #include "MainFixture.h"
@@ -233,6 +241,225 @@ TEST_F(GridEdit, ReplacingTheImageClosesTheEditorWithoutWriting) {
     EXPECT_FALSE(form->MaskEdit1->isVisible());
     EXPECT_EQ(form->StringGrid1->Cell(1, 3), "000.00000");
     EXPECT_EQ(RecordByte(3, 2), 0x00);
+}
+
+// --- Commands run on what the user sees: an open editor is committed first ---
+
+// One way the user leaves text in an editor without closing it; answers the text the cell
+// and the record are to receive.
+struct EditorGeval {
+    const char* naam;
+    int col;
+    std::function<QString(TForm1&)> invoer;
+};
+
+// A command that reads the image or the grid, triggered the way a mouse click does it (an
+// action triggered from the menu bar, a button clicked), without moving the focus first.
+struct Opdracht {
+    const char* naam;
+    std::function<void(TForm1&)> start;
+};
+
+// Empties a masked field and puts the cursor at its start.
+void MaakLeeg(QLineEdit* e) {
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    e->home(false);
+}
+
+const EditorGeval kEditors[] = {
+    {"kanaal", 0,
+     [](TForm1& f) {
+         MaakLeeg(f.MaskEdit2);
+         QTest::keyClicks(f.MaskEdit2, "123");
+         return QStringLiteral("123");
+     }},
+    {"frequentie", 1,
+     [](TForm1& f) {
+         f.MaskEdit1->home(false);
+         QTest::keyClicks(f.MaskEdit1, "44600625");
+         return QStringLiteral("446.00625");
+     }},
+    {"lijst", 3,
+     [](TForm1& f) {
+         const int was = f.ComboBox1->currentIndex();
+         QTest::keyClick(f.ComboBox1, Qt::Key_Down);
+         EXPECT_NE(f.ComboBox1->currentIndex(), was);
+         return f.ComboBox1->currentText();
+     }},
+    {"vinkje", 6,
+     [](TForm1& f) {
+         QTest::keyClick(f.CheckBox1, Qt::Key_Space);
+         return QStringLiteral("Ja");
+     }},
+};
+
+const Opdracht kOpdrachten[] = {
+    {"Bewaar", [](TForm1& f) { f.Bewaar1->trigger(); }},
+    {"Export", [](TForm1& f) { f.Export1->trigger(); }},
+    {"Print", [](TForm1& f) { f.Print1->trigger(); }},
+    {"Korvain 9", [](TForm1& f) { f.Korvain1->trigger(); }},
+    {"Batch", [](TForm1& f) { f.Button1->click(); }},
+    {"Algemeen", [](TForm1& f) { f.Button2->click(); }},
+    {"Zender", [](TForm1& f) { f.Button3->click(); }},
+    {"Ontvanger", [](TForm1& f) { f.Button4->click(); }},
+    {"Kieslijst", [](TForm1& f) { f.Button5->click(); }},
+};
+
+class OpdrachtNaEditor : public GridEdit {
+protected:
+    void SetUp() override {
+        GridEdit::SetUp();
+        antwoord = dir.filePath("bewaard.bin");
+        // The commands wired at start-up, each recording the image it ran on. "&Bewaar"
+        // commits in its own handler.
+        for (QAction* a : {form->Export1, form->Print1, form->Korvain1})
+            Neem(a, &QAction::triggered);
+        for (QPushButton* b :
+             {form->Button1, form->Button2, form->Button3, form->Button4, form->Button5}) {
+            Neem(b, &QPushButton::clicked);
+        }
+    }
+
+    template <typename Bron, typename Signaal>
+    void Neem(Bron* bron, Signaal signaal) {
+        QObject::connect(bron, signaal, form.get(),
+                         form->NaBevestigen([this] { gezien.push_back(EEprom); }));
+    }
+
+    // The images the command worked on: the saved file for "&Bewaar".
+    std::vector<eeprom::Image> Gezien(const Opdracht& o) const {
+        if (std::string_view(o.naam) != "Bewaar") return gezien;
+        std::vector<eeprom::Image> uit;
+        std::ifstream f(antwoord.toStdString(), std::ios::binary);
+        if (!f) return uit;
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(f), {}};
+        eeprom::Image beeld{};
+        EXPECT_EQ(bytes.size(), beeld.size());
+        std::copy_n(bytes.begin(), std::min(bytes.size(), beeld.size()), beeld.begin());
+        uit.push_back(beeld);
+        return uit;
+    }
+
+    QTemporaryDir dir;
+    std::vector<eeprom::Image> gezien;
+};
+
+TEST_F(OpdrachtNaEditor, EveryEditorIsCommittedBeforeEveryCommand) {
+    constexpr int kRij = 5;
+    for (const EditorGeval& e : kEditors) {
+        for (const Opdracht& o : kOpdrachten) {
+            SCOPED_TRACE(std::string(e.naam) + " / " + o.naam);
+            form->Leeg8K1->trigger();
+            gezien.clear();
+            QFile::remove(antwoord);
+            const eeprom::Image voor = EEprom;
+
+            KlikCel(e.col, kRij);
+            ASSERT_EQ(Focus(), EditorOf(e.col));
+            const QString tekst = e.invoer(*form);
+            ASSERT_EQ(EEprom, voor);  // still open: nothing written yet
+            eeprom::Image verwacht = voor;
+            eeprom::SchrijfKanaalVeld(verwacht, e.col, kRij, tekst.toStdString());
+            ASSERT_NE(verwacht, voor);
+            o.start(*form);
+
+            const std::vector<eeprom::Image> beelden = Gezien(o);
+            ASSERT_EQ(beelden.size(), 1u);
+            EXPECT_EQ(beelden[0], verwacht);
+            EXPECT_EQ(EEprom, verwacht);
+            EXPECT_EQ(form->StringGrid1->Cell(e.col, kRij), tekst);
+            EXPECT_FALSE(EditorOf(e.col)->isVisible());
+            EXPECT_TRUE(meldingen.empty());
+        }
+    }
+}
+
+TEST_F(OpdrachtNaEditor, IncompleteFrequencyStopsEveryCommand) {
+    for (const Opdracht& o : kOpdrachten) {
+        SCOPED_TRACE(o.naam);
+        form->Leeg8K1->trigger();
+        gezien.clear();
+        meldingen.clear();
+        vragen.clear();
+        const eeprom::Image voor = EEprom;
+        KlikCel(2, 9);
+        ASSERT_EQ(Focus(), form->MaskEdit1);
+        MaakLeeg(form->MaskEdit1);
+        QTest::keyClicks(form->MaskEdit1, "1450");
+        o.start(*form);
+
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].tekst, "Invalid input value.  Use escape key to abandon changes");
+        EXPECT_TRUE(gezien.empty());
+        EXPECT_TRUE(vragen.empty());  // "&Bewaar" did not even ask for a file name
+        EXPECT_TRUE(form->MaskEdit1->isVisible());
+        EXPECT_EQ(Focus(), form->MaskEdit1);
+        EXPECT_EQ(EEprom, voor);
+
+        // Completed, the same command runs on the new frequency.
+        QTest::keyClicks(form->MaskEdit1, "0000");
+        o.start(*form);
+        EXPECT_EQ(meldingen.size(), 1u);
+        eeprom::Image verwacht = voor;
+        eeprom::SchrijfKanaalVeld(verwacht, 2, 9, "145.00000");
+        EXPECT_EQ(EEprom, verwacht);
+        const std::vector<eeprom::Image> beelden = Gezien(o);
+        ASSERT_EQ(beelden.size(), 1u);
+        EXPECT_EQ(beelden[0], verwacht);
+    }
+}
+
+TEST_F(OpdrachtNaEditor, MouseClickOnAButtonRefusesOnce) {
+    // A real click moves the focus to the button first: the field refuses that, and the
+    // command refuses too, with one message between them.
+    KlikCel(1, 4);
+    MaakLeeg(form->MaskEdit1);
+    QTest::keyClicks(form->MaskEdit1, "43");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{1}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldingen.size(), 1u);
+    EXPECT_TRUE(gezien.empty());
+}
+
+// --- The program moving the selection opens no editor and writes nothing ---
+
+TEST_F(GridEdit, SwitchingTo2KWritesNoRecord) {
+    // Record 108 holds both CTCSS switches on, which a check box opened there would rewrite.
+    EEprom[eeprom::RecordOffset(108) + eeprom::rec::kCtcssSwitch] = 0x22;
+    form->LeesEEpromData();
+    KlikCel(6, 300);
+    ASSERT_EQ(Focus(), form->CheckBox1);
+    QTest::keyClick(form->CheckBox1, Qt::Key_Space);  // typed, never left
+
+    eeprom::Image verwacht = EEprom;
+    eeprom::ImageKind soort = ImageSoort;
+    eeprom::SettingsModel model = Instellingen;
+    eeprom::SchakelImageSoort(verwacht, soort, model, eeprom::ImageKind::K2);
+
+    form->ZetImageSoort(eeprom::ImageKind::K2);
+    EXPECT_EQ(form->StringGrid1->RowCount(), 109);
+    for (QWidget* e :
+         {static_cast<QWidget*>(form->ComboBox1), static_cast<QWidget*>(form->MaskEdit1),
+          static_cast<QWidget*>(form->CheckBox1), static_cast<QWidget*>(form->MaskEdit2)}) {
+        EXPECT_FALSE(e->isVisible());
+    }
+    // The user carries on elsewhere; nothing was written on the way.
+    KlikCel(3, 2);
+    QTest::keyClick(form->ComboBox1, Qt::Key_Tab);
+    EXPECT_EQ(EEprom, verwacht);
+    EXPECT_EQ(EEprom[eeprom::RecordOffset(108) + eeprom::rec::kCtcssSwitch], 0x22);
+
+    // Selecting by program opens nothing either; only the user's keys do.
+    form->StringGrid1->setFocus();
+    form->StringGrid1->Select(6, 50);
+    EXPECT_FALSE(form->CheckBox1->isVisible());
+    QTest::keyClick(form->StringGrid1, Qt::Key_Down);
+    EXPECT_TRUE(form->CheckBox1->isVisible());
+    EXPECT_EQ(form->StringGrid1->Row(), 51);
+    EXPECT_EQ(EEprom, verwacht);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <memory>
 #include <utility>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -177,6 +178,23 @@ TEST_F(HelpTest, SluitHelpSluitDeViewer) {
     SluitHelp();
     EXPECT_TRUE(QTest::qWaitFor([] { return HuidigeHelpViewer() == nullptr; }, 5000));
     SluitHelp();  // closing again, with no viewer, does nothing
+}
+
+TEST_F(HelpTest, EscapeSluitDeViewer) {
+    // Wherever the focus is in it: the text or one of its buttons.
+    for (const bool opKnop : {false, true}) {
+        SCOPED_TRACE(opKnop);
+        ToonHelp(20);
+        THelpViewer* viewer = HuidigeHelpViewer();
+        ASSERT_NE(viewer, nullptr);
+        QApplication::setActiveWindow(viewer);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+        QWidget* doel = viewer->Browser();
+        if (opKnop) doel = viewer->findChildren<QPushButton*>().first();
+        doel->setFocus();
+        QTest::keyClick(doel, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return HuidigeHelpViewer() == nullptr; }, 5000));
+    }
 }
 
 TEST_F(HelpTest, OntbrekendBestandGeeftMeldingEnGeenViewer) {

@@ -1,11 +1,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -58,7 +60,7 @@ TEST_F(MainWindow, StartState) {
     const int breedtes[] = {40, 65, 65, 50, 40, 70, 25, 25, 60, 42, 55, 55, 50, 50};
     for (int c = 0; c < 14; ++c) {
         EXPECT_EQ(form->StringGrid1->Cell(c, 0), titels[c]);
-        EXPECT_EQ(form->StringGrid1->columnWidth(c), breedtes[c]);
+        EXPECT_EQ(form->StringGrid1->CelBreedte(c), breedtes[c]);
     }
     for (QWidget* e :
          {static_cast<QWidget*>(form->ComboBox1), static_cast<QWidget*>(form->MaskEdit1),
@@ -266,6 +268,75 @@ TEST(Datum, DutchNames) {
     EXPECT_EQ(NederlandseDatum(QDate(2026, 12, 6)), "Zondag 6 december 2026");
     EXPECT_EQ(NederlandseDatum(QDate(2026, 12, 12)), "Zaterdag 12 december 2026");
     EXPECT_EQ(NederlandseDatum(QDate(2027, 3, 1)), "Maandag 1 maart 2027");
+}
+
+// The right edge of each header section and of the grid column below it, in the coordinates
+// of the panel that holds both.
+std::vector<std::pair<int, int>> SectieRanden(TForm1& f) {
+    constexpr int kLaatsteKolom[] = {0, 2, 5, 7, 9, 11, 13};
+    QHeaderView* kop = f.HeaderControl1;
+    TStringGrid* g = f.StringGrid1;
+    QWidget* panel = kop->parentWidget();
+    std::vector<std::pair<int, int>> randen;
+    for (int i = 0; i < kop->count(); ++i) {
+        const int sectie = kop->x() + kop->sectionViewportPosition(i) + kop->sectionSize(i);
+        const int c = kLaatsteKolom[i];
+        const int kolom =
+            g->viewport()
+                ->mapTo(panel, QPoint(g->columnViewportPosition(c) + g->columnWidth(c), 0))
+                .x();
+        randen.emplace_back(sectie, kolom);
+    }
+    return randen;
+}
+
+TEST_F(MainWindow, HeaderSectionsSitOverTheirColumns) {
+    form->Leeg8K1->trigger();
+    TStringGrid* g = form->StringGrid1;
+    const int breedtes[] = {40, 65, 65, 50, 40, 70, 25, 25, 60, 42, 55, 55, 50, 50};
+    for (int c = 0; c < 14; ++c) {
+        SCOPED_TRACE(c);
+        // The cell itself is as wide as the table says; its grid line lies beside it.
+        EXPECT_EQ(g->CellRect(c, 1, g).width(), breedtes[c]);
+        EXPECT_EQ(g->CellRect(c, 1, g).height(), 19);
+        if (c > 0) {
+            EXPECT_EQ(g->CellRect(c, 1, g).left(), g->CellRect(c - 1, 1, g).right() + 1 + 2);
+        }
+    }
+    const auto begin = SectieRanden(*form);
+    for (const auto& [sectie, kolom] : begin) EXPECT_EQ(sectie, kolom);
+    EXPECT_EQ(begin.back().second, 733);
+
+    // Sideways as far as the grid goes (the column at the right edge selected).
+    g->scrollTo(g->model()->index(0, 13));
+    g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+    const int verschoven = g->horizontalScrollBar()->value();
+    for (const auto& [sectie, kolom] : SectieRanden(*form)) EXPECT_EQ(sectie, kolom);
+    EXPECT_EQ(SectieRanden(*form).back().second, 733 - verschoven);
+}
+
+TEST_F(MainWindow, ScrolledGridShowsWholeRowsUnderTheTitles) {
+    form->Leeg8K1->trigger();
+    TStringGrid* g = form->StringGrid1;
+    QScrollBar* balk = g->verticalScrollBar();
+    ASSERT_GT(balk->maximum(), 0);
+    for (const int waarde : {1, 7, balk->maximum() - 1, balk->maximum()}) {
+        SCOPED_TRACE(waarde);
+        balk->setValue(waarde);
+        const int boven = g->rowAt(0);
+        EXPECT_EQ(boven, waarde);
+        EXPECT_EQ(g->rowViewportPosition(boven), 0);
+    }
+    // At the end the last position is still shown whole.
+    const QRect laatste = g->visualRect(g->model()->index(468, 0));
+    EXPECT_GE(laatste.top(), 0);
+    EXPECT_LE(laatste.bottom(), g->viewport()->height() - 1);
+
+    // Also after the window changes its height.
+    form->resize(form->width(), form->height() + 7);
+    QCoreApplication::processEvents();
+    balk->setValue(balk->maximum());
+    EXPECT_EQ(g->rowViewportPosition(g->rowAt(0)), 0);
 }
 
 }  // namespace

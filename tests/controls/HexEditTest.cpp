@@ -77,6 +77,8 @@ void PrintTo(const Geval& g, std::ostream* os) {
 
 constexpr auto kGeen = Qt::NoModifier;
 constexpr auto kCtrl = Qt::ControlModifier;
+constexpr auto kAlt = Qt::AltModifier;
+constexpr auto kMeta = Qt::MetaModifier;
 
 // One row per way text can enter the field.
 const Geval kGevallen[] = {
@@ -118,6 +120,25 @@ const Geval kGevallen[] = {
      kGeen, "12", 0, nullptr},
     {"EscapeGaatNaarHetVenster", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Escape,
      kGeen, "12", 0, nullptr},
+    // Keys with Alt, Meta or AltGr that no shortcut takes: typed text like any other, through
+    // the same test, upper case and maximum length.
+    {"AltGPiept", kHex, true, 8, "D2D2", false, Pad::Toets, "", Qt::Key_G, kAlt, "D2D2", 1,
+     nullptr},
+    {"AltAWordtHoofdletter", kHex, true, 8, "D2", false, Pad::Toets, "", Qt::Key_A, kAlt, "D2A", 0,
+     nullptr},
+    {"AltVoorbijMaximumLengte", kHex, true, 2, "12", false, Pad::Toets, "", Qt::Key_A, kAlt, "12",
+     0, nullptr},
+    {"AltShiftXPiept", kDecimaal, false, 2, "12", false, Pad::Toets, "", Qt::Key_X,
+     kAlt | Qt::ShiftModifier, "12", 1, nullptr},
+    {"AltCijferInDecimaalVeld", kDecimaal, false, 4, "1", false, Pad::Toets, "", Qt::Key_5, kAlt,
+     "15", 0, nullptr},
+    {"MetaQPiept", kHex, true, 8, "12", false, Pad::Toets, "", Qt::Key_Q, kMeta, "12", 1, nullptr},
+    {"MetaFInToonveld", kToon, true, 4, "1", false, Pad::Toets, "", Qt::Key_F, kMeta, "1F", 0,
+     nullptr},
+    {"CtrlAltYPiept", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Y, kCtrl | kAlt,
+     "12", 1, nullptr},
+    {"AltPijlLinksPieptNiet", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Left, kAlt,
+     "12", 0, nullptr},
     // Paste: all or nothing, silent when refused, cut to the maximum length.
     {"CtrlVGoed", kHex, true, 8, "", false, Pad::PlakToets, "1a2B", Qt::Key_unknown, kGeen, "1A2B",
      0, nullptr},
@@ -314,6 +335,28 @@ TEST(HexEdit, EnterEnEscapeBereikenDeKnoppenVanHetVenster) {
         EXPECT_EQ(afgewezen.count(), toets == Qt::Key_Escape ? 1 : 0);
         EXPECT_EQ(piep.Aantal(), 0);
     }
+}
+
+// A key with Alt that a shortcut of the window takes never reaches the field, even when the
+// field would accept its letter.
+TEST(HexEdit, AltLetterVanEenKnopBlijftBijDeKnop) {
+    QDialog venster;
+    auto* edit = new THexEdit(kHex, true, 8, &venster);
+    auto* knop = new QPushButton(QStringLiteral("&Ad"), &venster);
+    auto* indeling = new QVBoxLayout(&venster);
+    indeling->addWidget(edit);
+    indeling->addWidget(knop);
+    QSignalSpy geklikt(knop, &QPushButton::clicked);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+    edit->setFocus();
+    ASSERT_TRUE(edit->SetText(QStringLiteral("12")));
+    PiepTeller piep;
+    QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+    // The mnemonic clicks the button after its short press animation.
+    QTRY_COMPARE_WITH_TIMEOUT(geklikt.count(), 1, 10000);
+    EXPECT_EQ(edit->text(), QStringLiteral("12"));
+    EXPECT_EQ(piep.Aantal(), 0);
 }
 
 TEST(HexEdit, ZetMaskerToetstBestaandeTekstNietOpnieuw) {

@@ -406,18 +406,20 @@ TEST_F(Batch, RefusalsWriteNothingAndKeepTheWindowOpen) {
          "'1 2' is not a valid integer value", algemeen},
         {"blank position", eeprom::ImageKind::K8, [](Batch& t) { t.Bereik("001", "003", ""); },
          "'' is not a valid integer value", algemeen},
+        // Typed incomplete and "&Ok" clicked: the field refuses to be left, so the run
+        // never starts.
         {"incomplete TX frequency", eeprom::ImageKind::K8,
          [](Batch& t) {
              t.Bereik("001", "003", "001");
              Typ(t.dlg->MaskEdit1, "14");
          },
-         "'14      ' is not a valid integer value", algemeen},
+         TForm1::kOngeldigeInvoer, algemeen},
         {"incomplete RX frequency", eeprom::ImageKind::K8,
          [](Batch& t) {
              t.Bereik("001", "003", "001");
              Typ(t.dlg->MaskEdit2, "1455");
          },
-         "'1455    ' is not a valid integer value", algemeen},
+         TForm1::kOngeldigeInvoer, algemeen},
         {"last two below first", eeprom::ImageKind::K8,
          [](Batch& t) { t.Bereik("005", "003", "001"); }, "Value must be between 1 and 2147483647",
          algemeen},
@@ -487,6 +489,57 @@ TEST_F(Batch, RefusedRunCanBeCorrectedAndRunAgain) {
     EXPECT_EQ(form->StringGrid1->Cell(0, 469), "002");
 }
 
+TEST_F(Batch, IncompleteFrequencyRefusesToBeLeft) {
+    // Each way out of the field: Tab, a click into another field, Shift+Tab back.
+    const std::function<void(Batch&)> wegen[] = {
+        [](Batch& t) { QTest::keyClick(t.dlg->MaskEdit1, Qt::Key_Tab); },
+        [](Batch& t) { QTest::mouseClick(t.dlg->MaskEdit3, Qt::LeftButton); },
+        [](Batch& t) { QTest::keyClick(t.dlg->MaskEdit1, Qt::Key_Backtab, Qt::ShiftModifier); },
+    };
+    int weg = 0;
+    for (const auto& verlaat : wegen) {
+        SCOPED_TRACE(weg++);
+        NieuwVenster(eeprom::ImageKind::K8);
+        meldingen.clear();
+        Typ(dlg->MaskEdit1, "1450");
+        ASSERT_EQ(TForm1::MaskerTekst(dlg->MaskEdit1), "145.0    ");
+        verlaat(*this);
+        QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{1}, 10000);
+        EXPECT_EQ(meldingen[0].tekst, TForm1::kOngeldigeInvoer);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  static_cast<QWidget*>(dlg->MaskEdit1), 10000);
+        EXPECT_EQ(TForm1::MaskerTekst(dlg->MaskEdit1), "145.0    ");
+    }
+
+    // Escape gives back the text the field had when it got the focus, and the dialog stays;
+    // the field can then be left. Complete, it can be left at once.
+    QTest::keyClick(dlg->MaskEdit1, Qt::Key_Escape);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->MaskEdit1->text(), "144.00000");
+    QTest::keyClick(dlg->MaskEdit1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->MaskEdit2);
+    Typ(dlg->MaskEdit2, "43000000");
+    QTest::keyClick(dlg->MaskEdit2, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), dlg->MaskEdit2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldingen.size(), 1u);
+
+    // Left incomplete by closing the window, it still refuses the next run.
+    Typ(dlg->MaskEdit2, "43");
+    QTest::mouseClick(dlg->Button2, Qt::LeftButton);
+    EXPECT_FALSE(dlg->isVisible());
+    Toon();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldingen.size(), 1u);  // closing dropped the refusal of that last click
+    const eeprom::Image voor = EEprom;
+    dlg->Button1->click();
+    ASSERT_EQ(meldingen.size(), 2u);
+    EXPECT_EQ(meldingen[1].tekst, TForm1::kOngeldigeInvoer);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->MaskEdit2);
+    EXPECT_EQ(EEprom, voor);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
 TEST_F(Batch, LastOneBelowFirstWritesNothingButDecodesAndCloses) {
     // Changed behind the grid's back: only a fresh decode shows it.
     EEprom[eeprom::RecordOffset(1)] = 0x01;
@@ -494,8 +547,9 @@ TEST_F(Batch, LastOneBelowFirstWritesNothingButDecodesAndCloses) {
     ASSERT_EQ(form->StringGrid1->Cell(0, 1), "000");
     const eeprom::Image voor = EEprom;
     // Neither the position nor the frequencies are used when there is nothing to write.
+    // (An incomplete frequency can only come from the program: typed, it cannot be left.)
     Bereik("005", "004", "000");
-    Typ(dlg->MaskEdit1, "1");
+    dlg->MaskEdit1->setText(QStringLiteral("1"));
     Ok();
     EXPECT_TRUE(meldingen.empty());
     EXPECT_EQ(EEprom, voor);
