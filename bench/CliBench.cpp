@@ -1,12 +1,7 @@
 // korvain9-cli on an 8K image, each command as a whole process the way a script runs it:
 // start-up, reading the file, the work and writing the result. Goal: each under 20 ms.
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,10 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include "ChannelCodec.h"
+#include "CliProces.h"
 #include "ImageFile.h"
 #include "SettingsMap.h"
-
-extern char** environ;
 
 namespace {
 
@@ -51,6 +45,7 @@ public:
         if (!pad_.empty()) fs::remove_all(pad_);
     }
     [[nodiscard]] bool ok() const { return ok_; }
+    [[nodiscard]] std::string Pad() const { return pad_.string(); }
     [[nodiscard]] std::string A() const { return (pad_ / "a.bin").string(); }
     [[nodiscard]] std::string B() const { return (pad_ / "b.bin").string(); }
 
@@ -58,26 +53,6 @@ private:
     fs::path pad_;
     bool ok_ = false;
 };
-
-// Runs the program with its output to /dev/null and answers its exit code.
-int Draai(const std::vector<std::string>& args) {
-    std::vector<std::string> argumenten{KORVAIN9_CLI};
-    argumenten.insert(argumenten.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argumenten) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acties;
-    posix_spawn_file_actions_init(&acties);
-    posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, argv[0], &acties, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acties);
-    if (rc != 0) return -1;
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 const Werkmap& Map();
 
@@ -87,7 +62,8 @@ void Proces(benchmark::State& state, const std::vector<std::string>& args, int v
         return;
     }
     for (auto _ : state) {
-        if (Draai(args) != verwacht) {
+        // Standard output goes to /dev/null: the result is made and written, not kept.
+        if (DraaiCli(args, Map().Pad(), "/dev/null").code != verwacht) {
             state.SkipWithError("unexpected exit code");
             break;
         }

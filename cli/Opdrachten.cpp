@@ -118,6 +118,27 @@ int Leeg(const Argumenten& a, Omgeving& o) {
     return kGelukt;
 }
 
+// The text broken into lines of at most 79 characters, each indented by inspringing.
+std::string Omgebroken(std::string_view tekst, std::size_t inspringing) {
+    constexpr std::size_t kBreedte = 79;
+    std::string uit;
+    std::string regel(inspringing, ' ');
+    std::size_t begin = 0;
+    while (begin < tekst.size()) {
+        std::size_t einde = tekst.find(' ', begin);
+        if (einde == std::string_view::npos) einde = tekst.size();
+        const std::string_view woord = tekst.substr(begin, einde - begin);
+        if (regel.size() > inspringing && regel.size() + 1 + woord.size() > kBreedte) {
+            uit += regel + "\n";
+            regel.assign(inspringing, ' ');
+        }
+        if (regel.size() > inspringing) regel += ' ';
+        regel += woord;
+        begin = einde + 1;
+    }
+    return uit + regel + "\n";
+}
+
 const OptieSpec kUitvoerBestand{"-o", true};
 const OptieSpec kJson{"--json", false};
 
@@ -196,7 +217,7 @@ std::string HulpTekst() {
     uit += "\nDe EEPROM-images van de Korvain 9 vanaf de opdrachtregel.\n\nOpdrachten:\n";
     for (const Opdracht& op : Opdrachten()) {
         uit += "  korvain9-cli " + std::string(op.naam) + " " + std::string(op.gebruik) + "\n";
-        uit += "      " + std::string(op.uitleg) + "\n";
+        uit += Omgebroken(op.uitleg, 6);
         uit += "      Voorbeeld: " + std::string(op.voorbeeld) + "\n";
     }
     uit +=

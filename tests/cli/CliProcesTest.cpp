@@ -78,6 +78,12 @@ TEST_F(Cli, VersionAndHelp) {
                   std::string::npos);
     }
     EXPECT_EQ(Draai({"toon", "--help"}).uit, h.uit);
+    // Readable in an 80-column terminal.
+    std::size_t begin = 0;
+    for (std::size_t einde; (einde = h.uit.find('\n', begin)) != std::string::npos;
+         begin = einde + 1) {
+        EXPECT_LE(einde - begin, 79u) << h.uit.substr(begin, einde - begin);
+    }
 }
 
 TEST_F(Cli, UsageErrorsExitTwo) {
