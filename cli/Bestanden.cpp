@@ -1,0 +1,88 @@
+#include "Bestanden.h"
+
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+
+#include "ImageFile.h"
+
+namespace cli {
+namespace {
+
+std::string Naam(const std::string& pad) {
+    return "'" + pad + "'";
+}
+
+}  // namespace
+
+bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& soort,
+               std::string& fout) {
+    struct stat st {};
+    const bool bestaat = ::stat(pad.c_str(), &st) == 0;
+    if (bestaat && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        fout = Naam(pad) + " is geen gewoon bestand";
+        return false;
+    }
+    if (bestaat && S_ISREG(st.st_mode)) {
+        const auto grootte = static_cast<std::size_t>(st.st_size);
+        if (grootte != eeprom::kImageSize && grootte != eeprom::kImageSize2K) {
+            fout = Naam(pad) + " is geen image: " + std::to_string(grootte) +
+                   " bytes, een image is 8192 bytes (8K) of 2048 bytes (2K)";
+            return false;
+        }
+    }
+    // A missing file or a folder gets the loader's own cause.
+    eeprom::Image gelezen = image;
+    eeprom::ImageKind gelezenSoort = soort;
+    const eeprom::FileResult r = eeprom::LaadImageBestand(pad, gelezen, gelezenSoort);
+    if (!r.ok) {
+        fout = Naam(pad) + " kan niet gelezen worden: " + r.error;
+        return false;
+    }
+    image = gelezen;
+    soort = gelezenSoort;
+    return true;
+}
+
+bool LeesBestand(const std::string& pad, std::string& inhoud, std::string& fout) {
+    struct stat st {};
+    if (::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        fout = Naam(pad) + " kan niet gelezen worden: Is a directory";
+        return false;
+    }
+    std::ifstream f(pad, std::ios::binary);
+    if (!f) {
+        fout = Naam(pad) + " kan niet gelezen worden: " + std::strerror(errno);
+        return false;
+    }
+    inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    if (f.bad()) {
+        fout = Naam(pad) + " kan niet gelezen worden: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool SchrijfUitvoer(const std::string& pad, const std::string& bytes, std::ostream& uit,
+                    std::string& fout) {
+    if (pad.empty()) {
+        uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        uit.flush();
+        if (!uit) {
+            fout = "de standaarduitvoer kan niet geschreven worden";
+            return false;
+        }
+        return true;
+    }
+    const eeprom::FileResult r = eeprom::SchrijfBestandVeilig(pad, bytes.data(), bytes.size());
+    if (!r.ok) {
+        fout = Naam(pad) + " kan niet geschreven worden: " + r.error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,273 @@
+#include "Opdrachten.h"
+
+#include <ostream>
+
+#include "Afsluitcode.h"
+#include "Bestanden.h"
+#include "CsvInvoer.h"
+#include "ImageFile.h"
+#include "KanaalTabel.h"
+#include "ListingTekst.h"
+#include "SettingsMap.h"
+#include "Vergelijking.h"
+#include "Versie.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kProgramma = "korvain9-cli";
+
+int Fout(Omgeving& o, const std::string& melding, int code = kInvoerFout) {
+    o.fout << kProgramma << ": " << melding << '\n';
+    return code;
+}
+
+// Loads the image named by the argument into a zeroed array, as a freshly started editor has.
+bool Laad(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& soort, Omgeving& o) {
+    image.fill(0);
+    std::string fout;
+    if (LaadImage(pad, image, soort, fout)) return true;
+    Fout(o, fout);
+    return false;
+}
+
+int Uitvoer(const std::string& pad, const std::string& bytes, Omgeving& o) {
+    std::string fout;
+    if (!SchrijfUitvoer(pad, bytes, o.uit, fout)) return Fout(o, fout);
+    return kGelukt;
+}
+
+int Export(const Argumenten& a, Omgeving& o) {
+    eeprom::Image image{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    if (!Laad(a.Posities()[0], image, soort, o)) return kInvoerFout;
+    eeprom::SettingsModel model;
+    eeprom::DecodeerInstellingen(image, model);
+    // Every position the listing has, also those a 2K image's grid keeps hidden.
+    std::vector<eeprom::ChannelRow> rijen;
+    rijen.reserve(listing::kListingRegels);
+    for (int p = 1; p <= listing::kListingRegels; ++p) {
+        rijen.push_back(eeprom::DecodeerKanaal(image, p));
+    }
+    return Uitvoer(a.Waarde("-o"), listing::ListingTekst(model, rijen), o);
+}
+
+int Toon(const Argumenten& a, Omgeving& o) {
+    eeprom::Image image{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    if (!Laad(a.Posities()[0], image, soort, o)) return kInvoerFout;
+    const std::vector<eeprom::ChannelRow> rijen = DecodeerTabel(image, soort);
+    return Uitvoer({}, a.Heeft("--json") ? TabelJson(rijen) : TabelTekst(rijen), o);
+}
+
+int CsvUit(const Argumenten& a, Omgeving& o) {
+    eeprom::Image image{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    if (!Laad(a.Posities()[0], image, soort, o)) return kInvoerFout;
+    return Uitvoer(a.Waarde("-o"), TabelCsv(DecodeerTabel(image, soort)), o);
+}
+
+int CsvIn(const Argumenten& a, Omgeving& o) {
+    eeprom::Image image{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    if (!Laad(a.Posities()[0], image, soort, o)) return kInvoerFout;
+    const std::string& csvPad = a.Posities()[1];
+    std::string csv;
+    std::string fout;
+    if (!LeesBestand(csvPad, csv, fout)) return Fout(o, fout);
+    const CsvInvoerUitkomst r = SchrijfCsv(image, soort, csv);
+    if (!r.ok) return Fout(o, "'" + csvPad + "' " + r.fout + "; niets geschreven");
+    const std::string nieuw = a.Waarde("-o");
+    const eeprom::FileResult w = eeprom::BewaarImageBestand(nieuw, image, soort);
+    if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.error);
+    return kGelukt;
+}
+
+int Vergelijk(const Argumenten& a, Omgeving& o) {
+    eeprom::Image imageA{};
+    eeprom::Image imageB{};
+    eeprom::ImageKind soortA = eeprom::ImageKind::K8;
+    eeprom::ImageKind soortB = eeprom::ImageKind::K8;
+    if (!Laad(a.Posities()[0], imageA, soortA, o)) return kInvoerFout;
+    if (!Laad(a.Posities()[1], imageB, soortB, o)) return kInvoerFout;
+    const std::vector<Verschil> v = VergelijkImages(imageA, soortA, imageB, soortB);
+    const int code = Uitvoer({}, a.Heeft("--json") ? VerschillenJson(v) : VerschillenTekst(v), o);
+    if (code != kGelukt) return code;
+    return v.empty() ? kGelukt : kVerschillen;
+}
+
+int Leeg(const Argumenten& a, Omgeving& o) {
+    const std::string& k = a.Posities()[0];
+    eeprom::ImageKind nieuw = eeprom::ImageKind::K8;
+    if (k == "8k" || k == "8K") {
+        nieuw = eeprom::ImageKind::K8;
+    } else if (k == "2k" || k == "2K") {
+        nieuw = eeprom::ImageKind::K2;
+    } else {
+        return Fout(o, "'" + k + "' is geen soort image; kies 8k of 2k");
+    }
+    // As "&Leeg" in a freshly started editor: the empty contents, then the kind switch.
+    eeprom::Image image{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    eeprom::SettingsModel model;
+    eeprom::MaakLeegImage(image, nieuw);
+    eeprom::SchakelImageSoort(image, soort, model, nieuw);
+    const std::string pad = a.Waarde("-o");
+    const eeprom::FileResult w = eeprom::BewaarImageBestand(pad, image, soort);
+    if (!w.ok) return Fout(o, "'" + pad + "' kan niet geschreven worden: " + w.error);
+    return kGelukt;
+}
+
+// The text broken into lines of at most 79 characters, each indented by inspringing.
+std::string Omgebroken(std::string_view tekst, std::size_t inspringing) {
+    constexpr std::size_t kBreedte = 79;
+    std::string uit;
+    std::string regel(inspringing, ' ');
+    std::size_t begin = 0;
+    while (begin < tekst.size()) {
+        std::size_t einde = tekst.find(' ', begin);
+        if (einde == std::string_view::npos) einde = tekst.size();
+        const std::string_view woord = tekst.substr(begin, einde - begin);
+        if (regel.size() > inspringing && regel.size() + 1 + woord.size() > kBreedte) {
+            uit += regel + "\n";
+            regel.assign(inspringing, ' ');
+        }
+        if (regel.size() > inspringing) regel += ' ';
+        regel += woord;
+        begin = einde + 1;
+    }
+    return uit + regel + "\n";
+}
+
+const OptieSpec kUitvoerBestand{"-o", true};
+const OptieSpec kJson{"--json", false};
+
+}  // namespace
+
+const std::vector<Opdracht>& Opdrachten() {
+    static const std::vector<Opdracht> tabel{
+        {"export",
+         "BESTAND [-o LISTING]",
+         "De tekstlisting van het image BESTAND, byte voor byte wat \"E&xport\" schrijft voor "
+         "dat image, net geopend. Zonder -o naar de standaarduitvoer.",
+         "korvain9-cli export radio.bin -o listing.txt",
+         1,
+         1,
+         {kUitvoerBestand},
+         {},
+         Export},
+        {"toon",
+         "BESTAND [--json]",
+         "De kanaaltabel zoals het raster haar toont: uitgelijnde tekst met de titels van het "
+         "raster, of met --json een JSON-lijst met een object per positie.",
+         "korvain9-cli toon radio.bin --json",
+         1,
+         1,
+         {kJson},
+         {},
+         Toon},
+        {"csv-uit",
+         "BESTAND [-o CSV]",
+         "De kanaaltabel als CSV (RFC 4180, UTF-8, komma, CR LF): een kopregel, dan een regel "
+         "per positie (469 of 108). Zonder -o naar de standaarduitvoer.",
+         "korvain9-cli csv-uit radio.bin -o kanalen.csv",
+         1,
+         1,
+         {kUitvoerBestand},
+         {},
+         CsvUit},
+        {"csv-in",
+         "BESTAND CSV -o NIEUW",
+         "Schrijft de cellen van CSV in een kopie van BESTAND, zoals de celeditors van het "
+         "raster: alleen een cel waarvan de tekst verschilt. Alles of niets: de eerste "
+         "geweigerde cel noemt regel, kolom en reden, en NIEUW wordt niet geschreven.",
+         "korvain9-cli csv-in radio.bin kanalen.csv -o nieuw.bin",
+         2,
+         2,
+         {kUitvoerBestand},
+         {"-o"},
+         CsvIn},
+        {"vergelijk",
+         "A B [--json]",
+         "De verschillen tussen twee images, veld voor veld: kanalen per positie en kolom, "
+         "instellingen per label uit de listing, overige bytes per adres. Afsluitcode 1 bij "
+         "verschillen, 0 zonder.",
+         "korvain9-cli vergelijk oud.bin nieuw.bin",
+         2,
+         2,
+         {kJson},
+         {},
+         Vergelijk},
+        {"leeg",
+         "8k|2k -o BESTAND",
+         "Een leeg image, precies wat \"&Leeg\" en dan \"&Bewaar\" schrijven.",
+         "korvain9-cli leeg 8k -o leeg.bin",
+         1,
+         1,
+         {kUitvoerBestand},
+         {"-o"},
+         Leeg},
+    };
+    return tabel;
+}
+
+std::string HulpTekst() {
+    std::string uit;
+    uit += "Gebruik: korvain9-cli OPDRACHT [ARGUMENTEN] [OPTIES]\n";
+    uit += "\nDe EEPROM-images van de Korvain 9 vanaf de opdrachtregel.\n\nOpdrachten:\n";
+    for (const Opdracht& op : Opdrachten()) {
+        uit += "  korvain9-cli " + std::string(op.naam) + " " + std::string(op.gebruik) + "\n";
+        uit += Omgebroken(op.uitleg, 6);
+        uit += "      Voorbeeld: " + std::string(op.voorbeeld) + "\n";
+    }
+    uit +=
+        "\nAlgemene opties:\n"
+        "  --help       deze hulp\n"
+        "  --version    de versie van het programma\n"
+        "\nAfsluitcodes:\n"
+        "  0  gelukt, of geen verschillen\n"
+        "  1  verschillen gevonden\n"
+        "  2  fout in het gebruik, een bestand of de invoer\n"
+        "  3  verbindingsfout (poort, geen antwoord, time-out, verbinding verbroken)\n";
+    return uit;
+}
+
+int VoerUit(const std::vector<std::string>& args, Omgeving& o) {
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        if (a == "--help" || a == "-h") {
+            o.uit << HulpTekst();
+            return kGelukt;
+        }
+        if (a == "--version") {
+            o.uit << kProgramma << ' ' << ProgrammaVersie() << '\n';
+            return kGelukt;
+        }
+    }
+    const std::string hint = " (zie korvain9-cli --help)";
+    if (args.empty()) return Fout(o, "geen opdracht gegeven" + hint);
+
+    const Opdracht* op = nullptr;
+    for (const Opdracht& kandidaat : Opdrachten()) {
+        if (kandidaat.naam == args[0]) op = &kandidaat;
+    }
+    if (!op) return Fout(o, "onbekende opdracht '" + args[0] + "'" + hint);
+
+    const std::string voorvoegsel = std::string(op->naam) + ": ";
+    std::string fout;
+    const std::optional<Argumenten> a =
+        Argumenten::Lees({args.begin() + 1, args.end()}, op->opties, fout);
+    if (!a) return Fout(o, voorvoegsel + fout + hint);
+    const std::size_t n = a->Posities().size();
+    if (n < op->minPosities || n > op->maxPosities) {
+        return Fout(o, voorvoegsel + "verwacht: korvain9-cli " + std::string(op->naam) + " " +
+                           std::string(op->gebruik) + hint);
+    }
+    for (const std::string_view v : op->verplicht) {
+        if (!a->Heeft(v))
+            return Fout(o, voorvoegsel + "optie " + std::string(v) + " ontbreekt" + hint);
+    }
+    return op->uitvoeren(*a, o);
+}
+
+}  // namespace cli

@@ -1,0 +1,42 @@
+#pragma once
+// The commands of korvain9-cli: one table, one entry per command with its usage, example,
+// arguments and options, so --help and the argument checks always agree with what exists.
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Argumenten.h"
+
+namespace cli {
+
+// Where a command writes: its results and its messages.
+struct Omgeving {
+    std::ostream& uit;
+    std::ostream& fout;
+};
+
+struct Opdracht {
+    std::string_view naam;
+    std::string_view gebruik;  // the arguments after the name, as --help shows them
+    std::string_view uitleg;
+    std::string_view voorbeeld;
+    std::size_t minPosities;
+    std::size_t maxPosities;
+    std::vector<OptieSpec> opties;
+    std::vector<std::string_view> verplicht;  // options that must be given
+    int (*uitvoeren)(const Argumenten&, Omgeving&);
+};
+
+[[nodiscard]] const std::vector<Opdracht>& Opdrachten();
+
+// The text of --help.
+[[nodiscard]] std::string HulpTekst();
+
+// Runs the command line args (without the program's name) and answers the exit code.
+// Messages go to omgeving.fout as "korvain9-cli: ...".
+[[nodiscard]] int VoerUit(const std::vector<std::string>& args, Omgeving& omgeving);
+
+}  // namespace cli

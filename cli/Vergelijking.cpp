@@ -1,0 +1,316 @@
+#include "Vergelijking.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+#include "ChannelCodec.h"
+#include "Json.h"
+#include "KanaalTabel.h"
+#include "ListingTekst.h"
+#include "SettingsMap.h"
+
+namespace cli {
+namespace {
+
+// The bits of one byte that a field is decoded from.
+struct Bits {
+    std::size_t adres;
+    std::uint8_t masker;
+};
+using Ligging = std::vector<Bits>;
+
+Ligging Veld(const eeprom::TekstVeld& v) {
+    Ligging l;
+    for (std::size_t k = 0; k < v.bytes; ++k) l.push_back({v.offset + k, 0xFF});
+    return l;
+}
+Ligging Byte(std::size_t adres, std::uint8_t masker = 0xFF) {
+    return {{adres, masker}};
+}
+Ligging Bit(std::size_t adres, int bit) {
+    return {{adres, static_cast<std::uint8_t>(1u << bit)}};
+}
+
+// Where each line of the listing's settings part is decoded from, by its label.
+const std::vector<std::pair<std::string_view, Ligging>>& InstellingLiggingen() {
+    namespace v = eeprom::veld;
+    static const std::vector<std::pair<std::string_view, Ligging>> tabel = [] {
+        std::vector<std::pair<std::string_view, Ligging>> t{
+            {"SoftWareVersie", Veld(v::kSoftWareVersie)},
+            {"FaBrieksCode", Veld(v::kFaBrieksCode)},
+            {"JaarTal", Byte(v::kJaarTal)},
+            {"ToonGever", Veld(v::kToonGever)},
+            {"QuitOntv", Veld(v::kQuitOntv)},
+            {"OproepCode", Veld(v::kOproepCode)},
+            {"Groepsoproep", Veld(v::kGroepsoproep)},
+            {"QuitGever", Veld(v::kQuitGever)},
+            {"Ident", Veld(v::kIdent)},
+            {"TweedeOproepCode", Veld(v::kTweedeOproepCode)},
+            {"TweedeOproepSoort", Byte(v::kTweedeOproepSoort)},
+            {"AantalKanaalDigits", Byte(v::kAantalKanaalDigits)},
+            {"ZendTijdBegrenzing", Veld(v::kZendTijdBegrenzing)},
+            {"Inschakelkan = uitschakelkan", Byte(v::kAanzetKanaalHoog, 0xF0)},
+            {"AanzetKanaal", {{v::kAanzetKanaalHoog, 0x0F}, {v::kAanzetKanaalLaag, 0xFF}}},
+            {"Inschakelvol = uitschakelvol", Byte(v::kAanZetVolume, 0xF0)},
+            {"AanZetVolume", Byte(v::kAanZetVolume, 0x0F)},
+            {"ZenderPLL", Veld(v::kZenderPLL)},
+            {"DraagGolfBlokking1", Bit(v::kZenderVlaggen, 0)},
+            {"DraagGolfBlokking2", Bit(v::kZenderVlaggen, 1)},
+            {"ZenderVoorLoop", Bit(v::kZenderVlaggen, 2)},
+            {"QuiteringVerwacht", Bit(v::kZenderVlaggen, 3)},
+            {"PTTIdentificatie", Bit(v::kZenderVlaggen, 4)},
+            {"IdentificatieVoorTweedeOproep", Bit(v::kZenderVlaggen, 5)},
+            {"IdentificatieNaTweedeOproep", Bit(v::kZenderVlaggen, 6)},
+            {"VoorloopDuur", Veld(v::kVoorloopDuur)},
+            {"VoorloopToon", Veld(v::kVoorloopToon)},
+            {"Wachttijd", Veld(v::kWachttijd)},
+            {"AantalHerhalingen", Veld(v::kAantalHerhalingen)},
+            {"ZoekToonTijd", Veld(v::kZoekToonTijd)},
+            {"Scannen", Bit(v::kOntvangerVlaggen, 0)},
+            {"SelectiefOproepen", Bit(v::kOntvangerVlaggen, 1)},
+            {"GroepsOproepen", Bit(v::kOntvangerVlaggen, 2)},
+            {"VerzamelOproep", Bit(v::kOntvangerVlaggen, 3)},
+            {"QuiteringZenden", Bit(v::kOntvangerVlaggen, 4)},
+            {"OproepToon", Bit(v::kOntvangerVlaggen, 5)},
+            {"LuidSprekerAan", Bit(v::kOntvangerVlaggen, 6)},
+            {"SignaLeren", Bit(v::kOntvangerVlaggen, 7)},
+            {"RustTijd", Veld(v::kRustTijd)},
+            {"VerzamelToon", Byte(v::kVerzamelToon, 0x0F)},
+            {"VerzamelDuur", Veld(v::kVerzamelDuur)},
+            {"AantalTonen", Veld(v::kAantalTonen)},
+            {"ToonDuur", Veld(v::kToonDuur)},
+            {"LuidsprekerOpenTijd", Veld(v::kLuidsprekerOpenTijd)},
+            {"VerTraging", Veld(v::kVerTraging)},
+            {"KanaalWachttijd", Veld(v::kKanaalWachttijd)},
+            {"KanaalPaswoord", Veld(v::kKanaalPaswoord)},
+            {"AlgemeenPaswoord", Veld(v::kAlgemeenPaswoord)},
+            {"ProgrammeerViaFront", Bit(v::kAlgemeneVlaggen, 0)},
+            {"FollowMe", Bit(v::kAlgemeneVlaggen, 1)},
+            {"BewaarOproepen", Bit(v::kAlgemeneVlaggen, 2)},
+            {"VolgTelegram", Bit(v::kAlgemeneVlaggen, 3)},
+            {"IdentificatieOntvager1", Bit(v::kAlgemeneVlaggen, 4)},
+            {"IdentificatieOntvager2", Bit(v::kAlgemeneVlaggen, 5)},
+            {"ToetsPiep", Bit(v::kAlgemeneVlaggen, 6)},
+            {"AutoOff", Bit(v::kAlgemeneVlaggen, 7)},
+            {"KanaalUitvoering", Bit(v::kHardware, 0)},
+            {"LuidSprekerOpen", Bit(v::kHardware, 3)},
+            {"AantalLusFilters", Bit(v::kHardware, 1)},
+            {"SoortLusFilter", Bit(v::kHardware, 2)},
+        };
+        static constexpr std::array<std::string_view, 10> kToonCode{
+            "ToonCode0", "ToonCode1", "ToonCode2", "ToonCode3", "ToonCode4",
+            "ToonCode5", "ToonCode6", "ToonCode7", "ToonCode8", "ToonCode9"};
+        static constexpr std::array<std::string_view, 10> kEnkelToon{
+            "EnkelToon0", "EnkelToon1", "EnkelToon2", "EnkelToon3", "EnkelToon4",
+            "EnkelToon5", "EnkelToon6", "EnkelToon7", "EnkelToon8", "EnkelToon9"};
+        for (int i = 0; i < 10; ++i) {
+            t.emplace_back(kToonCode[static_cast<std::size_t>(i)], Veld(v::ToonCode(i)));
+        }
+        for (int i = 0; i < 10; ++i) {
+            t.emplace_back(kEnkelToon[static_cast<std::size_t>(i)], Veld(v::EnkelToon(i)));
+        }
+        return t;
+    }();
+    return tabel;
+}
+
+const Ligging* InstellingLigging(std::string_view label) {
+    for (const auto& [naam, ligging] : InstellingLiggingen()) {
+        if (naam == label) return &ligging;
+    }
+    return nullptr;
+}
+
+// Where each channel column is decoded from, relative to the record.
+const std::array<Ligging, eeprom::kColumns>& KanaalLiggingen() {
+    namespace r = eeprom::rec;
+    static const std::array<Ligging, eeprom::kColumns> tabel{{
+        {{r::kChannel, 0x0F}, {r::kChannel + 1, 0xFF}},
+        {{r::kTxFreq, 0xFF},
+         {r::kTxFreq + 1, 0xFF},
+         {r::kTxFreq + 2, 0xFF},
+         {r::kTxFreq + 3, 0xFF}},
+        {{r::kRxFreq, 0xFF},
+         {r::kRxFreq + 1, 0xFF},
+         {r::kRxFreq + 2, 0xFF},
+         {r::kRxFreq + 3, 0xFF}},
+        {{r::kSquelchPower, 0xF0}},
+        {{r::kSquelchPower, 0x0F}},
+        {{r::kRaster, 0xF0}},
+        {{r::kCtcssSwitch, 0xF0}},
+        {{r::kCtcssSwitch, 0x0F}},
+        {{r::kToneCode, 0xF0}},
+        {{r::kToneCode, 0x0F}},
+        {{r::kCtcssTxTone, 0xFF}},
+        {{r::kCtcssRxTone, 0xFF}},
+        {{r::kScan, 0xF0}},
+        {{r::kScan, 0x0F}},
+    }};
+    return tabel;
+}
+
+std::string Hex2(std::uint8_t b) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02X", b);
+    return buf;
+}
+
+std::string AdresNaam(std::size_t adres) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%04zX", adres);
+    return buf;
+}
+
+std::string_view SoortNaam(eeprom::ImageKind soort) {
+    return soort == eeprom::ImageKind::K8 ? "8K" : "2K";
+}
+
+std::string AdresRegel(std::size_t adres, const std::string& a, const std::string& b) {
+    return "adres " + AdresNaam(adres) + ": " + a + " -> " + b;
+}
+
+std::string Zichtbaar(const std::string& tekst) {
+    return tekst.empty() ? "(leeg)" : tekst;
+}
+
+}  // namespace
+
+std::vector<AdresVerschil> VerschillendeAdressen(const eeprom::Image& a, const eeprom::Image& b,
+                                                 std::size_t lengte) {
+    std::vector<AdresVerschil> uit;
+    lengte = std::min(lengte, a.size());
+    for (std::size_t i = 0; i < lengte; ++i) {
+        if (a[i] != b[i]) uit.push_back({i, a[i], b[i]});
+    }
+    return uit;
+}
+
+std::string AdresTekst(const AdresVerschil& v) {
+    return AdresRegel(v.adres, Hex2(v.a), Hex2(v.b));
+}
+
+std::string AdresLijst(const std::vector<AdresVerschil>& verschillen, std::size_t max) {
+    std::string uit;
+    for (std::size_t i = 0; i < verschillen.size() && i < max; ++i) {
+        uit += AdresTekst(verschillen[i]) + "\n";
+    }
+    const std::size_t n = verschillen.size();
+    uit += std::to_string(n) + (n == 1 ? " adres verschilt.\n" : " adressen verschillen.\n");
+    return uit;
+}
+
+std::vector<Verschil> VergelijkImages(const eeprom::Image& a, eeprom::ImageKind soortA,
+                                      const eeprom::Image& b, eeprom::ImageKind soortB) {
+    std::vector<Verschil> uit;
+    if (soortA != soortB) {
+        uit.push_back({Verschil::Soort::Grootte,
+                       {},
+                       0,
+                       0,
+                       std::string(SoortNaam(soortA)),
+                       std::string(SoortNaam(soortB))});
+    }
+    const std::size_t lengte = std::min(eeprom::ImageBytes(soortA), eeprom::ImageBytes(soortB));
+    const std::vector<AdresVerschil> bytes = VerschillendeAdressen(a, b, lengte);
+    if (bytes.empty()) return uit;
+
+    // The bits of each byte that a reported difference already shows.
+    std::array<std::uint8_t, eeprom::kImageSize> getoond{};
+    auto toon = [&getoond](const Ligging& ligging, std::size_t basis) {
+        for (const Bits& bits : ligging) getoond[basis + bits.adres] |= bits.masker;
+    };
+
+    if (bytes.front().adres < eeprom::kSettingsSize) {
+        eeprom::SettingsModel ma;
+        eeprom::SettingsModel mb;
+        eeprom::DecodeerInstellingen(a, ma);
+        eeprom::DecodeerInstellingen(b, mb);
+        for (const listing::InstellingRegel& regel : listing::InstellingRegels()) {
+            std::string wa = regel.waarde(ma);
+            std::string wb = regel.waarde(mb);
+            if (wa == wb) continue;
+            uit.push_back({Verschil::Soort::Instelling, std::string(regel.naam), 0, 0,
+                           std::move(wa), std::move(wb)});
+            if (const Ligging* l = InstellingLigging(regel.naam)) toon(*l, 0);
+        }
+    }
+
+    const int posities = std::min(eeprom::ChannelCount(soortA), eeprom::ChannelCount(soortB));
+    auto volgende = bytes.begin();
+    for (int p = 1; p <= posities; ++p) {
+        const std::size_t begin = eeprom::RecordOffset(p);
+        const std::size_t einde = begin + eeprom::kRecordSize;
+        while (volgende != bytes.end() && volgende->adres < begin) ++volgende;
+        if (volgende == bytes.end()) break;
+        if (volgende->adres >= einde) continue;  // this record is equal in both
+        const eeprom::ChannelRow ra = eeprom::DecodeerKanaal(a, p);
+        const eeprom::ChannelRow rb = eeprom::DecodeerKanaal(b, p);
+        for (int c = 0; c < eeprom::kColumns; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (ra[k] == rb[k]) continue;
+            uit.push_back(
+                {Verschil::Soort::Kanaal, std::string(KanaalKolomNaam(c)), p, 0, ra[k], rb[k]});
+            toon(KanaalLiggingen()[k], begin);
+        }
+    }
+
+    for (const AdresVerschil& v : bytes) {
+        if (((v.a ^ v.b) & ~getoond[v.adres]) == 0) continue;
+        uit.push_back({Verschil::Soort::Adres, {}, 0, v.adres, Hex2(v.a), Hex2(v.b)});
+    }
+    return uit;
+}
+
+std::string VerschillenTekst(const std::vector<Verschil>& verschillen) {
+    std::string uit;
+    for (const Verschil& v : verschillen) {
+        switch (v.soort) {
+            case Verschil::Soort::Grootte:
+                uit += "grootte: " + v.a + " -> " + v.b;
+                break;
+            case Verschil::Soort::Instelling:
+                uit += v.veld + ": " + Zichtbaar(v.a) + " -> " + Zichtbaar(v.b);
+                break;
+            case Verschil::Soort::Kanaal:
+                uit += "positie " + std::to_string(v.positie) + ", " + v.veld + ": " +
+                       Zichtbaar(v.a) + " -> " + Zichtbaar(v.b);
+                break;
+            case Verschil::Soort::Adres:
+                uit += AdresRegel(v.adres, v.a, v.b);
+                break;
+        }
+        uit += '\n';
+    }
+    return uit;
+}
+
+std::string VerschillenJson(const std::vector<Verschil>& verschillen) {
+    std::vector<std::string> objecten;
+    objecten.reserve(verschillen.size());
+    for (const Verschil& v : verschillen) {
+        std::string o = "{";
+        switch (v.soort) {
+            case Verschil::Soort::Grootte:
+                o += "\"soort\": \"grootte\"";
+                break;
+            case Verschil::Soort::Instelling:
+                o += "\"soort\": \"instelling\", \"veld\": " + JsonTekst(v.veld);
+                break;
+            case Verschil::Soort::Kanaal:
+                o += "\"soort\": \"kanaal\", \"positie\": " + std::to_string(v.positie) +
+                     ", \"veld\": " + JsonTekst(v.veld);
+                break;
+            case Verschil::Soort::Adres:
+                o += "\"soort\": \"adres\", \"adres\": " + JsonTekst(AdresNaam(v.adres));
+                break;
+        }
+        o += ", \"a\": " + JsonTekst(v.a) + ", \"b\": " + JsonTekst(v.b) + "}";
+        objecten.push_back(std::move(o));
+    }
+    return JsonLijst(objecten);
+}
+
+}  // namespace cli

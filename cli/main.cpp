@@ -1,0 +1,15 @@
+// korvain9-cli: the images of the Korvain 9 from the command line, on the editor's own core.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Opdrachten.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    cli::Omgeving omgeving{std::cout, std::cerr};
+    const int code = cli::VoerUit(args, omgeving);
+    std::cout.flush();
+    return code;
+}

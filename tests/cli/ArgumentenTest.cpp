@@ -1,0 +1,50 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Argumenten.h"
+
+namespace {
+
+const std::vector<cli::OptieSpec> kOpties{{"-o", true}, {"--json", false}, {"--poort", true}};
+
+TEST(Argumenten, OptionsAnywhereValuesAfterThem) {
+    std::string fout;
+    const auto a = cli::Argumenten::Lees({"--json", "a.bin", "-o", "uit.txt", "--poort=2", "b"},
+                                         kOpties, fout);
+    ASSERT_TRUE(a) << fout;
+    EXPECT_EQ(a->Posities(), (std::vector<std::string>{"a.bin", "b"}));
+    EXPECT_TRUE(a->Heeft("--json"));
+    EXPECT_EQ(a->Waarde("-o"), "uit.txt");
+    EXPECT_EQ(a->Waarde("--poort"), "2");
+    EXPECT_FALSE(cli::Argumenten::Lees({}, kOpties, fout)->Heeft("-o"));
+
+    // After "--" everything is a file name; a lone "-" is one too.
+    const auto b = cli::Argumenten::Lees({"-", "--", "-o", "--json"}, kOpties, fout);
+    ASSERT_TRUE(b) << fout;
+    EXPECT_EQ(b->Posities(), (std::vector<std::string>{"-", "-o", "--json"}));
+    EXPECT_FALSE(b->Heeft("-o"));
+}
+
+TEST(Argumenten, Refusals) {
+    const struct {
+        std::vector<std::string> args;
+        const char* fout;
+    } gevallen[] = {
+        {{"a", "--stil"}, "onbekende optie '--stil'"},
+        {{"-x"}, "onbekende optie '-x'"},
+        {{"a", "-o"}, "optie -o verwacht een waarde"},
+        {{"--poort="}, "optie --poort verwacht een waarde"},
+        {{"-o", "x", "-o", "y"}, "optie -o is twee keer gegeven"},
+        {{"--json=ja"}, "optie --json neemt geen waarde"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.fout);
+        std::string fout;
+        EXPECT_FALSE(cli::Argumenten::Lees(g.args, kOpties, fout));
+        EXPECT_EQ(fout, g.fout);
+    }
+}
+
+}  // namespace

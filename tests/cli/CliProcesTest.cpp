@@ -1,0 +1,303 @@
+// korvain9-cli as a process: what scripts rely on is its exit code, what it prints where, and
+// that a refused command leaves no file behind.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CliProces.h"
+#include "ImageFile.h"
+#include "KanaalTabel.h"
+#include "TestImages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eeprom::Image;
+using eeprom::ImageKind;
+
+std::string Lees(const fs::path& pad) {
+    std::ifstream f(pad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Schrijf(const fs::path& pad, const std::string& bytes) {
+    std::ofstream f(pad, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string sjabloon = (fs::temp_directory_path() / "korvain9-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
+        map = sjabloon;
+    }
+    void TearDown() override { fs::remove_all(map); }
+
+    CliUitkomst Draai(const std::vector<std::string>& args) { return DraaiCli(args, map.string()); }
+
+    std::string Bewaar(const std::string& naam, const Image& image, ImageKind soort) {
+        const auto r = eeprom::BewaarImageBestand((map / naam).string(), image, soort);
+        EXPECT_TRUE(r.ok) << r.error;
+        return naam;
+    }
+
+    // The names in the folder, hidden ones (a safe writer's temporary file) included.
+    std::vector<std::string> Inhoud() const {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(map)) namen.push_back(e.path().filename());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+
+    fs::path map;
+};
+
+TEST_F(Cli, VersionAndHelp) {
+    const CliUitkomst v = Draai({"--version"});
+    EXPECT_EQ(v.code, 0);
+    EXPECT_EQ(v.uit, std::string("korvain9-cli ") + KORVAIN9_VERSIE + "\n");
+    EXPECT_EQ(v.fout, "");
+
+    const CliUitkomst h = Draai({"--help"});
+    EXPECT_EQ(h.code, 0);
+    EXPECT_EQ(h.fout, "");
+    for (const char* op : {"export", "toon", "csv-uit", "csv-in", "vergelijk", "leeg"}) {
+        SCOPED_TRACE(op);
+        EXPECT_NE(h.uit.find(std::string("  korvain9-cli ") + op + " "), std::string::npos);
+        EXPECT_NE(h.uit.find(std::string("Voorbeeld: korvain9-cli ") + op + " "),
+                  std::string::npos);
+    }
+    EXPECT_EQ(Draai({"toon", "--help"}).uit, h.uit);
+    // Readable in an 80-column terminal.
+    std::size_t begin = 0;
+    for (std::size_t einde; (einde = h.uit.find('\n', begin)) != std::string::npos;
+         begin = einde + 1) {
+        EXPECT_LE(einde - begin, 79u) << h.uit.substr(begin, einde - begin);
+    }
+}
+
+TEST_F(Cli, UsageErrorsExitTwo) {
+    const struct {
+        std::vector<std::string> args;
+        const char* fout;
+    } gevallen[] = {
+        {{}, "korvain9-cli: geen opdracht gegeven (zie korvain9-cli --help)\n"},
+        {{"lezen"}, "korvain9-cli: onbekende opdracht 'lezen' (zie korvain9-cli --help)\n"},
+        {{"toon"},
+         "korvain9-cli: toon: verwacht: korvain9-cli toon BESTAND [--json] (zie korvain9-cli "
+         "--help)\n"},
+        {{"toon", "a.bin", "b.bin"},
+         "korvain9-cli: toon: verwacht: korvain9-cli toon BESTAND [--json] (zie korvain9-cli "
+         "--help)\n"},
+        {{"export", "a.bin", "--json"},
+         "korvain9-cli: export: onbekende optie '--json' (zie korvain9-cli --help)\n"},
+        {{"leeg", "8k"}, "korvain9-cli: leeg: optie -o ontbreekt (zie korvain9-cli --help)\n"},
+        {{"leeg", "4k", "-o", "x.bin"}, "korvain9-cli: '4k' is geen soort image; kies 8k of 2k\n"},
+        {{"csv-in", "a.bin", "b.csv"},
+         "korvain9-cli: csv-in: optie -o ontbreekt (zie korvain9-cli --help)\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.fout);
+        const CliUitkomst u = Draai(g.args);
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout, g.fout);
+        EXPECT_EQ(u.uit, "");
+    }
+    EXPECT_TRUE(Inhoud().empty());
+}
+
+// Only the two sizes an EEPROM has are images; anything else is refused before any output.
+TEST_F(Cli, FilesThatAreNoImage) {
+    Schrijf(map / "kort.bin", std::string(2047, '\0'));
+    Schrijf(map / "leeg.bin", "");
+    Schrijf(map / "lang.bin", std::string(8193, '\0'));
+    Schrijf(map / "tussen.bin", std::string(3000, '\0'));
+    fs::create_directory(map / "map.bin");
+    const struct {
+        const char* bestand;
+        const char* fout;
+    } gevallen[] = {
+        {"kort.bin",
+         "'kort.bin' is geen image: 2047 bytes, een image is 8192 bytes (8K) of 2048 bytes (2K)"},
+        {"leeg.bin",
+         "'leeg.bin' is geen image: 0 bytes, een image is 8192 bytes (8K) of 2048 bytes (2K)"},
+        {"lang.bin",
+         "'lang.bin' is geen image: 8193 bytes, een image is 8192 bytes (8K) of 2048 bytes (2K)"},
+        {"tussen.bin",
+         "'tussen.bin' is geen image: 3000 bytes, een image is 8192 bytes (8K) of 2048 bytes "
+         "(2K)"},
+        {"weg.bin", "'weg.bin' kan niet gelezen worden: File not found"},
+        {"map.bin", "'map.bin' kan niet gelezen worden: Is a directory"},
+    };
+    const auto voor = Inhoud();
+    for (const auto& g : gevallen) {
+        for (const std::vector<std::string>& args :
+             std::vector<std::vector<std::string>>{{"export", g.bestand, "-o", "uit.txt"},
+                                                   {"toon", g.bestand},
+                                                   {"csv-uit", g.bestand, "-o", "uit.csv"},
+                                                   {"vergelijk", g.bestand, g.bestand}}) {
+            SCOPED_TRACE(args[0] + " " + g.bestand);
+            const CliUitkomst u = Draai(args);
+            EXPECT_EQ(u.code, 2);
+            EXPECT_EQ(u.fout, std::string("korvain9-cli: ") + g.fout + "\n");
+            EXPECT_EQ(u.uit, "");
+        }
+    }
+    EXPECT_EQ(Inhoud(), voor) << "a refused command wrote a file";
+}
+
+TEST_F(Cli, LeegWritesTheEmptyImages) {
+    ASSERT_EQ(Draai({"leeg", "8k", "-o", "acht.bin"}).code, 0);
+    ASSERT_EQ(Draai({"leeg", "2K", "-o", "twee.bin"}).code, 0);
+    const std::string acht = Lees(map / "acht.bin");
+    const std::string twee = Lees(map / "twee.bin");
+    ASSERT_EQ(acht.size(), 8192u);
+    ASSERT_EQ(twee.size(), 2048u);
+    EXPECT_EQ(acht.substr(0, 16),
+              "\x03\x05\x10\x48\x01\xAA\xAA\xAF\xFF\xFF\xFF\xFF\xFF\xAA\xAA\xAF");
+    EXPECT_EQ(static_cast<unsigned char>(acht[0xBC]), 0xFE);
+    EXPECT_EQ(static_cast<unsigned char>(twee[0xBC]), 0xFF);
+    EXPECT_EQ(acht.substr(212, 8185 - 212), std::string(8185 - 212, '\0'));
+    EXPECT_EQ(acht.substr(8185), std::string("\x1A\0\0\0\0\0\x0F", 7));
+    EXPECT_EQ(twee.substr(212), std::string(2048 - 212, '\0'));
+    // Apart from the kind bit the settings areas are the same block.
+    EXPECT_EQ(acht.substr(0, 0xBC), twee.substr(0, 0xBC));
+    EXPECT_EQ(acht.substr(0xBD, 212 - 0xBD), twee.substr(0xBD, 212 - 0xBD));
+}
+
+TEST_F(Cli, ExportToStandardOutputOrAFile) {
+    const std::string a = Bewaar("a.bin", testimages::Willekeurig(5), ImageKind::K8);
+    const CliUitkomst u = Draai({"export", a});
+    EXPECT_EQ(u.code, 0);
+    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.uit.substr(0, 31), "               SoftWareVersie: ");
+    EXPECT_EQ(Draai({"export", a, "-o", "listing.txt"}).uit, "");
+    EXPECT_EQ(Lees(map / "listing.txt"), u.uit);
+}
+
+TEST_F(Cli, ToonAndCsvUit) {
+    const std::string a =
+        Bewaar("a.bin", testimages::GeldigeKanalen(2, ImageKind::K2), ImageKind::K2);
+    const CliUitkomst tekst = Draai({"toon", a});
+    EXPECT_EQ(tekst.code, 0);
+    EXPECT_EQ(std::count(tekst.uit.begin(), tekst.uit.end(), '\n'), 2 + 108);
+    const CliUitkomst json = Draai({"toon", a, "--json"});
+    EXPECT_EQ(json.code, 0);
+    EXPECT_EQ(std::count(json.uit.begin(), json.uit.end(), '{'), 108);
+    EXPECT_EQ(json.uit.substr(0, 17), "[\n  {\"Positie\": 1");
+
+    const CliUitkomst csv = Draai({"csv-uit", a});
+    EXPECT_EQ(csv.code, 0);
+    EXPECT_EQ(std::count(csv.uit.begin(), csv.uit.end(), '\n'), 1 + 108);
+    EXPECT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
+    EXPECT_EQ(Lees(map / "k.csv"), csv.uit);
+}
+
+// csv-uit then csv-in gives back the same image, byte for byte, for images of any bytes.
+TEST_F(Cli, CsvRoundTripIsByteExact) {
+    for (unsigned seed = 20; seed < 26; ++seed) {
+        SCOPED_TRACE(seed);
+        const ImageKind soort = seed % 2 ? ImageKind::K2 : ImageKind::K8;
+        const std::string a = Bewaar("a.bin", testimages::Willekeurig(seed, soort), soort);
+        ASSERT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
+        const CliUitkomst u = Draai({"csv-in", a, "k.csv", "-o", "b.bin"});
+        ASSERT_EQ(u.code, 0) << u.fout;
+        EXPECT_EQ(u.fout, "");
+        EXPECT_EQ(Lees(map / "b.bin"), Lees(map / a));
+    }
+}
+
+// A refused CSV names its line, column and reason, exits 2 and writes nothing: no new file,
+// an existing target untouched, no temporary file left.
+TEST_F(Cli, CsvInRefusalWritesNothing) {
+    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
+    ASSERT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
+    std::string csv = Lees(map / "k.csv");
+    const std::string oud = "2,000,000.00000,000.00000";
+    csv.replace(csv.find(oud), oud.size(), "2,000,145.625,000.00000");
+    Schrijf(map / "fout.csv", csv);
+    Schrijf(map / "bestaand.bin", "oud");
+    const auto voor = Inhoud();
+
+    for (const char* doel : {"nieuw.bin", "bestaand.bin"}) {
+        SCOPED_TRACE(doel);
+        const CliUitkomst u = Draai({"csv-in", a, "fout.csv", "-o", doel});
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout,
+                  "korvain9-cli: 'fout.csv' regel 3, kolom 3 (TX freq.): \"145.625\" is geen "
+                  "frequentie van de vorm ddd.ddddd; niets geschreven\n");
+        EXPECT_EQ(u.uit, "");
+    }
+    EXPECT_EQ(Inhoud(), voor);
+    EXPECT_EQ(Lees(map / "bestaand.bin"), "oud");
+
+    const CliUitkomst weg = Draai({"csv-in", a, "weg.csv", "-o", "nieuw.bin"});
+    EXPECT_EQ(weg.code, 2);
+    EXPECT_EQ(weg.fout,
+              "korvain9-cli: 'weg.csv' kan niet gelezen worden: No such file or directory\n");
+    EXPECT_EQ(Inhoud(), voor);
+}
+
+TEST_F(Cli, VergelijkExitCodes) {
+    const Image leeg = testimages::Leeg(ImageKind::K8);
+    Image anders = leeg;
+    eeprom::SchrijfKanaalVeld(anders, 1, 12, "145.65000");
+    anders[0x1FF9] = 0x12;
+    const std::string a = Bewaar("a.bin", leeg, ImageKind::K8);
+    const std::string a2 = Bewaar("a2.bin", leeg, ImageKind::K8);
+    const std::string b = Bewaar("b.bin", anders, ImageKind::K8);
+
+    const CliUitkomst gelijk = Draai({"vergelijk", a, a2});
+    EXPECT_EQ(gelijk.code, 0);
+    EXPECT_EQ(gelijk.uit, "");
+    EXPECT_EQ(Draai({"vergelijk", a, a2, "--json"}).uit, "[]\n");
+
+    const CliUitkomst verschil = Draai({"vergelijk", a, b});
+    EXPECT_EQ(verschil.code, 1);
+    EXPECT_EQ(verschil.uit,
+              "positie 12, TX freq.: 000.00000 -> 145.65000\nadres 0x1FF9: 1A -> 12\n");
+    EXPECT_EQ(verschil.fout, "");
+    const CliUitkomst json = Draai({"vergelijk", b, a, "--json"});
+    EXPECT_EQ(json.code, 1);
+    EXPECT_EQ(json.uit,
+              "[\n  {\"soort\": \"kanaal\", \"positie\": 12, \"veld\": \"TX freq.\", \"a\": "
+              "\"145.65000\", \"b\": \"000.00000\"},\n  {\"soort\": \"adres\", \"adres\": "
+              "\"0x1FF9\", \"a\": \"12\", \"b\": \"1A\"}\n]\n");
+}
+
+// Output that cannot be written is a failure, not a success.
+TEST_F(Cli, FullStandardOutputIsAnError) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
+    const CliUitkomst u = DraaiCli({"export", a}, map.string(), "/dev/full");
+    EXPECT_EQ(u.code, 2);
+    EXPECT_EQ(u.fout, "korvain9-cli: de standaarduitvoer kan niet geschreven worden\n");
+}
+
+// The program runs where no display is: it links no GUI, widget or printing library.
+TEST(CliProgramma, LinksNoGuiLibrary) {
+    const std::string opdracht = "ldd '" + CliPad() + "' 2>&1";
+    FILE* p = ::popen(opdracht.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string uit;
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;)
+        uit.append(buf.data(), n);
+    ASSERT_EQ(::pclose(p), 0) << uit;
+    EXPECT_NE(uit.find("libc.so"), std::string::npos) << uit;  // ldd did list the libraries
+    for (const char* lib : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport"}) {
+        EXPECT_EQ(uit.find(lib), std::string::npos) << lib << " in\n" << uit;
+    }
+}
+
+}  // namespace
