@@ -9,6 +9,7 @@ packages=(
   libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils poppler-utils fonts-dejavu-core
+  fonts-liberation qt6-translations-l10n
 )
 
 missing=()
