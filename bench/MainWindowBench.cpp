@@ -1,8 +1,10 @@
 // The main window's two costs a technician feels: opening an 8K file until the grid holds
 // every row's texts, and start-up until the main window is shown, next to a bare Qt window
-// holding an empty 470 x 14 grid for comparison.
+// holding an empty 470 x 14 grid for comparison. Start-up also sets up the program's look
+// (style, narrow face, Qt's Dutch translations), which may add at most 5 ms and 2 MB.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 
@@ -11,12 +13,57 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "Berichten.h"
 #include "Main.h"
 #include "StringGrid.h"
+#include "Uiterlijk.h"
 
 namespace {
+
+// Resident memory of this process in kilobytes.
+long RssKb() {
+    std::ifstream statm("/proc/self/statm");
+    long paginas = 0;
+    long resident = 0;
+    statm >> paginas >> resident;
+    return resident * 4;
+}
+
+// The look as start-up sets it up. The first call in the process, the one start-up pays,
+// is reported on its own with the memory it added; the timed calls after it read the
+// translations from disk again each time.
+void BM_UiterlijkInrichten(benchmark::State& state) {
+    QApplication& app = *qApp;
+    // Google Benchmark runs this function more than once: only its first run sees the
+    // first call.
+    static const struct Eerste {
+        double ms;
+        long kb;
+    } eerste = [&app] {
+        const long voor = RssKb();
+        const auto begin = std::chrono::steady_clock::now();
+        TUiterlijk::RichtIn(app);
+        const std::chrono::duration<double, std::milli> duur =
+            std::chrono::steady_clock::now() - begin;
+        return Eerste{duur.count(), RssKb() - voor};
+    }();
+    state.counters["eerste_ms"] = eerste.ms;
+    state.counters["geheugen_kb"] = static_cast<double>(eerste.kb);
+    for (auto _ : state) {
+        TUiterlijk::RichtIn(app);
+        state.PauseTiming();
+        // One set of translations at a time, as in the program.
+        for (QTranslator* t : app.findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        state.ResumeTiming();
+    }
+    TUiterlijk::RichtIn(app);
+}
+BENCHMARK(BM_UiterlijkInrichten)->Unit(benchmark::kMillisecond);
 
 void BM_Open8KTotGevuldGrid(benchmark::State& state) {
     QTemporaryDir dir;
