@@ -10,7 +10,8 @@ public:
     // Width of a drop-down list's button, its arrow included.
     static constexpr int kPijlBreedte = 12;
 
-    TStijl() = default;
+    // Takes over basis, the style it changes; without one, the desktop's default style.
+    explicit TStijl(QStyle* basis = nullptr) : QProxyStyle(basis) {}
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl deel,
                          const QWidget* widget) const override;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include "Stijl.h"
@@ -52,7 +54,8 @@ bool TUiterlijk::LaadQtVertaling(QCoreApplication& app) {
 }
 
 void TUiterlijk::RichtIn(QApplication& app) {
-    QApplication::setStyle(new TStijl);
+    // On top of the style the desktop (or the user) chose for the program.
+    QApplication::setStyle(new TStijl(QStyleFactory::create(QApplication::style()->name())));
     QApplication::setFont(Lettertype());
     LaadQtVertaling(app);
 }

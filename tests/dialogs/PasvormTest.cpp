@@ -2,6 +2,7 @@
 // value cut, no label over its neighbour.
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include <QProgressBar>
 #include <QTest>
@@ -30,6 +31,10 @@ const Venster kVensters[] = {
     {"Ontvanger", [] { return std::make_unique<TForm5>(); }},
     {"Kieslijst", [] { return std::make_unique<TForm6>(); }},
 };
+
+void PrintTo(const Venster& v, std::ostream* uit) {
+    *uit << v.naam;
+}
 
 class DialoogPasvorm : public ::testing::TestWithParam<Venster> {};
 
