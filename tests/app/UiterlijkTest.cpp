@@ -168,15 +168,15 @@ TEST_F(Uiterlijk, MainWindowTextsFit) {
     EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('\n')).toStdString();
 }
 
-// Answers the next modal window when it is up: the file dialog first, then its question.
+// Answers the next modal window of the given kind once it is up. The timer belongs to
+// eigenaar, so that it cannot outlive the test that set it.
 template <typename Venster, typename Actie>
-void BijVenster(Actie actie) {
-    auto* timer = new QTimer;
+void BijVenster(QObject* eigenaar, Actie actie) {
+    auto* timer = new QTimer(eigenaar);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, actie] {
         if (auto* v = qobject_cast<Venster*>(QApplication::activeModalWidget())) {
             timer->stop();
-            timer->deleteLater();
             actie(v);
         }
     });
@@ -210,8 +210,10 @@ TEST_F(Uiterlijk, SaveDialogAndOverwriteQuestionReadDutch) {
     QString vraag;
     QStringList vraagKnoppen;
     bool opnieuw = false;
+    // Declared after what the answers write to, so that its timers go first.
+    QObject wachters;
     auto beantwoord = [&](QMessageBox::StandardButton antwoord) {
-        BijVenster<QMessageBox>([&, antwoord](QMessageBox* box) {
+        BijVenster<QMessageBox>(&wachters, [&, antwoord](QMessageBox* box) {
             vraag = box->text();
             vraagKnoppen.clear();
             for (QAbstractButton* b : box->buttons()) vraagKnoppen << b->text();
@@ -219,9 +221,13 @@ TEST_F(Uiterlijk, SaveDialogAndOverwriteQuestionReadDutch) {
         });
     };
     // The first time the answer is "Nee": the dialog stays, and is then cancelled.
-    BijVenster<QFileDialog>([&](QFileDialog* dialoog) {
+    BijVenster<QFileDialog>(&wachters, [&](QFileDialog* dialoog) {
         QAbstractButton* opslaan = KnopMetRol(dialoog, QDialogButtonBox::Save);
-        ASSERT_NE(opslaan, nullptr);
+        if (opslaan == nullptr) {
+            ADD_FAILURE() << "the save dialog has no save button";
+            dialoog->reject();
+            return;
+        }
         knopTekst = opslaan->text();
         beantwoord(QMessageBox::No);
         opslaan->click();
@@ -243,9 +249,13 @@ TEST_F(Uiterlijk, SaveDialogAndOverwriteQuestionReadDutch) {
 
     // "Ja" replaces the file with the image.
     vraag.clear();
-    BijVenster<QFileDialog>([&](QFileDialog* dialoog) {
+    BijVenster<QFileDialog>(&wachters, [&](QFileDialog* dialoog) {
         beantwoord(QMessageBox::Yes);
-        KnopMetRol(dialoog, QDialogButtonBox::Save)->click();
+        if (QAbstractButton* opslaan = KnopMetRol(dialoog, QDialogButtonBox::Save)) {
+            opslaan->click();
+        } else {
+            dialoog->reject();
+        }
     });
     form->Bewaar1Click();
     EXPECT_FALSE(vraag.isEmpty());
