@@ -31,24 +31,29 @@ long RssKb() {
     return resident * 4;
 }
 
-// The look as start-up sets it up. The first call in the process, the one start-up pays,
-// is reported on its own with the memory it added; the timed calls after it read the
-// translations from disk again each time.
-void BM_UiterlijkInrichten(benchmark::State& state) {
-    QApplication& app = *qApp;
-    // Google Benchmark runs this function more than once: only its first run sees the
-    // first call.
-    static const struct Eerste {
-        double ms;
-        long kb;
-    } eerste = [&app] {
+// The look as start-up sets it up, the first time in this process: what start-up pays for
+// it in time and memory. Every benchmark of the program's own windows runs with the look.
+struct EersteInrichting {
+    double ms;
+    long kb;
+};
+const EersteInrichting& Inrichting() {
+    static const EersteInrichting eerste = [] {
         const long voor = RssKb();
         const auto begin = std::chrono::steady_clock::now();
-        TUiterlijk::RichtIn(app);
+        TUiterlijk::RichtIn(*qApp);
         const std::chrono::duration<double, std::milli> duur =
             std::chrono::steady_clock::now() - begin;
-        return Eerste{duur.count(), RssKb() - voor};
+        return EersteInrichting{duur.count(), RssKb() - voor};
     }();
+    return eerste;
+}
+
+// The first set-up of the look is reported on its own with the memory it added; the timed
+// calls after it read the translations from disk again each time.
+void BM_UiterlijkInrichten(benchmark::State& state) {
+    QApplication& app = *qApp;
+    const EersteInrichting& eerste = Inrichting();
     state.counters["eerste_ms"] = eerste.ms;
     state.counters["geheugen_kb"] = static_cast<double>(eerste.kb);
     for (auto _ : state) {
@@ -73,6 +78,7 @@ void BM_Open8KTotGevuldGrid(benchmark::State& state) {
         for (int i = 0; i < 8192; ++i) f.put(static_cast<char>(i * 37 + 11));
     }
     berichten::ZetBestandHook([&](const berichten::BestandsVraag&) { return pad; });
+    Inrichting();
     TForm1 form;
     form.show();
     for (auto _ : state) {
@@ -88,6 +94,7 @@ void BM_Open8KTotGevuldGrid(benchmark::State& state) {
 BENCHMARK(BM_Open8KTotGevuldGrid)->Unit(benchmark::kMillisecond);
 
 void BM_StartHoofdvenster(benchmark::State& state) {
+    Inrichting();
     for (auto _ : state) {
         auto form = std::make_unique<TForm1>();
         form->show();
