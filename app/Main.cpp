@@ -30,6 +30,7 @@
 #include "ImageFile.h"
 #include "StandaardWindow.h"
 #include "StringGrid.h"
+#include "Uiterlijk.h"
 #include "ValueTables.h"
 #include "VersieInfo.h"
 
@@ -207,9 +208,7 @@ void TForm1::MaakPanelen() {
 
     StringGrid1 = new TStringGrid(gridPanel_);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
+    const QFont font = TUiterlijk::Lettertype();
     StringGrid1->setFont(font);
     StringGrid1->horizontalHeader()->setFont(font);
     StringGrid1->setStyleSheet(QStringLiteral(
@@ -347,7 +346,11 @@ void TForm1::ShowHelp() {
 }
 
 QPrinter& TForm1::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The whole channel table fits across an A4 or Letter page in landscape.
+        printer_->setPageOrientation(QPageLayout::Landscape);
+    }
     return *printer_;
 }
 

@@ -15,6 +15,7 @@
 #include "PrintListing.h"
 #include "Programmeer.h"
 #include "Toepassing.h"
+#include "Uiterlijk.h"
 #include "ZenderInstellingen.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     TToepassing app(argc, argv);
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
+    TUiterlijk::RichtIn(app);
     InitHelpBestand();
 
     TForm1 hoofd;

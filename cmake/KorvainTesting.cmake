@@ -23,6 +23,8 @@ function(korvain_add_test)
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   if(T_GUI)
     list(APPEND launcher "QT_QPA_PLATFORM=offscreen")
+    # The widget tests' Qt environment sets up the program's face and translations.
+    target_link_libraries(${T_NAME} PRIVATE korvain_uiterlijk)
   endif()
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   set(props TIMEOUT ${T_TIMEOUT})

@@ -101,6 +101,9 @@ PrintUitslag PrintListing(TForm1& form, QPrinter& printer) {
     form.ProgressBar1->show();
 
     QApplication::processEvents();
+    // The listing keeps its own margin from the paper's edges: margins chosen in the page
+    // set-up would otherwise come on top of it.
+    printer.setFullPage(true);
     if (!painter.begin(&printer)) {
         berichten::ToonFout(
             &form,

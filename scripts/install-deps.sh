@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils poppler-utils fonts-dejavu-core
   clang libclang-rt-14-dev
+  fonts-liberation qt6-translations-l10n
 )
 
 missing=()

@@ -2,13 +2,16 @@
 // They run on the offscreen platform unless the caller chose another one, so that no window
 // appears on a developer's screen and no display is needed. Tests of the main window build
 // with KORVAIN_TEST_TOEPASSING and get the program's own application, with its general error
-// handler.
+// handler. Every test program gets the program's own face and Qt's Dutch texts, so that
+// what tests measure and read is what the program shows.
 #include <memory>
 
 #include <QApplication>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
+
+#include "Uiterlijk.h"
 
 #ifdef KORVAIN_TEST_TOEPASSING
 #include "Toepassing.h"
@@ -26,6 +29,7 @@ public:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         app_ = std::make_unique<TestToepassing>(argc_, argv_);
+        TUiterlijk::RichtIn(*app_);
     }
     void TearDown() override { app_.reset(); }
 

@@ -70,6 +70,17 @@ std::vector<Woord> PdfWoorden(const QString& pad) {
     return woorden;
 }
 
+// The size of the document's first page, in points.
+QSizeF PdfPaginaMaat(const QString& pad) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pad});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    static const QRegularExpression maat(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"));
+    const QRegularExpressionMatch m = maat.match(QString::fromUtf8(p.readAllStandardOutput()));
+    EXPECT_TRUE(m.hasMatch());
+    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+}
+
 // The fourteen titles in order on one line.
 const QRegularExpression kTitel(QStringLiteral(
     R"(^\s*Kanaal\s+TX\s+freq\.\s+RX\s+freq\.\s+Squelch\s+Power\s+Raster\s+TX\s+RX\s+)"
@@ -183,6 +194,72 @@ TEST_F(PrintListingTest, TooWideTableDropsTheToonColumn) {
     EXPECT_FALSE(tekst.contains(QStringLiteral("TOONMERK")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("Optie")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("Toon")));
+}
+
+// Fills every row with the widest text of each column, so that each column prints at its
+// widest; answers the line one such row prints as.
+QString VulBreedsteTeksten(TStringGrid& g) {
+    const QStringList breedste = {"999",        "145.88888", "145.88888", "12dB(r)", "10",
+                                  "12,5(6,25)", "Nee",       "Nee",       "ZVEI S",  "E",
+                                  "250.3",      "250.3",     "F",         "Versie 3"};
+    for (int r = 1; r <= 469; ++r) {
+        for (int c = 0; c < breedste.size(); ++c) g.SetCell(c, r, breedste[c]);
+    }
+    QStringList delen;
+    for (const QString& t : breedste) delen << QRegularExpression::escape(t);
+    return QStringLiteral("^\\s*") + delen.join(QStringLiteral("\\s+")) + QStringLiteral("\\s*$");
+}
+
+// The program's own printer, as it starts, prints every column on A4 and on Letter: the
+// title line and every data line hold all fourteen texts side by side, "Toon" included.
+TEST_F(PrintListingTest, DefaultPrinterKeepsEveryColumn) {
+    const QRegularExpression regel(VulBreedsteTeksten(*form->StringGrid1),
+                                   QRegularExpression::MultilineOption);
+    QPrinter& printer = form->Printer();
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(QPageSize::name(papier).toStdString());
+        const QString pad = Pad(papier == QPageSize::A4 ? "a4.pdf" : "letter.pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pad);
+        printer.setPageSize(QPageSize(papier));
+        ASSERT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        ASSERT_EQ(listing::PrintListing(*form, printer), PrintUitslag::Geprint);
+
+        const QStringList paginas = PdfPaginas(pad);
+        ASSERT_GE(paginas.size(), 2);
+        for (const QString& pagina : paginas) {
+            QStringList regels = pagina.split(QChar('\n'));
+            regels.removeAll(QString());
+            ASSERT_FALSE(regels.isEmpty());
+            EXPECT_TRUE(kTitel.match(regels[0]).hasMatch()) << regels[0].toStdString();
+            for (int k = 1; k < regels.size(); ++k) {
+                EXPECT_TRUE(regel.match(regels[k]).hasMatch()) << regels[k].toStdString();
+            }
+        }
+        // The paper lies on its side.
+        const QSizeF maat = QPageSize(papier).size(QPageSize::Point);
+        const QSizeF pdf = PdfPaginaMaat(pad);
+        EXPECT_NEAR(pdf.width(), maat.height(), 1.0);
+        EXPECT_NEAR(pdf.height(), maat.width(), 1.0);
+    }
+}
+
+// Margins chosen in the page set-up do not come on top of the listing's own margin: the
+// title line starts two thirds of an inch (48 points) from the paper's left and top edges.
+TEST_F(PrintListingTest, PageSetupMarginsDoNotAddToTheListingsMargin) {
+    for (const double mm : {0.0, 30.0}) {
+        SCOPED_TRACE(mm);
+        const QString pad = Pad(mm == 0.0 ? "zonder.pdf" : "marges.pdf");
+        auto printer = PdfPrinter(pad, QPageLayout::Landscape);
+        ASSERT_TRUE(printer->setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter));
+        ASSERT_EQ(listing::PrintListing(*form, *printer), PrintUitslag::Geprint);
+        const std::vector<Woord> woorden = PdfWoorden(pad);
+        ASSERT_FALSE(woorden.empty());
+        EXPECT_EQ(woorden.front().tekst, "Kanaal");
+        EXPECT_NEAR(woorden.front().x0, 48.0, 1.5);
+        EXPECT_NEAR(woorden.front().y0, 48.0, 2.0);
+    }
 }
 
 // A second request while a job runs (it gives the event loop turns) is turned away with a

@@ -1,0 +1,7 @@
+# The program's face and Qt's Dutch texts: the grid's texts fit their columns, the grid
+# editors show their whole text, Qt's file dialog and its overwrite question read Dutch.
+korvain_add_test(NAME uiterlijk_tests GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/UiterlijkTest.cpp
+          ${PROJECT_SOURCE_DIR}/tests/common/QtTestOmgeving.cpp
+  LIBS korvain_app korvain_test_pasvorm Qt6::Test)
+target_include_directories(uiterlijk_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)

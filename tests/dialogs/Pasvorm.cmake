@@ -1,0 +1,5 @@
+# Every dialog, shown in the program's face: its texts fit their controls.
+korvain_add_test(NAME dialoog_pasvorm_tests GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PasvormTest.cpp
+          ${PROJECT_SOURCE_DIR}/tests/common/QtTestOmgeving.cpp
+  LIBS korvain_dialogs korvain_test_pasvorm Qt6::Test)
