@@ -137,7 +137,8 @@ TEST_F(Cli, FilesThatAreNoImage) {
          "'tussen.bin' is geen image: 3000 bytes, een image is 8192 bytes (8K) of 2048 bytes "
          "(2K)"},
         {"weg.bin", "'weg.bin' kan niet gelezen worden: File not found"},
-        {"map.bin", "'map.bin' kan niet gelezen worden: Is a directory"},
+        {"map.bin",
+         "'map.bin' kan niet gelezen worden: map.bin is geen gewoon bestand maar een map."},
     };
     const auto voor = Inhoud();
     for (const auto& g : gevallen) {
