@@ -118,6 +118,11 @@ class Programmeer : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
+        // Backups of the transfers go to a folder of the test's own.
+        ASSERT_TRUE(data.isValid());
+        oudeData = qgetenv("XDG_DATA_HOME");
+        heeftOudeData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         poorten = std::make_unique<PortsDir>();
         dialoog = std::make_unique<TForm7>();
     }
@@ -125,6 +130,11 @@ protected:
         dialoog.reset();
         sim.reset();
         poorten.reset();
+        if (heeftOudeData) {
+            qputenv("XDG_DATA_HOME", oudeData);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
         MainFixture::TearDown();
     }
 
@@ -190,6 +200,9 @@ protected:
         EXPECT_EQ(dialoog->Gauge1->value(), 100);
     }
 
+    QTemporaryDir data;
+    QByteArray oudeData;
+    bool heeftOudeData = false;
     std::unique_ptr<PortsDir> poorten;
     std::unique_ptr<TForm7> dialoog;
     std::unique_ptr<Simulator> sim;
