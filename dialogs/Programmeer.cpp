@@ -287,8 +287,7 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
     } else if (r.uitkomst == TOverdrachtUitkomst::PoortFout) {
         // A port that would not open gets its cause as a second line; other port errors keep
         // the port's own text.
-        berichten::ToonFout(this,
-                            QString::fromStdString(r.melding.empty() ? r.Tekst() : r.melding));
+        berichten::ToonFout(this, QString::fromStdString(r.geopend ? r.melding : r.Tekst()));
     }
 }
 
