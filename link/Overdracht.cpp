@@ -215,9 +215,7 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
                         " bytes.";
             break;
         case TOverdrachtUitkomst::Verbroken:
-            r.oorzaak = "Verbinding met " + p +
-                        " verbroken: het apparaat is weggevallen (adapter losgetrokken of "
-                        "kabel los).";
+            r.oorzaak = "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen.";
             break;
         case TOverdrachtUitkomst::Afgebroken:
             r.oorzaak = "De overdracht via " + p + " is afgebroken.";

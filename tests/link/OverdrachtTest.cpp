@@ -148,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return Echo() + "\xF8\x46" + Tekst(Bytes(im.begin(), im.begin() + 100));
                   },
                   true, TOverdrachtUitkomst::Verbroken, 112,
-                  "Verbinding met <poort> verbroken: het apparaat is weggevallen (adapter "
-                  "losgetrokken of kabel los)."}),
+                  "Verbinding met <poort> verbroken: de adapter of kabel is weggevallen."}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---- Programming ----------------------------------------------------------------------------
