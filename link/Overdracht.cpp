@@ -146,10 +146,11 @@ bool TOverdracht::Open(Stand stand) {
         return true;
     } catch (const EVaCommError& e) {
         TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
-        r.oorzaak = OpenOorzaak();
+        // The device could not be opened (else a setting was refused: the port's text says it).
+        r.oorzaak = poort_->LastOpenError() ? OpenOorzaak() : poortNaam_ + " openen mislukt.";
         r.geopend = false;
         // A device path has no COM number; the cause names it instead.
-        if (poortNaam_.rfind("COM", 0) == 0) r.melding = e.what();
+        if (ComPoort()) r.melding = e.what();
         Beeindig(std::move(r));
         return false;
     }
@@ -159,10 +160,7 @@ std::string TOverdracht::OpenOorzaak() const {
     const int fout = poort_->LastOpenError();
     const std::string& pad = poort_->LastOpenPath();
     if (VaIsMissingDeviceError(fout) || pad.empty()) {
-        const std::vector<std::string> paden =
-            VaDeviceCandidates(poortNaam_.rfind("COM", 0) == 0 ? poortNaam_
-                               : pad.empty()                   ? poortNaam_
-                                                               : pad);
+        const std::vector<std::string> paden = VaDeviceCandidates(poortNaam_);
         if (paden.empty()) return poortNaam_ + " is geen poort: kies poort 1 tot 4";
         struct stat st;
         if (paden.size() == 1 && ::lstat(paden[0].c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {

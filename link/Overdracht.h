@@ -165,7 +165,9 @@ private:
     // A read that ended without a whole reply: the closing bytes, then Klaar.
     void LeesMislukt();
     [[nodiscard]] TOverdrachtResultaat Resultaat(TOverdrachtUitkomst uitkomst) const;
+    // The Dutch line on why the device of the last opening could not be opened.
     [[nodiscard]] std::string OpenOorzaak() const;
+    [[nodiscard]] bool ComPoort() const { return poortNaam_.rfind("COM", 0) == 0; }
     [[nodiscard]] bool Bevestigd() const;
 
     TVaComm* poort_;

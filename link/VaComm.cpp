@@ -324,6 +324,8 @@ void TVaCustomComm::CreateHandle() {
     const std::string name = VaFormat(deviceName_, portNum_);
     int error = 0;
     const std::string path = VaResolveDeviceName(name);
+    openPath_.clear();
+    openError_ = 0;
     const int fd = VaOpenDevice(path, error);
     if (fd < 0) {
         openPath_ = path;
