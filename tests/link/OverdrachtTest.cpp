@@ -7,10 +7,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include <QTimer>
 
@@ -287,6 +290,56 @@ TEST_F(Overdracht, PortNames) {
     engine.Stop();
     EXPECT_FALSE(engine.Poort()->IsOpen());
     EXPECT_EQ(resultaten.size(), 1u) << "Stop reported a result";
+}
+
+// ---- A port that will not open ---------------------------------------------------------------
+
+// The port's own text stays the first line (a COM port only); the second names the device that
+// was tried and what stands in the way.
+TEST_F(Overdracht, APortThatWillNotOpenIsExplained) {
+    PortsDir poorten;  // an empty ports folder: COMn goes to /dev/ttyUSB<n-1>, /dev/ttyS<n-1>
+    const std::string map = poorten.Path();
+    const std::string bestand = map + "/gewoon-bestand";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    PtyPair bezet;
+    TOverdracht ander;
+    ASSERT_TRUE(ander.ZetPoort(bezet.SlavePath()));
+    std::thread stil([&] { (void)bezet.Read(10, 3000); });
+    ASSERT_TRUE(ander.Lees(TOverdracht::kGrootte2K, kPaswoord));  // holds the device
+    const struct {
+        const char* naam;
+        std::string poort;
+        std::string tekst;
+    } gevallen[] = {
+        {"ontbreekt", "COM4",
+         "Invalid port number (COM4)\n/dev/ttyUSB3 en /dev/ttyS3 bestaan niet"},
+        {"ontbreekt, pad", map + "/nergens", map + "/nergens bestaat niet"},
+        {"geen terminal", bestand, bestand + " is geen seriële poort"},
+        {"in gebruik", bezet.SlavePath(),
+         bezet.SlavePath() + " is in gebruik door een ander programma"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        if (g.poort == "COM4" &&
+            (::access("/dev/ttyUSB3", F_OK) == 0 || ::access("/dev/ttyS3", F_OK) == 0)) {
+            continue;  // this machine has such a device
+        }
+        resultaten.clear();
+        ASSERT_TRUE(engine.ZetPoort(g.poort));
+        EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte8K, kPaswoord));
+        ASSERT_EQ(resultaten.size(), 1u);
+        EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::PoortFout);
+        EXPECT_FALSE(resultaten[0].geopend);
+        EXPECT_EQ(resultaten[0].poort, g.poort);
+        EXPECT_EQ(resultaten[0].Tekst(), g.tekst);
+        EXPECT_FALSE(engine.Bezig());
+    }
+    ander.Stop();
+    stil.join();
 }
 
 }  // namespace
