@@ -97,7 +97,8 @@ public:
     ~TOverdracht() override;
 
     // The four bytes of a password of eight hexadecimal digits: each pair gives
-    // 16 x first + second; a character that is not a digit counts as 0, missing ones too.
+    // 16 x first + second. Only "0"-"9" and upper-case "A"-"F" count; any other character, and
+    // a missing one, counts as 0, as in the dialog's field (upper-case a typed password first).
     [[nodiscard]] static std::array<std::uint8_t, 4> PaswoordBytes(const std::string& tekst);
 
     // The port for the next transfer; only while idle (false otherwise). A number n names
