@@ -63,6 +63,8 @@ private:
 // The main window and the dialog, shown as a user finds them.
 struct Vensters {
     Vensters() {
+        // The backups of the measured transfers go to a folder of the benchmark's own.
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         berichten::ZetBerichtHook([this](const berichten::Bericht& b) {
             meldingen.push_back(b.tekst.toStdString());
             return QMessageBox::Ok;
@@ -78,6 +80,7 @@ struct Vensters {
         return QTest::qWaitFor([&] { return dialoog.Label3->text() == tekst; }, ms);
     }
 
+    QTemporaryDir data;
     TForm1 hoofd;
     TForm7 dialoog;
     std::vector<std::string> meldingen;

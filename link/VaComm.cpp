@@ -196,6 +196,8 @@ void TVaCommThread::run() {
             }
         }
         eventBits_ &= mask_;
+        // The owner is told once that the device is gone, whatever the mask.
+        if (gone) eventBits_ |= EV_HANGUP;
         if (eventBits_) HandOver(eventBits_);
         // A device that is gone (adapter pulled out, other end of a pty closed) ends the
         // waiting once; the component's later operations fail with their usual texts.
@@ -321,8 +323,13 @@ void TVaCustomComm::OpenPort() {
 void TVaCustomComm::CreateHandle() {
     const std::string name = VaFormat(deviceName_, portNum_);
     int error = 0;
-    const int fd = VaOpenDevice(VaResolveDeviceName(name), error);
+    const std::string path = VaResolveDeviceName(name);
+    openPath_.clear();
+    openError_ = 0;
+    const int fd = VaOpenDevice(path, error);
     if (fd < 0) {
+        openPath_ = path;
+        openError_ = error;
         throw EVaCommError(VaFormat(
             VaIsMissingDeviceError(error) ? VaConst::sInvalidPortNum : VaConst::sCantOpenDevice,
             portNum_));
@@ -661,6 +668,7 @@ void TVaCustomComm::DoEventDispatch(std::uint32_t bits) {
     if ((bits & EV_RX80FULL) && OnRx80Full) OnRx80Full(this);
     if ((bits & EV_EVENT1) && OnEvent1) OnEvent1(this);
     if ((bits & EV_EVENT2) && OnEvent2) OnEvent2(this);
+    if ((bits & EV_HANGUP) && OnHangup) OnHangup(this);
 }
 
 void TVaCustomComm::NotifyLinks(std::uint32_t bits) {

@@ -87,6 +87,13 @@ public:
     [[nodiscard]] QByteArray ReadWaiting();
     [[nodiscard]] std::int32_t WaitingCount();
     bool CheckLineErrors();
+    // True when the open device is gone (adapter pulled out, other end closed): a failed write
+    // or read is then a hang-up, not a fault of the line. False while closed.
+    [[nodiscard]] bool DeviceGone() const { return IsOpen() && VaDeviceGone(fd_); }
+    // The last opening that failed: the device path tried ("" when the name gave none) and the
+    // platform's error code. For messages that tell the user what to do about it.
+    [[nodiscard]] const std::string& LastOpenPath() const { return openPath_; }
+    [[nodiscard]] int LastOpenError() const { return openError_; }
 
     // The toolkit's after-loading step: opens the port when AutoOpen is set. An owner calls it
     // once its settings are in place (there is no window description to load).
@@ -105,6 +112,9 @@ public:
     TVaCommErrorEvent OnError;
     TVaCommRxCharEvent OnRxChar;
     TVaCommRxBufEvent OnRxBuf;
+    // The device went away while open (EV_HANGUP). The port stays open until its owner closes
+    // it; every later write or read fails.
+    TNotifyEvent OnHangup;
 
 protected:
     // ---- Properties (published by TVaComm) ----
@@ -200,6 +210,8 @@ private:
     bool haveCounters_ = false;
     int baudValue_ = 1200;  // the rate in force, for write pacing
     bool destroying_ = false;
+    std::string openPath_;  // of the last failed opening
+    int openError_ = 0;
 };
 
 // Publishes the properties and events; adds nothing else.

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <linux/serial.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/epoll.h>
 #include <sys/file.h>
@@ -69,23 +70,30 @@ std::string VaPortsDir() {
     return home + "/.korvain9/ports";
 }
 
-std::string VaResolveDeviceName(const std::string& name) {
-    if (!name.empty() && name[0] == '/') return name;
+std::vector<std::string> VaDeviceCandidates(const std::string& name) {
+    if (!name.empty() && name[0] == '/') return {name};
     const bool com = name.size() > 3 && std::toupper(static_cast<unsigned char>(name[0])) == 'C' &&
                      std::toupper(static_cast<unsigned char>(name[1])) == 'O' &&
                      std::toupper(static_cast<unsigned char>(name[2])) == 'M';
     bool digits = com;
     for (std::size_t i = 3; digits && i < name.size(); ++i)
         digits = std::isdigit(static_cast<unsigned char>(name[i])) != 0;
-    if (!digits) return "/dev/" + name;
+    if (!digits) return {"/dev/" + name};
     const long long n = std::strtoll(name.c_str() + 3, nullptr, 10);
     const std::string link = VaPortsDir() + "/com" + std::to_string(n);
     struct stat st;
-    if (::lstat(link.c_str(), &st) == 0) return link;
-    if (n < 1) return "";
-    const std::string usb = "/dev/ttyUSB" + std::to_string(n - 1);
-    if (::stat(usb.c_str(), &st) == 0) return usb;
-    return "/dev/ttyS" + std::to_string(n - 1);
+    if (::lstat(link.c_str(), &st) == 0) return {link};
+    if (n < 1) return {};
+    return {"/dev/ttyUSB" + std::to_string(n - 1), "/dev/ttyS" + std::to_string(n - 1)};
+}
+
+std::string VaResolveDeviceName(const std::string& name) {
+    const std::vector<std::string> paths = VaDeviceCandidates(name);
+    if (paths.empty()) return "";
+    struct stat st;
+    for (const std::string& p : paths)
+        if (::stat(p.c_str(), &st) == 0) return p;
+    return paths.back();
 }
 
 // ---- Opening and closing -----------------------------------------------------------------
@@ -115,6 +123,13 @@ int VaOpenDevice(const std::string& path, int& error) {
 
 bool VaIsMissingDeviceError(int error) {
     return error == ENOENT || error == ENODEV || error == ENXIO;
+}
+
+bool VaDeviceGone(int fd) {
+    if (fd < 0) return true;
+    pollfd p{fd, 0, 0};  // POLLHUP and POLLERR are always reported
+    const int r = NoIntr([&] { return ::poll(&p, 1, 0); });
+    return r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void VaCloseDevice(int fd) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <termios.h>
 
@@ -55,6 +56,10 @@ struct TVaLineSettings {
 // /dev/ttyUSB<n-1> if it exists, else /dev/ttyS<n-1> ("" for n < 1: no such device).
 // An absolute path is used as it is; any other name is taken as a name under /dev.
 [[nodiscard]] std::string VaResolveDeviceName(const std::string& name);
+// The paths VaResolveDeviceName looks at for `name`, in its order: for "COMn" the link in the
+// ports folder (when it exists, alone), else /dev/ttyUSB<n-1> and /dev/ttyS<n-1>; otherwise the
+// one path the name stands for. Empty for "COMn" with n < 1 and no link.
+[[nodiscard]] std::vector<std::string> VaDeviceCandidates(const std::string& name);
 
 // ---- Opening and closing -----------------------------------------------------------------
 // Opens `path` for reading and writing (O_RDWR|O_NOCTTY|O_NONBLOCK|O_CLOEXEC), takes an
@@ -62,6 +67,9 @@ struct TVaLineSettings {
 [[nodiscard]] int VaOpenDevice(const std::string& path, int& error);
 // True for the errors that mean "the device does not exist" (ENOENT, ENODEV, ENXIO).
 [[nodiscard]] bool VaIsMissingDeviceError(int error);
+// True when the device is gone: a hang-up or error condition is pending on it (a pulled-out
+// USB adapter, the other end of a pseudo-terminal closed). Does not wait.
+[[nodiscard]] bool VaDeviceGone(int fd);
 // Closes without blocking on a full output queue: whatever is still queued (only after a
 // write that timed out) is discarded, TIOCNXCL and the lock are released, then close.
 void VaCloseDevice(int fd);

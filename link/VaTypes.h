@@ -115,6 +115,9 @@ inline constexpr std::uint32_t EV_PERR = 0x0200;
 inline constexpr std::uint32_t EV_RX80FULL = 0x0400;
 inline constexpr std::uint32_t EV_EVENT1 = 0x0800;
 inline constexpr std::uint32_t EV_EVENT2 = 0x1000;
+// Not a Win32 event: the device is gone (adapter pulled out, other end of a pseudo-terminal
+// closed). A tty has no event for it that a mask could choose, so it is always handed over.
+inline constexpr std::uint32_t EV_HANGUP = 0x80000000u;
 }  // namespace VaEv
 
 // Line-error bits passed to OnError (the Win32 CE_ values).

@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -48,16 +51,6 @@ void SchrijfBestand(const std::string& pad, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-// A reproducible image with every byte value in use.
-Bytes Patroon(std::size_t n, std::uint32_t zaad) {
-    Bytes v(n);
-    for (auto& b : v) {
-        zaad = zaad * 1664525u + 1013904223u;
-        b = static_cast<std::uint8_t>(zaad >> 24);
-    }
-    return v;
-}
-
 Bytes LeesVerzoek(bool acht, const Bytes& p) {
     return {0xF9, 0x0F, p[0],
             p[1], p[2], p[3],
@@ -78,6 +71,14 @@ Bytes ProgrammeerStroom(const Bytes& p, const std::uint8_t* image, int n) {
 }
 
 const Bytes kSluitLezen = {0xF9, 0x27, 0xFF};
+
+// The files in a backup folder, by name.
+std::vector<std::string> Bestanden(const QString& map) {
+    std::vector<std::string> namen;
+    for (const QString& n : QDir(map).entryList(QDir::Files, QDir::Name))
+        namen.push_back(n.toStdString());
+    return namen;
+}
 
 // Runs the event loop until `klaar` holds or `ms` have passed; answers `klaar()`.
 bool Wacht(const std::function<bool()>& klaar, int ms) {
@@ -118,6 +119,11 @@ class Programmeer : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
+        // Backups of the transfers go to a folder of the test's own.
+        ASSERT_TRUE(data.isValid());
+        oudeData = qgetenv("XDG_DATA_HOME");
+        heeftOudeData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         poorten = std::make_unique<PortsDir>();
         dialoog = std::make_unique<TForm7>();
     }
@@ -125,6 +131,11 @@ protected:
         dialoog.reset();
         sim.reset();
         poorten.reset();
+        if (heeftOudeData) {
+            qputenv("XDG_DATA_HOME", oudeData);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
         MainFixture::TearDown();
     }
 
@@ -190,6 +201,12 @@ protected:
         EXPECT_EQ(dialoog->Gauge1->value(), 100);
     }
 
+    // The backup folder the dialog writes into.
+    [[nodiscard]] QString BackupMap() const { return data.path() + "/korvain9/backups"; }
+
+    QTemporaryDir data;
+    QByteArray oudeData;
+    bool heeftOudeData = false;
     std::unique_ptr<PortsDir> poorten;
     std::unique_ptr<TForm7> dialoog;
     std::unique_ptr<Simulator> sim;
@@ -359,6 +376,14 @@ TEST_P(VolledigeOverdracht, ReadReplacesTheImageAndDecodesIt) {
     Bytes stroom = LeesVerzoek(acht, {0xD2, 0xD2, 0xD2, 0xD2});
     stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
     EXPECT_TRUE(Wacht([&] { return sim->Ontvangen() == stroom; }, 10000));
+
+    // Exactly one backup, with exactly the bytes read.
+    const std::vector<std::string> kopie = Bestanden(BackupMap());
+    ASSERT_EQ(kopie.size(), 1u);
+    EXPECT_NE(kopie[0].find(acht ? "_COM1_8K_gelezen.bin" : "_COM1_2K_gelezen.bin"),
+              std::string::npos)
+        << kopie[0];
+    EXPECT_TRUE(LeesBestand((BackupMap() + "/").toStdString() + kopie[0]) == radio);
 }
 
 TEST_P(VolledigeOverdracht, ProgrammingSendsTheWholeImage) {
@@ -389,6 +414,15 @@ TEST_P(VolledigeOverdracht, ProgrammingSendsTheWholeImage) {
         Wacht([&] { return LeesBestand(sim->programmaUit).size() == static_cast<std::size_t>(n); },
               10000));
     EXPECT_TRUE(LeesBestand(sim->programmaUit) == Bytes(voor.begin(), voor.begin() + n));
+
+    // Exactly one backup, with exactly the bytes programmed.
+    const std::vector<std::string> kopie = Bestanden(BackupMap());
+    ASSERT_EQ(kopie.size(), 1u);
+    EXPECT_NE(kopie[0].find(acht ? "_COM1_8K_geprogrammeerd.bin" : "_COM1_2K_geprogrammeerd.bin"),
+              std::string::npos)
+        << kopie[0];
+    EXPECT_TRUE(LeesBestand((BackupMap() + "/").toStdString() + kopie[0]) ==
+                Bytes(voor.begin(), voor.begin() + n));
 }
 
 INSTANTIATE_TEST_SUITE_P(Soort, VolledigeOverdracht, ::testing::Values(true, false),
@@ -402,6 +436,7 @@ struct LeesFout {
     const char* paswoord;  // the radio's
     int minMs, maxMs;      // when "Timeout" comes, after the click
     int ontvangen;         // bytes the result label counts
+    const char* oorzaak;   // the cause beside the result label
 };
 
 void PrintTo(const LeesFout& f, std::ostream* os) {
@@ -431,6 +466,8 @@ TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
     EXPECT_EQ(meldingen[0].titel, "Fout!!");
     EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Ok);
     EXPECT_EQ(dialoog->Label3->text(), QString::number(f.ontvangen) + " : bytes gelezen.");
+    EXPECT_EQ(dialoog->Label4->text().toStdString(), f.oorzaak);
+    EXPECT_TRUE(Bestanden(BackupMap()).empty()) << "a failed read left a backup";
     EXPECT_TRUE(EEprom == voor) << "image changed";
     EXPECT_EQ(form->StringGrid1->Cell(1, 1), cel);
     EXPECT_EQ(Instellingen.AlgemeenPaswoord, paswoord);
@@ -440,18 +477,47 @@ TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
     EXPECT_TRUE(Wacht([&] { return sim->Ontvangen() == stroom; }, 10000));
 }
 
+constexpr const char* kGeenAntwoord =
+    "De radio op COM1 antwoordde niet; controleer kabel, voeding en paswoord.";
+constexpr const char* kZonderBevestiging =
+    "De radio op COM1 antwoordde zonder de bevestiging F8 46.";
+
 // The echo of the request counts as the first ten reply bytes.
 INSTANTIATE_TEST_SUITE_P(
     Fouten, MislukteLezing,
     ::testing::Values(
-        LeesFout{"GeenAntwoord", {"--geen-antwoord"}, "1A2B3C4D", 1900, 4000, 10},
-        LeesFout{"VerkeerdPaswoord", {}, "00000000", 1900, 4000, 10},
-        LeesFout{"BevestigingOmgewisseld", {"--ack-omgewisseld"}, "1A2B3C4D", 1900, 4000, 8204},
-        LeesFout{"RuisVoorBevestiging", {"--ruis", "2"}, "1A2B3C4D", 1900, 4000, 8206},
+        LeesFout{"GeenAntwoord", {"--geen-antwoord"}, "1A2B3C4D", 1900, 4000, 10, kGeenAntwoord},
+        LeesFout{"VerkeerdPaswoord", {}, "00000000", 1900, 4000, 10, kGeenAntwoord},
+        LeesFout{"BevestigingOmgewisseld",
+                 {"--ack-omgewisseld"},
+                 "1A2B3C4D",
+                 1900,
+                 4000,
+                 8204,
+                 kZonderBevestiging},
+        LeesFout{"RuisVoorBevestiging",
+                 {"--ruis", "2"},
+                 "1A2B3C4D",
+                 1900,
+                 4000,
+                 8206,
+                 kZonderBevestiging},
         // The final wait ends without the last byte: no 2 s or 40 s wait.
-        LeesFout{"EenByteTeKort", {"--stop-na", "8191"}, "1A2B3C4D", 900, 1900, 8203},
+        LeesFout{"EenByteTeKort",
+                 {"--stop-na", "8191"},
+                 "1A2B3C4D",
+                 900,
+                 1900,
+                 8203,
+                 "Het antwoord van de radio op COM1 stopte na 8203 van de 8204 bytes."},
         // The reply stops right after the acknowledgement: the 40 s time-out.
-        LeesFout{"StoptNaBevestiging", {"--stop-na", "0"}, "1A2B3C4D", 39900, 43000, 12}),
+        LeesFout{"StoptNaBevestiging",
+                 {"--stop-na", "0"},
+                 "1A2B3C4D",
+                 39900,
+                 43000,
+                 12,
+                 "Het antwoord van de radio op COM1 stopte na 12 van de 8204 bytes."}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---- Port problems ---------------------------------------------------------------------------
@@ -469,7 +535,8 @@ struct PoortFout {
     const char* naam;
     enum { Ontbreekt, Bezet, Vastgelopen } soort;
     bool lezen;
-    const char* melding;
+    const char* melding;  // the port's own text, the first line
+    const char* oorzaak;  // the line after it, <ports> standing for the ports folder; "" none
 };
 
 void PrintTo(const PoortFout& f, std::ostream* os) {
@@ -511,9 +578,13 @@ TEST_P(PoortProbleem, ShowsTheErrorAndReturnsToIdle) {
     QTest::mouseClick(f.lezen ? dialoog->Button2 : dialoog->Button3, Qt::LeftButton);
     ASSERT_TRUE(Wacht([&] { return !meldingen.empty(); }, 10000));
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0].tekst, f.melding);
+    QString oorzaak = QString::fromUtf8(f.oorzaak);
+    oorzaak.replace("<ports>", QString::fromStdString(poorten->Path()));
+    EXPECT_EQ(meldingen[0].tekst,
+              oorzaak.isEmpty() ? QString(f.melding) : f.melding + ("\n" + oorzaak));
     VerwachtRust();
     EXPECT_TRUE(EEprom == voor);
+    EXPECT_TRUE(Bestanden(BackupMap()).empty());
     EXPECT_EQ(dialoog->Label3->text(), "?");
     // Programming takes the field's password into the settings model even when it fails.
     EXPECT_EQ(Instellingen.AlgemeenPaswoord, f.lezen ? "1A2B3C4D" : "99887766");
@@ -522,18 +593,24 @@ TEST_P(PoortProbleem, ShowsTheErrorAndReturnsToIdle) {
     EXPECT_EQ(meldingen.size(), 1u);
 }
 
+constexpr const char* kWijstNaarNiets =
+    "<ports>/com1 wijst naar <ports>/bestaat-niet, dat niet bestaat";
+constexpr const char* kInGebruik = "<ports>/com1 is in gebruik door een ander programma";
+
 INSTANTIATE_TEST_SUITE_P(
     Poorten, PoortProbleem,
-    ::testing::Values(
-        PoortFout{"OntbreektLezen", PoortFout::Ontbreekt, true, "Invalid port number (COM1)"},
-        PoortFout{"OntbreektProgrammeren", PoortFout::Ontbreekt, false,
-                  "Invalid port number (COM1)"},
-        PoortFout{"BezetLezen", PoortFout::Bezet, true, "Can't open device COM1"},
-        PoortFout{"BezetProgrammeren", PoortFout::Bezet, false, "Can't open device COM1"},
-        PoortFout{"VastgelopenLezen", PoortFout::Vastgelopen, true,
-                  "Write error (110), Connection timed out"},
-        PoortFout{"VastgelopenProgrammeren", PoortFout::Vastgelopen, false,
-                  "Write error (110), Connection timed out"}),
+    ::testing::Values(PoortFout{"OntbreektLezen", PoortFout::Ontbreekt, true,
+                                "Invalid port number (COM1)", kWijstNaarNiets},
+                      PoortFout{"OntbreektProgrammeren", PoortFout::Ontbreekt, false,
+                                "Invalid port number (COM1)", kWijstNaarNiets},
+                      PoortFout{"BezetLezen", PoortFout::Bezet, true, "Can't open device COM1",
+                                kInGebruik},
+                      PoortFout{"BezetProgrammeren", PoortFout::Bezet, false,
+                                "Can't open device COM1", kInGebruik},
+                      PoortFout{"VastgelopenLezen", PoortFout::Vastgelopen, true,
+                                "Write error (110), Connection timed out", ""},
+                      PoortFout{"VastgelopenProgrammeren", PoortFout::Vastgelopen, false,
+                                "Write error (110), Connection timed out", ""}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---- The password field ----------------------------------------------------------------------
@@ -665,6 +742,128 @@ TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
     EXPECT_TRUE(Bytes(stroom.begin(), stroom.end()) == verwacht);
     EXPECT_TRUE(EEprom == voor);
     VerwachtRust();
+}
+
+// ---- A link that goes away -------------------------------------------------------------------
+
+// The other end of the line closes in the middle of a transfer (a pulled adapter): within a
+// second the dialog says so once, naming the port; the image stays, the port closes, the dialog
+// is idle, and nothing is kept as a backup.
+TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
+    for (const bool lezen : {true, false}) {
+        SCOPED_TRACE(lezen ? "lezen" : "programmeren");
+        meldingen.clear();
+        PtyPair pty;
+        poorten->Link(1, pty.SlavePath());
+        LaadImage();
+        Toon();
+        const eeprom::Image voor = EEprom;
+        const QString label = dialoog->Label3->text();
+        using Klok = std::chrono::steady_clock;
+        std::atomic<Klok::rep> dicht{0};
+        // The other end: for a read it answers the request with the acknowledgement and part of
+        // the image, for programming it takes part of the stream; then it hangs up.
+        std::thread radio([&] {
+            if (lezen) {
+                const std::string verzoek = pty.Read(10, 5000);
+                std::string antwoord = verzoek + std::string("\xF8\x46", 2) + std::string(500, 'x');
+                pty.Write(antwoord);
+                // Hang up once the dialog has taken the bytes in.
+                const auto tot = Klok::now() + std::chrono::seconds(10);
+                while (dialoog->TransferTeller() < 512 && Klok::now() < tot)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            } else {
+                (void)pty.Read(3000, 10000);
+            }
+            dicht = Klok::now().time_since_epoch().count();
+            pty.CloseMaster();
+        });
+        QTest::mouseClick(lezen ? dialoog->Button2 : dialoog->Button3, Qt::LeftButton);
+        const bool gemeld = Wacht([&] { return !meldingen.empty(); }, 15000);
+        const auto gemeldOp = Klok::now();
+        radio.join();
+        ASSERT_TRUE(gemeld);
+        EXPECT_LT(gemeldOp - Klok::time_point(Klok::duration(dicht.load())),
+                  std::chrono::milliseconds(1000));
+        // Nothing more follows (no write error, no "Timeout").
+        QTest::qWait(300);
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_TRUE(meldingen[0].tekst.startsWith("Verbinding met COM1 verbroken: "))
+            << meldingen[0].tekst.toStdString();
+        EXPECT_EQ(dialoog->Label4->text(), meldingen[0].tekst);
+        if (lezen) {
+            EXPECT_EQ(dialoog->Label3->text(), "512 : bytes gelezen.");
+        } else {
+            EXPECT_EQ(dialoog->Label3->text(), label);
+        }
+        EXPECT_TRUE(EEprom == voor) << "image changed";
+        VerwachtRust();
+        EXPECT_TRUE(Bestanden(BackupMap()).empty());
+        dialoog->hide();
+    }
+}
+
+// ---- The backup that cannot be written -------------------------------------------------------
+
+TEST_F(Programmeer, AnUnwritableBackupFolderIsToldOnceAndTheTransferStands) {
+    // The backup folder would have to be made inside a file.
+    const QString bestand = data.path() + "/geen-map";
+    SchrijfBestand(bestand.toStdString(), {1, 2, 3});
+    qputenv("XDG_DATA_HOME", bestand.toUtf8());
+    const Bytes radio = Patroon(2048, 21);
+    StartSim(radio, {});
+    Toon();
+    Kies(false);
+    for (int keer = 1; keer <= 2; ++keer) {
+        SCOPED_TRACE(keer);
+        QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
+        ASSERT_TRUE(
+            Wacht([&] { return dialoog->Label3->text() == "2060 : bytes gelezen."; }, 20000));
+        EXPECT_TRUE(std::equal(radio.begin(), radio.end(), EEprom.begin()));
+        VerwachtRust();
+        // Told once, the first time, with the folder and the cause; not again.
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].titel, "Waarschuwing!");
+        EXPECT_TRUE(
+            meldingen[0].tekst.startsWith("De overdracht is gelukt, maar de reservekopie "
+                                          "kon niet bewaard worden in " +
+                                          bestand + "/korvain9/backups: "))
+            << meldingen[0].tekst.toStdString();
+        EXPECT_GT(meldingen[0].tekst.size(), bestand.size() + 80);  // a cause follows
+        dialoog->Label3->setText("?");
+    }
+}
+
+// ---- The port list ---------------------------------------------------------------------------
+
+TEST_F(Programmeer, ThePortListTakesOnlyWhatItsItemsAllow) {
+    Toon();
+    QComboBox* lijst = dialoog->ComboBox1;
+    lijst->setFocus();
+    ASSERT_TRUE(Wacht([&] { return lijst->hasFocus(); }, 5000));
+    // Alt+A names no control of this window: it must not type into the list.
+    QTest::keyClick(lijst, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(lijst->currentText(), "1");
+    EXPECT_EQ(dialoog->CommPort->PortNum(), 1);
+    // Whatever is typed, the list shows an entry or nothing, and the port follows it.
+    const struct {
+        const char* getypt;
+        const char* tekst;  // nullptr: refused, the typed text never shows
+    } gevallen[] = {{"a", nullptr}, {"9", nullptr}, {"0", nullptr}, {"3", "3"}, {"34", "3"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        lijst->lineEdit()->clear();
+        QTest::keyClicks(lijst, g.getypt);
+        const QString tekst = lijst->currentText();
+        if (g.tekst) {
+            EXPECT_EQ(tekst, g.tekst);
+        } else {
+            EXPECT_FALSE(tekst.contains(QString::fromUtf8(g.getypt))) << tekst.toStdString();
+        }
+        EXPECT_TRUE(tekst.isEmpty() || lijst->findText(tekst) >= 0) << tekst.toStdString();
+        EXPECT_EQ(dialoog->CommPort->PortNum(), lijst->findText(tekst) + 1);
+    }
+    EXPECT_EQ(lijst->count(), 4);
 }
 
 }  // namespace

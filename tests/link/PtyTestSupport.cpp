@@ -89,6 +89,15 @@ void PortsDir::Link(int n, const std::string& target) {
     if (::symlink(target.c_str(), link.c_str()) < 0) throw std::runtime_error("symlink failed");
 }
 
+std::vector<std::uint8_t> Patroon(std::size_t n, std::uint32_t zaad) {
+    std::vector<std::uint8_t> v(n);
+    for (auto& b : v) {
+        zaad = zaad * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(zaad >> 24);
+    }
+    return v;
+}
+
 QCoreApplication& TestApp() {
     static int argc = 1;
     static char name[] = "korvain9-tests";

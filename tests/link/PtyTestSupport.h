@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
 private:
     std::string dir_;
 };
+
+// A reproducible image of n bytes with every byte value in use.
+[[nodiscard]] std::vector<std::uint8_t> Patroon(std::size_t n, std::uint32_t zaad);
 
 QCoreApplication& TestApp();
 // Runs the GUI thread's events until `done` holds or `timeoutMs` passed; returns `done()`.

@@ -71,6 +71,25 @@ TEST_F(CommTest, OpensWritesReadsAndCloses) {
     EXPECT_EQ(closed, 1);
 }
 
+// The other end goes away (adapter pulled out): the owner is told once, at once, even though
+// no monitored event covers it, and the port then says the device is gone.
+TEST_F(CommTest, AHangUpIsReportedOnce) {
+    int hangups = 0;
+    port->OnHangup = [&](QObject* s) { hangups += s == port.get(); };
+    port->OpenPort();
+    EXPECT_FALSE(port->DeviceGone());
+    PumpFor(50);
+    EXPECT_EQ(hangups, 0);
+    pty.CloseMaster();
+    EXPECT_TRUE(PumpUntil([&] { return hangups > 0; }, 1000));
+    PumpFor(100);
+    EXPECT_EQ(hangups, 1);
+    EXPECT_TRUE(port->IsOpen());
+    EXPECT_TRUE(port->DeviceGone());
+    port->ClosePort();
+    EXPECT_FALSE(port->DeviceGone());
+}
+
 TEST_F(CommTest, OpenOnOpenPortFailsAndLeavesItOpen) {
     port->OpenPort();
     EXPECT_EQ(ErrorText([&] { port->OpenPort(); }), VaConst::sPortIsOpen);

@@ -1,0 +1,105 @@
+#pragma once
+// The window "Programmeer of lees de Korvain 9": reads the radio's whole EEPROM into the
+// image, or programs the image into the radio. A window over the transfer engine
+// (TOverdracht), which holds the protocol, the port and the timers; the window starts it, shows
+// its progress in the gauge and its outcome in the result label, the cause line and a message,
+// and keeps a backup of every completed transfer.
+
+#include <cstdint>
+#include <string>
+
+#include "DialoogVenster.h"
+#include "Overdracht.h"
+
+class QComboBox;
+class QFrame;
+class QHideEvent;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QShowEvent;
+class QTimer;
+class THexEdit;
+class TVaComm;
+
+class TForm7 : public TDialoogVenster {
+    Q_OBJECT
+public:
+    explicit TForm7(QWidget* parent = nullptr);
+    ~TForm7() override;
+
+    // Handlers, under the names the window binds them to.
+    void FormCreate();
+    void OnShow();
+    void OnClose();
+    void ComboBox1Change();
+    void RadioButton8kClick();
+    void RadioButton2kClick();
+    void Button2Click();  // "&Lezen"
+    void Button3Click();  // "&Programmeren"
+    void Button4Click();  // "&Terug"
+    void VerwerkKarakter();
+    void TimeOutTimerTimer();
+    void OnWachtTimer();
+    static void ShowHelp();
+
+    // Controls.
+    QFrame* Panel1 = nullptr;  // port list, "&Lezen", "&Programmeren", the two sizes
+    QFrame* Panel2 = nullptr;  // system password and result label
+    QFrame* Panel3 = nullptr;  // gauge
+    QLabel* Label1 = nullptr;  // "Poort:"
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QRadioButton* RadioButton8k = nullptr;
+    QRadioButton* RadioButton2k = nullptr;
+    QLabel* Label2 = nullptr;  // "Systeempaswoord:"
+    THexEdit* HexEdit1 = nullptr;
+    QLabel* Label3 = nullptr;  // the result label
+    QProgressBar* Gauge1 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QLabel* Label4 = nullptr;  // the cause of the last transfer's ending, beside the result
+    TOverdracht* Overdracht = nullptr;
+    // The engine's port and timers, under the names the window has always given them.
+    TVaComm* CommPort = nullptr;
+    QTimer* TimeOutTimer = nullptr;
+    QTimer* WachtTimer = nullptr;
+
+    // The transfer state, for whoever needs to look at it.
+    [[nodiscard]] bool LeesModus() const { return Overdracht->LeesModus(); }
+    [[nodiscard]] bool ProgrammeerModus() const { return Overdracht->ProgrammeerModus(); }
+    [[nodiscard]] bool PoortVast() const;
+    [[nodiscard]] bool AfbreekVerzoek() const { return Overdracht->AfbreekVerzoek(); }
+    [[nodiscard]] std::int32_t TransferTeller() const { return Overdracht->TransferTeller(); }
+    [[nodiscard]] std::int32_t VerzondenBytes() const { return Overdracht->VerzondenBytes(); }
+    [[nodiscard]] std::int32_t LaatsteAdres() const { return laatsteAdres_; }
+    [[nodiscard]] std::int32_t ProgressieStap() const { return stap_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void KiesGrootte(bool acht);
+    // The length check of the password field; shows the message and puts the focus into the
+    // field when it refuses. The trimmed text goes to `tekst`.
+    [[nodiscard]] bool ControleerPaswoord(std::string& tekst);
+    // The number of the port the list names: list index + 1, 0 when no entry is selected.
+    [[nodiscard]] int PoortNummer() const;
+    void ZetBezig();
+    void ZetRust();
+    void VerhoogGauge();
+    // The engine's progress: one gauge step every progress step.
+    void Voortgang(int gedaan);
+    // The end of a transfer, as the engine reports it.
+    void Klaar(const TOverdrachtResultaat& r);
+    // Keeps the bytes of a completed transfer in the backup folder; a backup that cannot be
+    // written is told once per run of the program.
+    void BewaarKopie(const TOverdrachtResultaat& r);
+
+    std::int32_t laatsteAdres_ = 8191;
+    std::int32_t stap_ = 82;
+};
+
+extern TForm7* Form7;

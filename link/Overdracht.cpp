@@ -1,0 +1,448 @@
+#include "Overdracht.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "SettingsMap.h"
+#include "VaComm.h"
+#include "VaConst.h"
+#include "VaUtils.h"
+
+namespace {
+
+constexpr std::uint8_t kBevestiging[] = {0xF8, 0x46};  // the acknowledgement, positions 10-11
+constexpr int kBevestigingPositie = 10;
+constexpr int kVoorImage = 12;  // reply bytes before the image
+
+constexpr std::uint8_t kSluitLezen[] = {0xF9, 0x27, 0xFF};
+constexpr std::uint8_t kSluitProgrammeren[] = {0xF9, 0x27, 0xFF, 0x0D};
+
+std::string Samen(const std::vector<std::string>& paden) {
+    std::string s;
+    for (std::size_t i = 0; i < paden.size(); ++i) {
+        if (i > 0) s += i + 1 == paden.size() ? " en " : ", ";
+        s += paden[i];
+    }
+    return s;
+}
+
+// The group that may use a device: the device's own group, else the usual "dialout".
+std::string Groep(const std::string& pad) {
+    struct stat st;
+    if (::stat(pad.c_str(), &st) == 0 && st.st_gid != 0) {
+        if (const group* g = ::getgrgid(st.st_gid); g && g->gr_name) return g->gr_name;
+    }
+    return "dialout";
+}
+
+}  // namespace
+
+std::string TOverdrachtResultaat::Tekst() const {
+    if (melding.empty()) return oorzaak;
+    if (oorzaak.empty()) return melding;
+    return melding + "\n" + oorzaak;
+}
+
+TOverdracht::TOverdracht(QObject* parent)
+    : QObject(parent),
+      poort_(new TVaComm(this)),
+      timeOut_(new QTimer(this)),
+      wacht_(new QTimer(this)) {
+    poort_->setObjectName(QStringLiteral("CommPort"));
+    // The link's line settings.
+    poort_->SetDTRControl(dtrDisable);
+    poort_->SetRTSControl(rtsDisable);
+    poort_->SetBaudrate(br2400);
+    poort_->SetDatabits(db8);
+    poort_->SetParity(paNone);
+    poort_->SetStopbits(sb1);
+    poort_->SetFlowControl(fcNone);
+    poort_->OnRxChar = [this](QObject*, int) { VerwerkKarakter(); };
+    poort_->OnHangup = [this](QObject*) { OnHangup(); };
+    ZetPoort(1);
+
+    timeOut_->setObjectName(QStringLiteral("TimeOutTimer"));
+    timeOut_->setInterval(kTimeOutMs);
+    timeOut_->setTimerType(Qt::PreciseTimer);
+    wacht_->setObjectName(QStringLiteral("WachtTimer"));
+    wacht_->setInterval(kWachtMs);
+    wacht_->setTimerType(Qt::PreciseTimer);
+    connect(timeOut_, &QTimer::timeout, this, &TOverdracht::TimeOutTimerTimer);
+    connect(wacht_, &QTimer::timeout, this, &TOverdracht::OnWachtTimer);
+}
+
+TOverdracht::~TOverdracht() {
+    Stop();
+}
+
+std::array<std::uint8_t, 4> TOverdracht::PaswoordBytes(const std::string& tekst) {
+    std::array<std::uint8_t, 4> p{};
+    for (std::size_t k = 0; k < p.size() && 2 * k + 1 < tekst.size(); ++k) {
+        p[k] = static_cast<std::uint8_t>(16 * eeprom::HexWaarde(tekst[2 * k]) +
+                                         eeprom::HexWaarde(tekst[2 * k + 1]));
+    }
+    return p;
+}
+
+bool TOverdracht::ZetPoort(int nummer) {
+    if (Bezig() || poort_->IsOpen()) return false;
+    poort_->SetDeviceName(VaConst::sDefaultDeviceName);
+    poort_->SetPortNum(nummer);
+    poortNaam_ = "COM" + std::to_string(nummer);
+    return true;
+}
+
+bool TOverdracht::ZetPoort(const std::string& naam) {
+    if (naam.size() == 4 && (naam[0] == 'C' || naam[0] == 'c') &&
+        (naam[1] == 'O' || naam[1] == 'o') && (naam[2] == 'M' || naam[2] == 'm') &&
+        naam[3] >= '1' && naam[3] <= '4') {
+        return ZetPoort(naam[3] - '0');
+    }
+    if (naam.empty() || naam[0] != '/' || Bezig() || poort_->IsOpen()) return false;
+    // The device name is a pattern: a '%' in the path must stay a '%'.
+    std::string patroon;
+    for (const char c : naam) {
+        patroon += c;
+        if (c == '%') patroon += '%';
+    }
+    poort_->SetDeviceName(patroon);
+    poort_->SetPortNum(0);
+    poortNaam_ = naam;
+    return true;
+}
+
+bool TOverdracht::LeesModus() const {
+    return stand_ == Stand::Lezen || stand_ == Stand::LeesEindWacht;
+}
+
+bool TOverdracht::ProgrammeerModus() const {
+    return stand_ == Stand::Programmeren || stand_ == Stand::ProgrammeerEindWacht;
+}
+
+bool TOverdracht::Bevestigd() const {
+    return ontvangen_[kBevestigingPositie] == kBevestiging[0] &&
+           ontvangen_[kBevestigingPositie + 1] == kBevestiging[1];
+}
+
+void TOverdracht::Schrijf(const std::uint8_t* data, int count) {
+    if (poort_->WriteBytes(data, count) != count) {
+        throw EVaCommError(VaFormat(VaConst::sWriteError, ETIMEDOUT, VaSysErrorText(ETIMEDOUT)));
+    }
+}
+
+bool TOverdracht::Open(Stand stand) {
+    stand_ = stand;
+    afbreken_ = false;
+    try {
+        poort_->OpenPort();
+        return true;
+    } catch (const EVaCommError& e) {
+        TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
+        // The device could not be opened (else a setting was refused: the port's text says it).
+        r.oorzaak = poort_->LastOpenError() ? OpenOorzaak() : poortNaam_ + " openen mislukt.";
+        r.geopend = false;
+        // A device path has no COM number; the cause names it instead.
+        if (ComPoort()) r.melding = e.what();
+        Beeindig(std::move(r));
+        return false;
+    }
+}
+
+std::string TOverdracht::OpenOorzaak() const {
+    const int fout = poort_->LastOpenError();
+    const std::string& pad = poort_->LastOpenPath();
+    if (VaIsMissingDeviceError(fout) || pad.empty()) {
+        const std::vector<std::string> paden = VaDeviceCandidates(poortNaam_);
+        if (paden.empty()) return poortNaam_ + " is geen poort: kies poort 1 tot 4";
+        struct stat st;
+        if (paden.size() == 1 && ::lstat(paden[0].c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            char doel[4096];
+            const ssize_t n = ::readlink(paden[0].c_str(), doel, sizeof doel - 1);
+            if (n > 0) {
+                return paden[0] + " wijst naar " + std::string(doel, static_cast<std::size_t>(n)) +
+                       ", dat niet bestaat";
+            }
+        }
+        return Samen(paden) + (paden.size() == 1 ? " bestaat niet" : " bestaan niet");
+    }
+    switch (fout) {
+        case EACCES:
+        case EPERM:
+            return "geen toegang tot " + pad + ": voeg uw gebruiker toe aan de groep " + Groep(pad);
+        case EWOULDBLOCK:
+        case EBUSY:
+            return pad + " is in gebruik door een ander programma";
+        case ENOTTY:
+            return pad + " is geen seriële poort";
+        case EIO:
+            return pad + " geeft geen antwoord: er is daar geen seriële poort aanwezig";
+        default:
+            return pad + " kan niet geopend worden: " + VaSysErrorText(fout);
+    }
+}
+
+TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const {
+    TOverdrachtResultaat r;
+    r.richting = LeesModus() ? TOverdrachtRichting::Lezen : TOverdrachtRichting::Programmeren;
+    r.uitkomst = uitkomst;
+    r.poort = poortNaam_;
+    r.aantal = LeesModus() ? teller_ : verzonden_;
+    const std::string& p = poortNaam_;
+    switch (uitkomst) {
+        case TOverdrachtUitkomst::Gelukt:
+        case TOverdrachtUitkomst::PoortFout:  // the caller knows the cause
+            break;
+        case TOverdrachtUitkomst::GeenAntwoord:
+            r.oorzaak =
+                "De radio op " + p + " antwoordde niet; controleer kabel, voeding en paswoord.";
+            break;
+        case TOverdrachtUitkomst::VerkeerdAntwoord:
+            r.oorzaak = "De radio op " + p + " antwoordde zonder de bevestiging F8 46.";
+            break;
+        case TOverdrachtUitkomst::Onvolledig:
+            r.oorzaak = "Het antwoord van de radio op " + p + " stopte na " +
+                        std::to_string(teller_) + " van de " + std::to_string(grootte_ + 12) +
+                        " bytes.";
+            break;
+        case TOverdrachtUitkomst::Verbroken:
+            r.oorzaak = "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen.";
+            break;
+        case TOverdrachtUitkomst::Afgebroken:
+            r.oorzaak = "De overdracht via " + p + " is afgebroken.";
+            break;
+    }
+    return r;
+}
+
+void TOverdracht::Beeindig(TOverdrachtResultaat r) {
+    timeOut_->stop();
+    timeOut_->setInterval(kTimeOutMs);
+    wacht_->stop();
+    poort_->ClosePort();
+    stand_ = Stand::Rust;
+    image_ = nullptr;
+    emit Klaar(r);
+}
+
+void TOverdracht::PoortMislukt(const char* melding) {
+    if (poort_->DeviceGone()) {
+        Beeindig(Resultaat(TOverdrachtUitkomst::Verbroken));
+        return;
+    }
+    TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
+    r.melding = melding;
+    r.oorzaak = (LeesModus() ? "Lezen via " : "Programmeren via ") + poortNaam_ + " mislukt.";
+    Beeindig(std::move(r));
+}
+
+bool TOverdracht::Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord) {
+    if (Bezig() || (grootte != kGrootte8K && grootte != kGrootte2K)) return false;
+    const std::uint8_t verzoek[10] = {0xF9,
+                                      0x0F,
+                                      paswoord[0],
+                                      paswoord[1],
+                                      paswoord[2],
+                                      paswoord[3],
+                                      0x00,
+                                      0x00,
+                                      static_cast<std::uint8_t>(grootte >> 8),
+                                      static_cast<std::uint8_t>(grootte & 0xFF)};
+    // A fresh buffer for every read, so that no byte of an earlier read can reach the image.
+    ontvangen_.fill(0);
+    teller_ = 0;
+    grootte_ = grootte;
+    ++sessie_;
+    if (!Open(Stand::Lezen)) return false;
+    timeOut_->start(kTimeOutMs);
+    try {
+        Schrijf(verzoek, sizeof verzoek);
+    } catch (const EVaCommError& e) {
+        PoortMislukt(e.what());
+        return false;
+    }
+    return true;
+}
+
+void TOverdracht::VerwerkKarakter() {
+    QByteArray bytes;
+    try {
+        bytes = poort_->ReadWaiting();
+    } catch (const EVaCommError& e) {
+        if (!Bezig()) throw;  // outside a transfer the port's error report shows it
+        PoortMislukt(e.what());
+        return;
+    }
+    // Bytes are taken from the port in every state; only a read keeps them.
+    if (!LeesModus()) return;
+    const unsigned sessie = sessie_;
+    const std::int32_t einde = grootte_ + kVoorImage - 1;
+    for (const char c : bytes) {
+        if (teller_ < kOntvangPosities) {
+            ontvangen_[static_cast<std::size_t>(teller_)] = static_cast<std::uint8_t>(c);
+        }
+        const bool bevestigd = Bevestigd();
+        if (teller_ == kBevestigingPositie + 1 && bevestigd) {
+            timeOut_->start(kTimeOutNaBevestigingMs);  // the data follows: a longer wait
+        }
+        ++teller_;
+        emit Voortgang(teller_, grootte_ + kVoorImage);
+        if (!LeesModus() || sessie != sessie_) return;  // ended by whoever watched
+        // The final wait starts with one byte still to come. Without the acknowledgement there
+        // is no final wait: the read ends by its time-out.
+        if (teller_ == einde && bevestigd) {
+            stand_ = Stand::LeesEindWacht;
+            wacht_->start(kWachtMs);
+        }
+    }
+}
+
+void TOverdracht::LeesMislukt() {
+    const TOverdrachtUitkomst uitkomst = teller_ < kVoorImage ? TOverdrachtUitkomst::GeenAntwoord
+                                         : !Bevestigd() ? TOverdrachtUitkomst::VerkeerdAntwoord
+                                                        : TOverdrachtUitkomst::Onvolledig;
+    timeOut_->stop();
+    wacht_->stop();
+    TOverdrachtResultaat r = Resultaat(uitkomst);
+    try {
+        Schrijf(kSluitLezen, sizeof kSluitLezen);
+    } catch (const EVaCommError& e) {
+        if (poort_->DeviceGone()) {
+            r = Resultaat(TOverdrachtUitkomst::Verbroken);
+        } else {
+            r.sluitFout = e.what();
+        }
+    }
+    Beeindig(std::move(r));
+}
+
+void TOverdracht::TimeOutTimerTimer() {
+    if (LeesModus()) {
+        LeesMislukt();
+    } else {
+        timeOut_->stop();
+        timeOut_->setInterval(kTimeOutMs);
+    }
+}
+
+void TOverdracht::OnWachtTimer() {
+    wacht_->stop();
+    try {
+        if (ProgrammeerModus()) {
+            Schrijf(kSluitProgrammeren, sizeof kSluitProgrammeren);
+            TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Gelukt);
+            r.aantal = verzonden_ + 1;
+            r.image = gezonden_;
+            Beeindig(std::move(r));
+        } else if (LeesModus()) {
+            // Only a whole reply (the image and the 12 bytes before it) is handed out.
+            if (teller_ < grootte_ + kVoorImage) {
+                LeesMislukt();
+                return;
+            }
+            Schrijf(kSluitLezen, sizeof kSluitLezen);
+            TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Gelukt);
+            r.image.assign(ontvangen_.begin() + kVoorImage,
+                           ontvangen_.begin() + kVoorImage + grootte_);
+            Beeindig(std::move(r));
+        }
+    } catch (const EVaCommError& e) {
+        PoortMislukt(e.what());
+    }
+}
+
+void TOverdracht::OnHangup() {
+    if (Bezig()) Beeindig(Resultaat(TOverdrachtUitkomst::Verbroken));
+}
+
+bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
+                              const std::array<std::uint8_t, 4>& paswoord) {
+    if (Bezig() || !image || (grootte != kGrootte8K && grootte != kGrootte2K)) return false;
+    image_ = image;
+    grootte_ = grootte;
+    teller_ = 1;
+    verzonden_ = 0;
+    gezonden_.clear();
+    gezonden_.reserve(static_cast<std::size_t>(grootte));
+    const unsigned sessie = ++sessie_;
+    if (!Open(Stand::Programmeren)) return false;
+    const auto loopt = [&] {
+        return !afbreken_ && stand_ == Stand::Programmeren && sessie == sessie_;
+    };
+    try {
+        const std::uint8_t kop[8] = {0xF9,        0x07,        paswoord[0], paswoord[1],
+                                     paswoord[2], paswoord[3], 0x00,        0x00};
+        Schrijf(kop, sizeof kop);
+        verzonden_ = 0;
+        for (std::int32_t i = 0; i < grootte - 1; ++i) {
+            // Received bytes, timers, the user and the closing of the owner get their turn.
+            QCoreApplication::processEvents();
+            if (!loopt()) return false;
+            // The image is read as it is now: edits made meanwhile reach the radio for the
+            // addresses not sent yet.
+            const std::uint8_t groep[3] = {image_[verzonden_],
+                                           static_cast<std::uint8_t>(teller_ >> 8),
+                                           static_cast<std::uint8_t>(teller_)};
+            ++teller_;
+            emit Voortgang(teller_, grootte_);
+            if (!loopt()) return false;
+            Schrijf(groep, sizeof groep);
+            gezonden_.push_back(groep[0]);
+            ++verzonden_;
+        }
+        const std::uint8_t laatste = image_[grootte - 1];
+        Schrijf(&laatste, 1);
+        gezonden_.push_back(laatste);
+        stand_ = Stand::ProgrammeerEindWacht;
+        wacht_->start(kWachtMs);
+        return true;
+    } catch (const EVaCommError& e) {
+        if (loopt()) PoortMislukt(e.what());
+        return false;
+    }
+}
+
+void TOverdracht::Annuleer() {
+    switch (stand_) {
+        case Stand::Rust:
+            return;
+        case Stand::Lezen:
+        case Stand::LeesEindWacht: {
+            TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Afgebroken);
+            try {
+                Schrijf(kSluitLezen, sizeof kSluitLezen);
+            } catch (const EVaCommError& e) {
+                r.sluitFout = e.what();
+            }
+            Beeindig(std::move(r));
+            return;
+        }
+        case Stand::Programmeren:
+            // In the middle of the stream the radio takes every byte as address or data: closing
+            // bytes now would be written into its EEPROM. The stream just stops.
+            afbreken_ = true;
+            Beeindig(Resultaat(TOverdrachtUitkomst::Afgebroken));
+            return;
+        case Stand::ProgrammeerEindWacht:
+            // The whole stream is out: completing it is what leaves the radio in order.
+            OnWachtTimer();
+            return;
+    }
+}
+
+void TOverdracht::Stop() {
+    timeOut_->stop();
+    timeOut_->setInterval(kTimeOutMs);
+    wacht_->stop();
+    afbreken_ = true;
+    poort_->ClosePort();
+    stand_ = Stand::Rust;
+    image_ = nullptr;
+}

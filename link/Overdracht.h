@@ -1,0 +1,189 @@
+#pragma once
+// TOverdracht: the transfer engine of the radio link. It holds everything of the wire
+// protocol (the bytes, how the writes are cut, where the reply's parts lie, the time-outs, the
+// final wait and the closing bytes) and drives the serial port; a window or a command only
+// starts it, shows its progress and reports its result. Qt Core only: it runs in the event
+// loop of a QApplication or of a QCoreApplication, on the thread that created it.
+//
+// The byte protocol (P1..P4: the system password, N: the EEPROM size, 8192 or 2048):
+//   line           2400 baud, 8 data bits, no parity, 1 stop bit, no handshake, DTR and RTS off;
+//   read request   F9 0F P1 P2 P3 P4 00 00 N(hi) N(lo), one write;
+//   reply          10 bytes not examined, acknowledgement F8 46, then the N image bytes
+//                  (N + 12 bytes counted from the start of the read);
+//   programming    F9 07 P1 P2 P3 P4, then per address A: A(hi) A(lo) byte(A), written as
+//                  8 bytes (request + address 0), 3-byte groups (data + next address) and the
+//                  last data byte alone; nothing the radio sends meanwhile is examined;
+//   closing bytes  F9 27 FF after a read (also after its time-out), F9 27 FF 0D after
+//                  programming, each followed by closing the port.
+//
+// Timing: a read waits 2000 ms for the acknowledgement, then 40000 ms from the
+// acknowledgement; when the reply is one byte short of complete a final wait of 1000 ms starts,
+// after which the read ends. Programming gives the event loop a turn after every write and
+// runs no time-out; its final wait of 1000 ms comes before the closing bytes.
+//
+// Rules that protect the image: only a whole reply (the 12 bytes before the image and all N
+// image bytes, with the acknowledgement in place) is ever handed out; a read that ends any other
+// way hands out nothing. After every ending the port is closed and the engine is idle.
+//
+// Use:
+//
+//     TOverdracht engine;
+//     engine.ZetPoort("COM1");                 // or ZetPoort(1), or ZetPoort("/dev/ttyUSB0")
+//     QObject::connect(&engine, &TOverdracht::Voortgang, ...);   // (done, total)
+//     QObject::connect(&engine, &TOverdracht::Klaar, [](const TOverdrachtResultaat& r) {
+//         if (r.Gelukt()) use(r.image); else tell(r.Tekst());
+//     });
+//     engine.Lees(8192, TOverdracht::PaswoordBytes("D2D2D2D2"));   // returns at once
+//     engine.Programmeer(image.data(), 8192, wachtwoord);          // returns once all is sent
+//     engine.Annuleer();                      // Ctrl+C: closing bytes where safe, port closed
+//
+// Klaar is emitted exactly once for every transfer that Lees or Programmeer started (also when
+// the port cannot be opened; then before they return), never for Stop.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+class QTimer;
+class TVaComm;
+
+// How a transfer ended.
+enum class TOverdrachtUitkomst {
+    Gelukt,            // read: the whole reply came; programming: the whole stream went out
+    GeenAntwoord,      // read: no acknowledgement within 2000 ms, fewer than 12 bytes came
+    VerkeerdAntwoord,  // read: 12 bytes or more came, without the acknowledgement F8 46
+    Onvolledig,        // read: acknowledged, but the reply stopped short of N + 12 bytes
+    Verbroken,         // the device went away (adapter pulled out, radio link cut)
+    PoortFout,         // the port could not be opened, or a write or read failed
+    Afgebroken,        // Annuleer
+};
+
+enum class TOverdrachtRichting { Lezen, Programmeren };
+
+struct TOverdrachtResultaat {
+    TOverdrachtRichting richting = TOverdrachtRichting::Lezen;
+    TOverdrachtUitkomst uitkomst = TOverdrachtUitkomst::Gelukt;
+    std::string poort;    // as chosen: "COM1" or the device path
+    std::string melding;  // the serial port's own text of a port error, else empty
+    std::string oorzaak;  // one Dutch line with the cause, naming the port; empty on success
+    // Read: the bytes received (the 12 bytes before the image included). Programming: the data
+    // bytes handed to the port, plus 1 once the closing bytes went out (8192 or 2048 then).
+    int aantal = 0;
+    // Gelukt: the N EEPROM bytes read, or the N bytes sent while programming (what the radio
+    // was given, edits made during the run included). Otherwise empty.
+    std::vector<std::uint8_t> image;
+    bool geopend = true;    // false: the port could not be opened (PoortFout)
+    std::string sluitFout;  // the closing bytes could not be written: the port's text
+
+    [[nodiscard]] bool Gelukt() const { return uitkomst == TOverdrachtUitkomst::Gelukt; }
+    // What a user is told: the port's own text and the cause, each on its own line.
+    [[nodiscard]] std::string Tekst() const;
+};
+
+class TOverdracht : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kGrootte8K = 8192;
+    static constexpr int kGrootte2K = 2048;
+    static constexpr int kOntvangPosities = 9001;  // receive buffer: positions 0 to 9000
+    static constexpr int kTimeOutMs = 2000;
+    static constexpr int kTimeOutNaBevestigingMs = 40000;
+    static constexpr int kWachtMs = 1000;
+
+    explicit TOverdracht(QObject* parent = nullptr);
+    ~TOverdracht() override;
+
+    // The four bytes of a password of eight hexadecimal digits: each pair gives
+    // 16 x first + second. Only "0"-"9" and upper-case "A"-"F" count; any other character, and
+    // a missing one, counts as 0, as in the dialog's field (upper-case a typed password first).
+    [[nodiscard]] static std::array<std::uint8_t, 4> PaswoordBytes(const std::string& tekst);
+
+    // The port for the next transfer; only while idle (false otherwise). A number n names
+    // "COMn" (0: no port, opening then fails as a missing device); "COMn" with n 1 to 4 (any
+    // case) the same; any other text starting with '/' a device path. False for other names.
+    bool ZetPoort(int nummer);
+    bool ZetPoort(const std::string& naam);
+    [[nodiscard]] const std::string& PoortNaam() const { return poortNaam_; }
+
+    // Starts a read of `grootte` bytes (8192 or 2048). Returns false when it could not start
+    // (not idle, a bad size, or the port failed: Klaar has then been emitted).
+    bool Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord);
+    // Programs the first `grootte` bytes of `image` (8192 or 2048). Reads the image as it goes,
+    // so `image` must stay valid until Klaar; bytes changed meanwhile reach the radio for the
+    // addresses not sent yet. Runs the sending loop with event-loop turns and returns once the
+    // last byte is out (true; the final wait and Klaar follow) or the run ended (false).
+    bool Programmeer(const std::uint8_t* image, int grootte,
+                     const std::array<std::uint8_t, 4>& paswoord);
+    // Ends a running transfer at once: the closing bytes are sent where the radio cannot take
+    // them for data (any time during a read; after programming only once the whole stream is
+    // out, which then completes it), the port is closed, Klaar follows. Nothing when idle.
+    void Annuleer();
+    // The owner goes away (a window closes): timers stop, the port closes, nothing is sent and
+    // no Klaar comes. A running programming loop stops at its next turn.
+    void Stop();
+
+    [[nodiscard]] bool Bezig() const { return stand_ != Stand::Rust; }
+    [[nodiscard]] bool LeesModus() const;
+    [[nodiscard]] bool ProgrammeerModus() const;
+    [[nodiscard]] bool AfbreekVerzoek() const { return afbreken_; }
+    // Read: bytes stored so far. Programming: the address counter (1 after the request).
+    [[nodiscard]] std::int32_t TransferTeller() const { return teller_; }
+    [[nodiscard]] std::int32_t VerzondenBytes() const { return verzonden_; }
+
+    // The parts, for an owner that shows or tests them.
+    [[nodiscard]] TVaComm* Poort() const { return poort_; }
+    [[nodiscard]] QTimer* TimeOutTimer() const { return timeOut_; }
+    [[nodiscard]] QTimer* WachtTimer() const { return wacht_; }
+
+    // The hand-over of received bytes (the port's OnRxChar is bound to it): takes every byte
+    // waiting at the port; a read stores them, otherwise they are dropped.
+    void VerwerkKarakter();
+    // The time-out of a read (TimeOutTimer) and the end of the final wait (WachtTimer).
+    void TimeOutTimerTimer();
+    void OnWachtTimer();
+
+signals:
+    // Read: bytes received so far, of N + 12. Programming: the address counter, of N.
+    void Voortgang(int gedaan, int totaal);
+    void Klaar(const TOverdrachtResultaat& resultaat);
+
+private:
+    enum class Stand { Rust, Lezen, LeesEindWacht, Programmeren, ProgrammeerEindWacht };
+
+    void OnHangup();
+    // Writes all bytes or raises EVaCommError: a write that the port gave up on (its write
+    // time-out) counts as failed, so that a stalled line is never reported as a transfer.
+    void Schrijf(const std::uint8_t* data, int count);
+    // Opens the port for a transfer in `stand`; on failure ends it with PoortFout.
+    bool Open(Stand stand);
+    // Ends the running transfer: timers stopped, port closed, idle, then Klaar.
+    void Beeindig(TOverdrachtResultaat r);
+    // A failure raised by the port during a transfer: a hang-up when the device is gone.
+    void PoortMislukt(const char* melding);
+    // A read that ended without a whole reply: the closing bytes, then Klaar.
+    void LeesMislukt();
+    [[nodiscard]] TOverdrachtResultaat Resultaat(TOverdrachtUitkomst uitkomst) const;
+    // The Dutch line on why the device of the last opening could not be opened.
+    [[nodiscard]] std::string OpenOorzaak() const;
+    [[nodiscard]] bool ComPoort() const { return poortNaam_.rfind("COM", 0) == 0; }
+    [[nodiscard]] bool Bevestigd() const;
+
+    TVaComm* poort_;
+    QTimer* timeOut_;
+    QTimer* wacht_;
+    std::string poortNaam_;
+    Stand stand_ = Stand::Rust;
+    std::array<std::uint8_t, kOntvangPosities> ontvangen_{};
+    std::int32_t teller_ = 0;
+    std::int32_t verzonden_ = 0;
+    std::int32_t grootte_ = kGrootte8K;
+    const std::uint8_t* image_ = nullptr;
+    std::vector<std::uint8_t> gezonden_;  // the data bytes of the programming run so far
+    bool afbreken_ = false;
+    // Counts transfers, so that a programming loop that lost its transfer (stopped and a new
+    // one started during one of its event-loop turns) stops too.
+    unsigned sessie_ = 0;
+};

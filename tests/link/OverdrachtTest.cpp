@@ -1,0 +1,345 @@
+// The transfer engine without any window, as the command line drives it: a Qt Core event loop,
+// the port chosen by name or by device path, and the test playing the radio on the master side
+// of a pseudo-terminal, byte for byte.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QTimer>
+
+#include "Overdracht.h"
+#include "PtyTestSupport.h"
+#include "VaComm.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::string Tekst(const Bytes& b) {
+    return std::string(b.begin(), b.end());
+}
+
+const std::array<std::uint8_t, 4> kPaswoord = {0x12, 0x34, 0xAB, 0xCD};
+const std::string kVerzoek2K = Tekst({0xF9, 0x0F, 0x12, 0x34, 0xAB, 0xCD, 0x00, 0x00, 0x08, 0x00});
+const std::string kSluitLezen = Tekst({0xF9, 0x27, 0xFF});
+
+class Overdracht : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        QObject::connect(&engine, &TOverdracht::Klaar,
+                         [this](const TOverdrachtResultaat& r) { resultaten.push_back(r); });
+        QObject::connect(&engine, &TOverdracht::Voortgang, [this](int gedaan, int totaal) {
+            this->gedaan = gedaan;
+            this->totaal = totaal;
+            if (bijVoortgang) bijVoortgang(gedaan);
+        });
+        ASSERT_TRUE(engine.ZetPoort(pty.SlavePath()));
+    }
+    void TearDown() override {
+        if (radio.joinable()) radio.join();
+        PumpFor(5);
+    }
+    // Runs the radio's side in its own thread.
+    void Radio(std::function<void()> fn) { radio = std::thread(std::move(fn)); }
+
+    PtyPair pty;
+    TOverdracht engine;
+    std::vector<TOverdrachtResultaat> resultaten;
+    std::atomic<int> gedaan{0};
+    int totaal = 0;
+    std::function<void(int)> bijVoortgang;
+    std::thread radio;
+};
+
+// ---- Reads: every ending once, with its outcome and cause -----------------------------------
+
+struct LeesGeval {
+    const char* naam;
+    // What the radio sends after the request (its echo included); "" sends nothing.
+    std::function<std::string(const Bytes& image)> antwoord;
+    bool ophangen;  // the radio hangs up once the engine has taken the answer in
+    TOverdrachtUitkomst uitkomst;
+    int aantal;
+    const char* oorzaak;  // the cause after "<device>"; "" none
+};
+
+void PrintTo(const LeesGeval& g, std::ostream* os) {
+    *os << g.naam;
+}
+
+class Lezen : public Overdracht, public ::testing::WithParamInterface<LeesGeval> {};
+
+TEST_P(Lezen, EndsOnceWithItsOutcome) {
+    const LeesGeval& g = GetParam();
+    const Bytes image = Patroon(2048, 5);
+    const std::string antwoord = g.antwoord(image);
+    std::string verzoek, sluit;
+    Radio([&] {
+        verzoek = pty.Read(10, 5000);
+        if (!antwoord.empty()) pty.Write(antwoord);
+        if (g.ophangen) {
+            const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (gedaan < static_cast<int>(antwoord.size()) &&
+                   std::chrono::steady_clock::now() < tot)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            pty.CloseMaster();
+        } else {
+            sluit = pty.Read(3, 5000);
+        }
+    });
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+    EXPECT_TRUE(engine.Bezig());
+    EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord)) << "a second transfer started";
+    ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
+    radio.join();
+    PumpFor(50);
+    ASSERT_EQ(resultaten.size(), 1u);
+    const TOverdrachtResultaat& r = resultaten[0];
+    EXPECT_EQ(verzoek, kVerzoek2K);
+    EXPECT_EQ(r.richting, TOverdrachtRichting::Lezen);
+    EXPECT_EQ(r.uitkomst, g.uitkomst);
+    EXPECT_EQ(r.poort, pty.SlavePath());
+    EXPECT_EQ(r.aantal, g.aantal);
+    std::string oorzaak = g.oorzaak;
+    if (const auto i = oorzaak.find("<poort>"); i != std::string::npos)
+        oorzaak.replace(i, 7, pty.SlavePath());
+    EXPECT_EQ(r.oorzaak, oorzaak);
+    if (g.uitkomst == TOverdrachtUitkomst::Gelukt) {
+        EXPECT_TRUE(r.image == image);
+        EXPECT_EQ(totaal, 2060);
+    } else {
+        EXPECT_TRUE(r.image.empty()) << "a read that failed handed out bytes";
+    }
+    if (!g.ophangen) {
+        EXPECT_EQ(sluit, kSluitLezen);
+    }
+    EXPECT_FALSE(engine.Bezig());
+    EXPECT_FALSE(engine.Poort()->IsOpen());
+    EXPECT_FALSE(engine.TimeOutTimer()->isActive());
+    EXPECT_FALSE(engine.WachtTimer()->isActive());
+}
+
+std::string Echo() {
+    return kVerzoek2K;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, Lezen,
+    ::testing::Values(
+        LeesGeval{"Heel", [](const Bytes& im) { return Echo() + "\xF8\x46" + Tekst(im); }, false,
+                  TOverdrachtUitkomst::Gelukt, 2060, ""},
+        LeesGeval{"Stil", [](const Bytes&) { return std::string(); }, false,
+                  TOverdrachtUitkomst::GeenAntwoord, 0,
+                  "De radio op <poort> antwoordde niet; controleer kabel, voeding en paswoord."},
+        LeesGeval{"BevestigingOmgewisseld",
+                  [](const Bytes& im) { return Echo() + "\x46\xF8" + Tekst(im); }, false,
+                  TOverdrachtUitkomst::VerkeerdAntwoord, 2060,
+                  "De radio op <poort> antwoordde zonder de bevestiging F8 46."},
+        LeesGeval{"OpgehangenNaBevestiging",
+                  [](const Bytes& im) {
+                      return Echo() + "\xF8\x46" + Tekst(Bytes(im.begin(), im.begin() + 100));
+                  },
+                  true, TOverdrachtUitkomst::Verbroken, 112,
+                  "Verbinding met <poort> verbroken: de adapter of kabel is weggevallen."}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// ---- Programming ----------------------------------------------------------------------------
+
+Bytes Stroom(const Bytes& image) {
+    Bytes s = {0xF9, 0x07, 0x12, 0x34, 0xAB, 0xCD};
+    for (std::size_t a = 0; a < image.size(); ++a) {
+        s.push_back(static_cast<std::uint8_t>(a >> 8));
+        s.push_back(static_cast<std::uint8_t>(a & 0xFF));
+        s.push_back(image[a]);
+    }
+    return s;
+}
+
+// The result carries exactly the bytes the radio was given, also when the image changed while
+// the run went on (what a backup or a verification must compare with).
+TEST_F(Overdracht, ProgrammingReportsTheBytesItSent) {
+    Bytes image = Patroon(2048, 9);
+    Bytes gegeven = image;
+    gegeven[1500] = static_cast<std::uint8_t>(~gegeven[1500]);
+    gegeven[3] = static_cast<std::uint8_t>(~gegeven[3]);  // already sent: stays as it was
+    const Bytes verwacht = [&] {
+        Bytes b = Stroom(Bytes(gegeven.begin(), gegeven.end()));
+        b[6 + 3 * 3 + 2] = image[3];
+        for (std::uint8_t x : {0xF9, 0x27, 0xFF, 0x0D}) b.push_back(x);
+        return b;
+    }();
+    bijVoortgang = [&](int n) {
+        if (n == 100) std::copy(gegeven.begin(), gegeven.end(), image.begin());  // in place
+    };
+    std::string stroom;
+    Radio([&] { stroom = pty.Read(verwacht.size(), 20000); });
+    ASSERT_TRUE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+    ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
+    radio.join();
+    ASSERT_EQ(resultaten.size(), 1u);
+    const TOverdrachtResultaat& r = resultaten[0];
+    EXPECT_EQ(r.richting, TOverdrachtRichting::Programmeren);
+    EXPECT_TRUE(r.Gelukt());
+    EXPECT_EQ(r.aantal, 2048);
+    EXPECT_EQ(gedaan, 2048);
+    EXPECT_EQ(totaal, 2048);
+    EXPECT_TRUE(stroom == Tekst(verwacht)) << "stream of " << stroom.size() << " bytes";
+    Bytes zoGegeven = gegeven;
+    zoGegeven[3] = Patroon(2048, 9)[3];
+    EXPECT_TRUE(r.image == zoGegeven);
+    EXPECT_FALSE(engine.Poort()->IsOpen());
+}
+
+// ---- Cancelling (Ctrl+C) ----------------------------------------------------------------------
+
+// A read is closed with its closing bytes; programming stops mid-stream without them, since the
+// radio would take them for address and data bytes.
+TEST_F(Overdracht, CancelClosesTheLinkTheSafeWay) {
+    for (const bool lezen : {true, false}) {
+        SCOPED_TRACE(lezen ? "lezen" : "programmeren");
+        PtyPair lijn;
+        resultaten.clear();
+        ASSERT_TRUE(engine.ZetPoort(lijn.SlavePath()));
+        const Bytes image = Patroon(2048, 4);
+        std::atomic<bool> binnen{false};
+        std::string ontvangen;
+        radio = std::thread([&] {
+            ontvangen = lijn.Read(10, 5000);
+            binnen = true;
+            for (std::string deel; !(deel = lijn.Read(65536, 500)).empty();) ontvangen += deel;
+        });
+        if (lezen) {
+            ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+            ASSERT_TRUE(PumpUntil([&] { return binnen.load(); }, 5000));
+            engine.Annuleer();
+        } else {
+            bijVoortgang = [&](int n) {
+                if (n == 50) engine.Annuleer();
+            };
+            EXPECT_FALSE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+            bijVoortgang = nullptr;
+        }
+        ASSERT_EQ(resultaten.size(), 1u);
+        EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::Afgebroken);
+        EXPECT_FALSE(engine.Bezig());
+        EXPECT_FALSE(engine.Poort()->IsOpen());
+        radio.join();
+        if (lezen) {
+            EXPECT_EQ(ontvangen, kVerzoek2K + kSluitLezen);
+        } else {
+            const std::string vol = Tekst(Stroom(image));
+            EXPECT_EQ(ontvangen.size(),
+                      6 + 3 * static_cast<std::size_t>(engine.VerzondenBytes()) + 2);
+            EXPECT_EQ(ontvangen, vol.substr(0, ontvangen.size()));
+        }
+        PumpFor(50);
+        EXPECT_EQ(resultaten.size(), 1u);
+    }
+}
+
+// ---- Choosing the port --------------------------------------------------------------------
+
+TEST_F(Overdracht, PortNames) {
+    const struct {
+        const char* naam;
+        bool aanvaard;
+        const char* poort;
+        int nummer;
+    } gevallen[] = {
+        {"COM1", true, "COM1", 1},
+        {"com4", true, "COM4", 4},
+        {"COM5", false, "", 0},
+        {"COM0", false, "", 0},
+        {"COM12", false, "", 0},
+        {"ttyUSB0", false, "", 0},
+        {"", false, "", 0},
+        {"/dev/ttyUSB0", true, "/dev/ttyUSB0", 0},
+        {"/tmp/a%db", true, "/tmp/a%db", 0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(engine.ZetPoort(7));
+        EXPECT_EQ(engine.ZetPoort(std::string(g.naam)), g.aanvaard);
+        EXPECT_EQ(engine.PoortNaam(), g.aanvaard ? g.poort : "COM7");
+        EXPECT_EQ(engine.Poort()->PortNum(), g.aanvaard ? g.nummer : 7);
+    }
+    // A path is opened as it is, '%' and all; a missing one is named in the cause.
+    ASSERT_TRUE(engine.ZetPoort(std::string("/tmp/bestaat-niet-%d")));
+    EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte8K, kPaswoord));
+    ASSERT_EQ(resultaten.size(), 1u);
+    EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::PoortFout);
+    EXPECT_FALSE(resultaten[0].geopend);
+    EXPECT_EQ(resultaten[0].Tekst(), "/tmp/bestaat-niet-%d bestaat niet");
+    // While a transfer runs the port stays.
+    ASSERT_TRUE(engine.ZetPoort(pty.SlavePath()));
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+    EXPECT_FALSE(engine.ZetPoort(1));
+    EXPECT_FALSE(engine.ZetPoort(std::string("/dev/ttyS0")));
+    EXPECT_EQ(engine.PoortNaam(), pty.SlavePath());
+    engine.Stop();
+    EXPECT_FALSE(engine.Poort()->IsOpen());
+    EXPECT_EQ(resultaten.size(), 1u) << "Stop reported a result";
+}
+
+// ---- A port that will not open ---------------------------------------------------------------
+
+// The port's own text stays the first line (a COM port only); the second names the device that
+// was tried and what stands in the way.
+TEST_F(Overdracht, APortThatWillNotOpenIsExplained) {
+    PortsDir poorten;  // an empty ports folder: COMn goes to /dev/ttyUSB<n-1>, /dev/ttyS<n-1>
+    const std::string map = poorten.Path();
+    const std::string bestand = map + "/gewoon-bestand";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    PtyPair bezet;
+    TOverdracht ander;
+    ASSERT_TRUE(ander.ZetPoort(bezet.SlavePath()));
+    std::thread stil([&] { (void)bezet.Read(10, 3000); });
+    ASSERT_TRUE(ander.Lees(TOverdracht::kGrootte2K, kPaswoord));  // holds the device
+    const struct {
+        const char* naam;
+        std::string poort;
+        std::string tekst;
+    } gevallen[] = {
+        {"ontbreekt", "COM4",
+         "Invalid port number (COM4)\n/dev/ttyUSB3 en /dev/ttyS3 bestaan niet"},
+        {"ontbreekt, pad", map + "/nergens", map + "/nergens bestaat niet"},
+        {"geen terminal", bestand, bestand + " is geen seriële poort"},
+        {"in gebruik", bezet.SlavePath(),
+         bezet.SlavePath() + " is in gebruik door een ander programma"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        if (g.poort == "COM4" &&
+            (::access("/dev/ttyUSB3", F_OK) == 0 || ::access("/dev/ttyS3", F_OK) == 0)) {
+            continue;  // this machine has such a device
+        }
+        resultaten.clear();
+        ASSERT_TRUE(engine.ZetPoort(g.poort));
+        EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte8K, kPaswoord));
+        ASSERT_EQ(resultaten.size(), 1u);
+        EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::PoortFout);
+        EXPECT_FALSE(resultaten[0].geopend);
+        EXPECT_EQ(resultaten[0].poort, g.poort);
+        EXPECT_EQ(resultaten[0].Tekst(), g.tekst);
+        EXPECT_FALSE(engine.Bezig());
+    }
+    ander.Stop();
+    stil.join();
+}
+
+}  // namespace
