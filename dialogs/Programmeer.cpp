@@ -326,6 +326,9 @@ void TForm7::OnWachtTimer() {
 }
 
 void TForm7::Button3Click() {
+    // The dialog stays open beside the main window, so the user may have gone back to the
+    // grid and left an editor open there: what the radio gets is what the grid shows.
+    if (Form1 && !Form1->BevestigOpenEditor()) return;
     // The trimmed text becomes the general password of the settings model (not of the image).
     if (!ControleerPaswoord(Instellingen.AlgemeenPaswoord)) return;
     Gauge1->setValue(0);

@@ -834,6 +834,47 @@ TEST_F(Programmeer, AnUnwritableBackupFolderIsToldOnceAndTheTransferStands) {
     }
 }
 
+// ---- What the radio gets is what the grid shows ----------------------------------------------
+
+// The dialog stays open beside the main window: a frequency typed into the grid and left open
+// there is written before programming starts; one that is incomplete stops it with the grid
+// editor's own refusal.
+TEST_F(Programmeer, ProgrammingCommitsAnOpenGridEditorFirst) {
+    LaadImage();
+    StartSim(Patroon(8192, 8), {}, "1A2B3C4D");
+    KlikCel(1, 5);
+    ASSERT_EQ(Focus(), form->MaskEdit1);
+    form->MaskEdit1->clear();
+    form->MaskEdit1->home(false);
+    QTest::keyClicks(form->MaskEdit1, "446");
+    Toon();
+
+    // Incomplete: refused, nothing goes out, the editor keeps its text.
+    const eeprom::Image voor = EEprom;
+    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, TForm1::kOngeldigeInvoer);
+    EXPECT_TRUE(EEprom == voor);
+    VerwachtRust();
+    EXPECT_TRUE(sim->Ontvangen().empty());
+    meldingen.clear();
+
+    // Completed: the frequency is in the image and in the stream.
+    form->MaskEdit1->setCursorPosition(4);
+    QTest::keyClicks(form->MaskEdit1, "00625");
+    Toon();
+    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+    ASSERT_TRUE(Wacht([&] { return dialoog->Label3->text() == "8192 : bytes geschreven."; }, 30000))
+        << dialoog->Label3->text().toStdString();
+    EXPECT_TRUE(meldingen.empty());
+    EXPECT_EQ(form->StringGrid1->Cell(1, 5), "446.00625");
+    const std::size_t tx = eeprom::RecordOffset(5) + eeprom::rec::kTxFreq;
+    EXPECT_EQ(Bytes(EEprom.begin() + tx, EEprom.begin() + tx + 4), (Bytes{0x44, 0x60, 0x06, 0x25}));
+    ASSERT_TRUE(
+        Wacht([&] { return LeesBestand(sim->programmaUit).size() == eeprom::kImageSize; }, 10000));
+    EXPECT_TRUE(LeesBestand(sim->programmaUit) == Bytes(EEprom.begin(), EEprom.end()));
+}
+
 // ---- The port list ---------------------------------------------------------------------------
 
 TEST_F(Programmeer, ThePortListTakesOnlyWhatItsItemsAllow) {
