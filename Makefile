@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build run test test-main test-asan bench clean
+.PHONY: all deps configure build run package test test-main test-asan bench clean
 
 all: build
 
@@ -23,6 +23,11 @@ build: configure
 run: build
 	cd $(BUILD)/bin && ./korvain9
 
+# The Debian package korvain9_<version>_<arch>.deb, in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
+
+# The package's own tests (built, unpacked, validated and started) run among the main tests.
 test: test-main test-asan
 
 test-main: build

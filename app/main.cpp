@@ -1,5 +1,6 @@
 // Start-up: the application, the main window, then the six secondary windows, created
 // hidden in their fixed order and opened from the main window's buttons and menu.
+#include <QIcon>
 #include <QPushButton>
 
 #include "Algemeen.h"
@@ -30,6 +31,14 @@ int main(int argc, char* argv[]) {
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
     InitHelpBestand();
+    // The desktop matches the windows to the desktop entry by this id; every window shows the
+    // program's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVAIN_APP_ID));
+    QIcon icoon;
+    for (const int maat : {48, 128, 256}) {
+        icoon.addFile(QStringLiteral(":/icoon/korvain9-%1.png").arg(maat), QSize(maat, maat));
+    }
+    QApplication::setWindowIcon(icoon);
 
     TForm1 hoofd;
     TForm2 batch;

@@ -9,6 +9,9 @@ packages=(
   libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils poppler-utils fonts-dejavu-core
+  libxtst-dev
+  dpkg-dev file man-db groff-base
+  desktop-file-utils appstream lintian
 )
 
 missing=()

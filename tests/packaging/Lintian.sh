@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs lintian on the package: any error fails; warnings are listed so that they are seen.
+#   Lintian.sh PACKAGE
+set -uo pipefail
+uitvoer=$(lintian --display-info --fail-on error "$1" 2>&1)
+status=$?
+printf '%s\n' "$uitvoer"
+if printf '%s\n' "$uitvoer" | grep -q '^E: '; then
+  echo "lintian reports errors"
+  exit 1
+fi
+# 1 is lintian's answer when it found errors (handled above) or failed to run.
+if [ "$status" -ne 0 ] && [ "$status" -ne 1 ]; then
+  echo "lintian did not run (status $status)"
+  exit 1
+fi
+echo "lintian: no errors, $(printf '%s\n' "$uitvoer" | grep -c '^W: ') warnings"
