@@ -34,6 +34,15 @@ if(TARGET korvain9)
 endif()
 
 # --- files filled in with the version and the id ---------------------------------------------
+# The programs the package offers on the command line, for the metadata.
+set(KORVAIN_PROGRAMMAS korvain9 korvain9-radiosim)
+if(TARGET korvain9-cli)
+  list(APPEND KORVAIN_PROGRAMMAS korvain9-cli)
+endif()
+set(KORVAIN_METAINFO_PROGRAMMAS "")
+foreach(programma ${KORVAIN_PROGRAMMAS})
+  string(APPEND KORVAIN_METAINFO_PROGRAMMAS "    <binary>${programma}</binary>\n")
+endforeach()
 configure_file(${KORVAIN_PAKKET_BRON}/korvain9.desktop.in
   ${KORVAIN_PAKKET_BOUW}/${KORVAIN_APP_ID}.desktop @ONLY)
 configure_file(${KORVAIN_PAKKET_BRON}/korvain9.metainfo.xml.in

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Checks the package's control fields and that it holds the installed layout, with paths
 # relative to the unpacked package.
-#   PakketInhoud.sh PACKAGE ROOT VERSION APP_ID
+#   PakketInhoud.sh PACKAGE ROOT VERSION APP_ID PROGRAM...
+# Every program comes with its manual page.
 set -uo pipefail
 pakket=$1 root=$2 versie=$3 id=$4
+shift 4
+programmas=("$@")
 fout=0
 veld() { dpkg-deb -f "$pakket" "$1"; }
+heeft() {  # a file of the unpacked package
+  if [ -f "$root/$1" ]; then echo "ok: $1"; else echo "FOUT: $1 missing"; fout=1; fi
+}
 verwacht() {  # name, found, expected (an extended regular expression)
   if [[ "$2" =~ $3 ]]; then echo "ok: $1"; else echo "FOUT: $1 is '$2', expected /$3/"; fout=1; fi
 }
@@ -25,8 +31,17 @@ for nodig in 'libc6 \(>= ' 'libqt6widgets6 \(>= ' 'libqt6printsupport6 \(>= ' 'l
   verwacht "Depends has $nodig" "$depends" "(^|, )$nodig"
 done
 
+[ "${#programmas[@]}" -gt 0 ] || { echo "FOUT: no programs given"; fout=1; }
+for programma in "${programmas[@]}"; do
+  heeft "usr/bin/$programma"
+  heeft "usr/share/man/man1/$programma.1.gz"
+  if ! grep -q "<binary>$programma</binary>" "$root/usr/share/metainfo/$id.metainfo.xml"; then
+    echo "FOUT: the metadata does not name $programma"
+    fout=1
+  fi
+done
+
 for bestand in \
-  usr/bin/korvain9 usr/bin/korvain9-radiosim \
   usr/share/korvain9/EepromKorvain9.hlp \
   "usr/share/applications/$id.desktop" \
   "usr/share/metainfo/$id.metainfo.xml" \
@@ -34,9 +49,8 @@ for bestand in \
   "usr/share/icons/hicolor/48x48/apps/$id.png" \
   "usr/share/icons/hicolor/128x128/apps/$id.png" \
   "usr/share/icons/hicolor/256x256/apps/$id.png" \
-  usr/share/man/man1/korvain9.1.gz usr/share/man/man1/korvain9-radiosim.1.gz \
   usr/share/doc/korvain9/copyright usr/share/doc/korvain9/changelog.gz; do
-  if [ -f "$root/$bestand" ]; then echo "ok: $bestand"; else echo "FOUT: $bestand missing"; fout=1; fi
+  heeft "$bestand"
 done
 
 # The PNG renderings have the size their folder names.
