@@ -9,9 +9,8 @@ if printf '%s\n' "$uitvoer" | grep -q '^E: '; then
   echo "lintian reports errors"
   exit 1
 fi
-# 1 is lintian's answer when it found errors (handled above) or failed to run.
-if [ "$status" -ne 0 ] && [ "$status" -ne 1 ]; then
-  echo "lintian did not run (status $status)"
+if [ "$status" -ne 0 ]; then
+  echo "lintian failed (status $status)"
   exit 1
 fi
 echo "lintian: no errors, $(printf '%s\n' "$uitvoer" | grep -c '^W: ') warnings"
