@@ -11,7 +11,7 @@ FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build run test test-main test-asan test-fuzz fuzz fuzz-build fuzz-run bench clean
+.PHONY: all deps configure build run package test test-main test-asan test-fuzz fuzz fuzz-build fuzz-run bench clean
 
 all: build
 
@@ -29,6 +29,11 @@ build: configure
 run: build
 	cd $(BUILD)/bin && ./korvain9
 
+# The Debian package korvain9_<version>_<arch>.deb, in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
+
+# The package's own tests (built, unpacked, validated and started) run among the main tests.
 test: test-main test-asan test-fuzz
 
 test-main: build

@@ -8,8 +8,12 @@ add_library(korvain_help STATIC
   ${CMAKE_CURRENT_LIST_DIR}/HelpViewer.cpp)
 target_include_directories(korvain_help PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(korvain_help PUBLIC Qt6::Widgets)
+# The installed data folder as seen from the installed program, so that an installed tree
+# finds its help file wherever it was put.
+file(RELATIVE_PATH KORVAIN_HELP_DATAMAP_RELATIEF
+  ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/korvain9)
 target_compile_definitions(korvain_help PRIVATE
-  KORVAIN_HELP_DATAMAP="${CMAKE_INSTALL_FULL_DATADIR}/korvain9")
+  KORVAIN_HELP_DATAMAP_RELATIEF="${KORVAIN_HELP_DATAMAP_RELATIEF}")
 
 set(KORVAIN_HELP_BESTAND ${CMAKE_CURRENT_LIST_DIR}/EepromKorvain9.hlp)
 add_custom_command(

@@ -13,8 +13,8 @@
 #include "HelpBestand.h"
 #include "HelpViewer.h"
 
-#ifndef KORVAIN_HELP_DATAMAP
-#error "KORVAIN_HELP_DATAMAP must be set by the build (the installed data folder)"
+#ifndef KORVAIN_HELP_DATAMAP_RELATIEF
+#error "KORVAIN_HELP_DATAMAP_RELATIEF must be set by the build (the data folder from bin)"
 #endif
 
 namespace {
@@ -83,10 +83,14 @@ QStringList HelpMappen() {
         return *Staat().mappen;
     }
     // Without a recorded start folder the current folder stands in for it.
-    QStringList mappen{Staat().startMap.value_or(QDir::currentPath()),
-                       QStringLiteral(KORVAIN_HELP_DATAMAP)};
+    QStringList mappen{Staat().startMap.value_or(QDir::currentPath())};
     if (QCoreApplication::instance() != nullptr) {
-        mappen.append(QCoreApplication::applicationDirPath());
+        // The installed data folder is found from the program's own folder, so that an
+        // installed tree works wherever it was put (/usr, /usr/local, an unpacked package).
+        const QDir programmaMap(QCoreApplication::applicationDirPath());
+        mappen.append(
+            QDir::cleanPath(programmaMap.filePath(QStringLiteral(KORVAIN_HELP_DATAMAP_RELATIEF))));
+        mappen.append(programmaMap.path());
     }
     mappen.removeDuplicates();
     return mappen;

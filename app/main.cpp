@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include <QIcon>
 #include <QPushButton>
 
 #include "Algemeen.h"
@@ -35,6 +36,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
     TUiterlijk::RichtIn(app);
     InitHelpBestand();
+    // The desktop matches the windows to the desktop entry by this id; every window shows the
+    // program's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVAIN_APP_ID));
+    QIcon icoon;
+    for (const int maat : {48, 128, 256}) {
+        icoon.addFile(QStringLiteral(":/icoon/korvain9-%1.png").arg(maat), QSize(maat, maat));
+    }
+    QApplication::setWindowIcon(icoon);
 
     TForm1 hoofd;
     TForm2 batch;

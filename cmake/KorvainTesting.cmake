@@ -1,7 +1,10 @@
 # One function registers every test executable, so that each test folder only lists
 # its sources and what they link against.
 #
-#   korvain_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI] [TIMEOUT s] [LABELS l...])
+#   korvain_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI] [TIMEOUT s] [LABELS l...]
+#                    [FIXTURE f])
+#
+# FIXTURE names a test fixture (FIXTURES_SETUP of another test) that every test needs.
 #
 # GUI tests run on Qt's offscreen platform. Every test runs with the sanitizers set to stop
 # at the first report, so a sanitizer finding fails the run.
@@ -9,7 +12,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(korvain_add_test)
-  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -31,6 +34,9 @@ function(korvain_add_test)
   if(T_LABELS)
     list(JOIN T_LABELS "," labels)
     list(APPEND props LABELS ${labels})
+  endif()
+  if(T_FIXTURE)
+    list(APPEND props FIXTURES_REQUIRED ${T_FIXTURE})
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST

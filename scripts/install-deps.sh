@@ -11,6 +11,9 @@ packages=(
   xvfb xauth x11-utils poppler-utils fonts-dejavu-core
   clang libclang-rt-14-dev
   fonts-liberation qt6-translations-l10n
+  libxtst-dev
+  dpkg-dev file man-db groff-base
+  desktop-file-utils appstream lintian
 )
 
 missing=()

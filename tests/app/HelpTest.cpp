@@ -254,7 +254,10 @@ TEST_F(HelpTest, StartMapGaatVoorEnHetProgrammaMapIsDeLaatsteUitweg) {
     const QStringList mappen = HelpMappen();
     ASSERT_GE(mappen.size(), 3);
     EXPECT_EQ(QDir(mappen.first()), QDir(start.path())) << "recorded at start-up, not now";
-    EXPECT_TRUE(mappen.at(1).endsWith(QStringLiteral("/korvain9")));
+    // The installed data folder is taken from the program's own folder, not from the prefix
+    // the build was configured with.
+    EXPECT_EQ(mappen.at(1),
+              QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/korvain9"));
     EXPECT_EQ(QDir(mappen.last()), QDir(QCoreApplication::applicationDirPath()));
 }
 

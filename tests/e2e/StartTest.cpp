@@ -1,5 +1,6 @@
 // Starts the built editor on a real X server, waits for its main window and keeps a
-// screenshot of it among the test results.
+// screenshot of it among the test results, and one of the main window alone in the source
+// tree for the README and the desktop metadata.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,9 @@
 #include <QImage>
 
 #include "XvfbSessie.h"
+
+// After Qt: the X11 headers define macros that clash with Qt's names.
+#include <X11/keysym.h>
 
 namespace {
 
@@ -17,7 +21,9 @@ TEST(EindTotEind, StartsWithItsCaption) {
     const auto editor = x.Start({programma.string()}, programma.parent_path().string());
     ASSERT_TRUE(editor->Gestart());
 
-    const auto titel = x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30));
+    unsigned long venster = 0;
+    const auto titel =
+        x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &venster);
     ASSERT_TRUE(titel.has_value()) << "the main window did not appear";
     EXPECT_EQ(*titel, "Korvain 9 EEPROM software versie: 1.6, build: 11");
 
@@ -33,7 +39,37 @@ TEST(EindTotEind, StartsWithItsCaption) {
         // The grid's maroon background.
         getekend = beeld.pixelColor(100, 300) == QColor(0x80, 0x00, 0x00);
     }
-    EXPECT_TRUE(getekend) << "no grid to be seen in " << pad;
+    ASSERT_TRUE(getekend) << "no grid to be seen in " << pad;
+
+    // An empty 8K image through the menu, as a user makes one: "&Bestand" > "&Leeg" > "8K".
+    // The rows' texts and grid lines then stand out against the maroon of the empty grid
+    // below its title row (window coordinates).
+    const auto regelsTeZien = [](const QImage& beeld) {
+        int anders = 0;
+        for (int y = 180; y < std::min(beeld.height(), 520); ++y) {
+            for (int x = 20; x < std::min(beeld.width(), 700); ++x) {
+                anders += beeld.pixelColor(x, y) != QColor(0x80, 0x00, 0x00) ? 1 : 0;
+            }
+        }
+        return anders > 1000;
+    };
+    ASSERT_TRUE(x.Schermafdruk(pad, venster));
+    ASSERT_FALSE(regelsTeZien(QImage(QString::fromStdString(pad)))) << "rows before an image";
+    ASSERT_TRUE(x.Toets(venster, XK_b, true));
+    ASSERT_TRUE(x.Toets(venster, XK_l));
+    ASSERT_TRUE(x.Toets(venster, XK_Return));
+    bool gevuld = false;
+    const auto grens = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!gevuld && std::chrono::steady_clock::now() < grens) {
+        ASSERT_TRUE(x.Schermafdruk(pad, venster));
+        gevuld = regelsTeZien(QImage(QString::fromStdString(pad)));
+    }
+    ASSERT_TRUE(gevuld) << "no channel rows after \"&Leeg\" > \"8K\", see " << pad;
+
+    ASSERT_TRUE(x.Schermafdruk(KORVAIN_SCHERMAFDRUK, venster));
+    const QImage hoofdvenster(QStringLiteral(KORVAIN_SCHERMAFDRUK));
+    EXPECT_GE(hoofdvenster.width(), 774) << "not the whole main window";
+    EXPECT_GE(hoofdvenster.height(), 571) << "not the whole main window";
 }
 
 }  // namespace

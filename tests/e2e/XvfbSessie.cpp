@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -88,10 +91,12 @@ XvfbSessie::~XvfbSessie() {
 }
 
 std::unique_ptr<KindProces> XvfbSessie::Start(const std::vector<std::string>& argumenten,
-                                              const std::string& map) {
+                                              const std::string& map,
+                                              const std::vector<std::string>& omgeving) {
     KindProces::Opties opties;
     opties.map = map;
-    opties.zet = {"DISPLAY=" + naam_};
+    opties.zet = omgeving;
+    opties.zet.push_back("DISPLAY=" + naam_);
     opties.verwijder = {"QT_QPA_PLATFORM"};
     return std::make_unique<KindProces>(argumenten, opties);
 }
@@ -114,16 +119,35 @@ std::optional<std::string> XvfbSessie::WachtOpVenster(const std::string& begin,
 
 bool XvfbSessie::Schermafdruk(const std::string& pad) {
     if (!display_) return false;
+    return Schermafdruk(pad, DefaultRootWindow(display_));
+}
+
+bool XvfbSessie::Schermafdruk(const std::string& pad, unsigned long venster) {
+    if (!display_) return false;
+    // The window's place on the screen, cut to the screen: the picture is taken from the root
+    // window, so that it shows what a user sees there.
     const Window root = DefaultRootWindow(display_);
+    XWindowAttributes scherm{};
     XWindowAttributes a{};
-    XGetWindowAttributes(display_, root, &a);
-    XImage* beeld = XGetImage(display_, root, 0, 0, static_cast<unsigned>(a.width),
-                              static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+    if (!XGetWindowAttributes(display_, root, &scherm) ||
+        !XGetWindowAttributes(display_, venster, &a)) {
+        return false;
+    }
+    int x0 = 0, y0 = 0;
+    Window kind = 0;
+    XTranslateCoordinates(display_, venster, root, 0, 0, &x0, &y0, &kind);
+    const int breedte = std::min(a.width, scherm.width - std::max(x0, 0));
+    const int hoogte = std::min(a.height, scherm.height - std::max(y0, 0));
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    if (breedte <= 0 || hoogte <= 0) return false;
+    XImage* beeld = XGetImage(display_, root, x0, y0, static_cast<unsigned>(breedte),
+                              static_cast<unsigned>(hoogte), AllPlanes, ZPixmap);
     if (!beeld) return false;
-    QImage plaatje(a.width, a.height, QImage::Format_RGB32);
-    for (int y = 0; y < a.height; ++y) {
+    QImage plaatje(breedte, hoogte, QImage::Format_RGB32);
+    for (int y = 0; y < hoogte; ++y) {
         auto* regel = reinterpret_cast<QRgb*>(plaatje.scanLine(y));
-        for (int x = 0; x < a.width; ++x) {
+        for (int x = 0; x < breedte; ++x) {
             const unsigned long p = XGetPixel(beeld, x, y);
             regel[x] = qRgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
                             static_cast<int>(p & 0xFF));
@@ -131,4 +155,45 @@ bool XvfbSessie::Schermafdruk(const std::string& pad) {
     }
     XDestroyImage(beeld);
     return plaatje.save(QString::fromStdString(pad), "PNG");
+}
+
+std::vector<std::pair<int, int>> XvfbSessie::IcoonMaten(unsigned long venster) {
+    std::vector<std::pair<int, int>> maten;
+    if (!display_) return maten;
+    const Atom icoon = XInternAtom(display_, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, rest = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, venster, icoon, 0, 1L << 20, False, XA_CARDINAL, &type,
+                           &format, &n, &rest, &data) != Success ||
+        data == nullptr) {
+        return maten;
+    }
+    // Icons follow each other as width, height and width x height pixels; Xlib hands 32-bit
+    // items over as longs.
+    const auto* waarden = reinterpret_cast<const unsigned long*>(data);
+    unsigned long i = 0;
+    while (format == 32 && i + 2 <= n) {
+        const unsigned long b = waarden[i], h = waarden[i + 1];
+        if (b == 0 || h == 0 || b * h > n - i - 2) break;
+        maten.emplace_back(static_cast<int>(b), static_cast<int>(h));
+        i += 2 + b * h;
+    }
+    XFree(data);
+    return maten;
+}
+
+bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
+    if (!display_) return false;
+    const KeyCode code = XKeysymToKeycode(display_, toets);
+    const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
+    if (code == 0 || (alt && altCode == 0)) return false;
+    XSetInputFocus(display_, venster, RevertToParent, CurrentTime);
+    if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (alt) XTestFakeKeyEvent(display_, altCode, False, CurrentTime);
+    XSync(display_, False);
+    return true;
 }

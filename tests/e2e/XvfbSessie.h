@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KindProces.h"
@@ -25,8 +26,10 @@ public:
     [[nodiscard]] Display* Verbinding() const { return display_; }
 
     // Starts a program on this display in folder map; it is stopped when the answer goes.
+    // omgeving: "NAME=value" entries added to the program's environment.
     [[nodiscard]] std::unique_ptr<KindProces> Start(const std::vector<std::string>& argumenten,
-                                                    const std::string& map);
+                                                    const std::string& map,
+                                                    const std::vector<std::string>& omgeving = {});
 
     // The title of the first top-level window whose title starts with begin, waiting up to
     // the limit for it to appear.
@@ -35,6 +38,15 @@ public:
                                                             unsigned long* venster = nullptr);
     // Saves a picture of the whole screen as PNG.
     bool Schermafdruk(const std::string& pad);
+    // Saves a picture of one window, as it shows on the screen, as PNG.
+    bool Schermafdruk(const std::string& pad, unsigned long venster);
+
+    // The sizes (width, height) of the icons a window offers the desktop (_NET_WM_ICON).
+    [[nodiscard]] std::vector<std::pair<int, int>> IcoonMaten(unsigned long venster);
+
+    // Gives the window the keyboard focus and types one key, with Alt held when asked, as a
+    // user at the keyboard would (XTEST).
+    bool Toets(unsigned long venster, unsigned long toets, bool alt = false);
 
 private:
     std::unique_ptr<KindProces> server_;
