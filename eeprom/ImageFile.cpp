@@ -182,8 +182,8 @@ FileResult WriteInPlace(const Target& target, const std::uint8_t* data, std::siz
 
     auto restore = [&](int err) {
         if (canRestore && WriteAll(fd.get(), old.data(), old.size(), 0) == 0) {
-            (void)::ftruncate(fd.get(), static_cast<off_t>(old.size()));
-            (void)::fsync(fd.get());
+            // Best effort: the cause reported is the first failure, whatever happens here.
+            if (::ftruncate(fd.get(), static_cast<off_t>(old.size())) == 0) (void)::fsync(fd.get());
         }
         return Failed(err);
     };

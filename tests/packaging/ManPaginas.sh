@@ -12,8 +12,9 @@ for pagina in "$@"; do
     echo "$pagina (status $status):"
     printf '%s\n' "$meldingen"
     fout=1
-  elif ! MANWIDTH=80 man -l "$pagina" 2>/dev/null | grep -q '^NAME'; then
-    echo "$pagina: renders without a NAME section"
+  elif ! lexgrog "$pagina" >/dev/null 2>&1; then
+    # The name line that whatis and apropos read, in whatever language the page is written.
+    echo "$pagina: has no name section that whatis can read"
     fout=1
   else
     echo "$pagina: rendered without warnings"
