@@ -45,8 +45,8 @@ private:
     std::unique_ptr<QCoreApplication> app_;
 };
 
-// What every radio command has: its options checked, a Qt core, the link with its progress
-// line. Declared in this order so that the link goes before the core.
+// What every radio command runs on: a Qt core, the progress line and the link. Declared in
+// this order so that the link goes before the core.
 struct Radio {
     Radio(Omgeving& o, bool stil) : voortgang(o.fout, o.foutIsTerminal && !stil), link(voortgang) {}
     QtKern kern;
