@@ -213,6 +213,26 @@ TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
     }
 }
 
+// A radio that does not keep what it was given (a dead EEPROM cell): --controleer says where,
+// exit 1.
+TEST_F(CliRadio, AFailedVerificationExitsWithOne) {
+    Bytes image = Willekeurig(23, ImageKind::K2);
+    std::copy(kD2.begin(), kD2.end(), image.begin() + 0xB4);
+    SchrijfBytes(werk / "plan.bin", image);
+    Bytes oud = Willekeurig(24, ImageKind::K2);
+    oud[300] = static_cast<std::uint8_t>(~image[300]);
+    StartSim(oud, {"--dode-cel", "300"});
+    const CliUitkomst u =
+        Draai({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
+    EXPECT_EQ(u.code, 1) << u.fout;
+    char verwacht[64];
+    std::snprintf(verwacht, sizeof verwacht, "adres 0x012C: %02X -> %02X\n1 adres verschilt.\n",
+                  image[300], oud[300]);
+    EXPECT_EQ(u.uit, verwacht);
+    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(Backups().size(), 2u);  // what was programmed, and what was read back
+}
+
 // ---- controleer ------------------------------------------------------------------------------
 
 TEST_F(CliRadio, ControleerPrintsTheDifferingAddresses) {
