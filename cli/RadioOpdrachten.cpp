@@ -25,6 +25,10 @@ namespace {
 
 // The password the read/program window shows when no image is loaded.
 constexpr const char* kStandaardPaswoord = "D2D2D2D2";
+// Between programming and reading back: the radio has just taken the closing bytes and is
+// still answering them (its echo), so a read request at once would find those bytes before
+// its reply. The protocol's own final wait is the time it is given.
+constexpr int kHerstelMs = TOverdracht::kWachtMs;
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
     o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
@@ -126,17 +130,23 @@ std::string BewaarKopie(const TOverdrachtResultaat& r, Omgeving& o, const std::s
     return {};
 }
 
+// The exit code of a command ended by a signal, told in a line with `erbij` after it.
+int Onderbroken(int signaal, Omgeving& o, const std::string& opdracht,
+                const std::string& erbij = {}) {
+    Melding(o, opdracht, (signaal == SIGTERM ? "beëindigd" : "onderbroken") + erbij, kGelukt);
+    return signaal == SIGTERM ? kBeeindigd : kOnderbroken;
+}
+
 // The exit code of a transfer that did not succeed, with its cause told.
 int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::string& opdracht) {
     if (!r.sluitFout.empty()) Melding(o, opdracht, r.sluitFout, kGelukt);
     if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || signaal != 0) {
-        std::string tekst = signaal == SIGTERM ? "beëindigd" : "onderbroken";
         if (r.richting == TOverdrachtRichting::Programmeren && !r.Gelukt()) {
-            tekst += " na " + std::to_string(r.aantal) +
-                     " bytes: de radio is maar voor een deel geprogrammeerd";
+            return Onderbroken(signaal, o, opdracht,
+                               " na " + std::to_string(r.aantal) +
+                                   " bytes: de radio is maar voor een deel geprogrammeerd");
         }
-        Melding(o, opdracht, tekst, kGelukt);
-        return signaal == SIGTERM ? kBeeindigd : kOnderbroken;
+        return Onderbroken(signaal, o, opdracht);
     }
     std::string tekst = r.Tekst();
     for (std::size_t begin = 0; begin <= tekst.size();) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QEventLoop>
+#include <QTimer>
 
 #include "Voortgangsregel.h"
 
@@ -42,6 +43,12 @@ TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, Start start)
         resultaat->oorzaak = wat + " kon niet beginnen.";
     }
     return *resultaat;
+}
+
+void RadioVerbinding::Wacht(int ms) {
+    QEventLoop lus;
+    QTimer::singleShot(ms, &lus, &QEventLoop::quit);
+    lus.exec();
 }
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,

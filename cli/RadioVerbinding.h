@@ -30,6 +30,9 @@ public:
     [[nodiscard]] TOverdrachtResultaat Programmeer(const std::vector<std::uint8_t>& image,
                                                    const std::array<std::uint8_t, 4>& paswoord);
 
+    // Lets `ms` pass with the port closed, the event loop running (a signal is noted).
+    void Wacht(int ms);
+
     // SIGINT or SIGTERM once one came (during a transfer or between two); else 0.
     [[nodiscard]] int Signaal() const { return onderbreking_.Signaal(); }
 

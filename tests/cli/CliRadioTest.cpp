@@ -145,7 +145,10 @@ TEST_F(CliRadio, LeesWritesTheImageAndKeepsABackup) {
         EXPECT_TRUE(EindigtOp(kopie[0].filename(), acht ? "_8K_gelezen.bin" : "_2K_gelezen.bin"))
             << kopie[0];
         EXPECT_TRUE(LeesBytes(kopie[0]) == radio);
-        EXPECT_TRUE(sim->Ontvangen() == Samen(LeesVerzoek(kD2, radio.size()), kSluitLezen));
+        // The closing bytes left just before the program ended: let the radio take them.
+        const Bytes verwacht = Samen(LeesVerzoek(kD2, radio.size()), kSluitLezen);
+        EXPECT_TRUE(sim->WachtOpOntvangen(verwacht.size(), std::chrono::seconds(10)));
+        EXPECT_TRUE(sim->Ontvangen() == verwacht);
     }
 }
 
@@ -203,9 +206,11 @@ TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
         ASSERT_TRUE(radio.has_value());
         EXPECT_TRUE(*radio == image);
         const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
-        EXPECT_TRUE(sim->Ontvangen() == Samen(Samen(Samen(Stroom(p, image), kSluitProgrammeren),
-                                                    LeesVerzoek(p, image.size())),
-                                              kSluitLezen));
+        const Bytes verwacht =
+            Samen(Samen(Samen(Stroom(p, image), kSluitProgrammeren), LeesVerzoek(p, image.size())),
+                  kSluitLezen);
+        EXPECT_TRUE(sim->WachtOpOntvangen(verwacht.size(), std::chrono::seconds(10)));
+        EXPECT_TRUE(sim->Ontvangen() == verwacht);
         const std::vector<fs::path> kopie = Backups();
         ASSERT_EQ(kopie.size(), 2u);
         for (const auto& k : kopie) EXPECT_TRUE(LeesBytes(k) == image) << k;
