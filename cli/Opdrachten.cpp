@@ -8,6 +8,7 @@
 #include "ImageFile.h"
 #include "KanaalTabel.h"
 #include "ListingTekst.h"
+#include "RadioOpdrachten.h"
 #include "SettingsMap.h"
 #include "Vergelijking.h"
 #include "Versie.h"
@@ -139,13 +140,80 @@ std::string Omgebroken(std::string_view tekst, std::size_t inspringing) {
     return uit + regel + "\n";
 }
 
+// A command's usage line, broken into lines of at most 79 characters between its arguments;
+// an option with its value in brackets stays whole, the lines after the first hang deeper.
+std::string GebruikRegels(std::string_view naam, std::string_view gebruik) {
+    constexpr std::size_t kBreedte = 79;
+    std::string uit;
+    std::string regel = "  korvain9-cli " + std::string(naam);
+    std::size_t begin = 0;
+    while (begin < gebruik.size()) {
+        // The next argument: up to a blank outside brackets.
+        std::size_t einde = begin;
+        int diepte = 0;
+        while (einde < gebruik.size() && (gebruik[einde] != ' ' || diepte > 0)) {
+            if (gebruik[einde] == '[') ++diepte;
+            if (gebruik[einde] == ']') --diepte;
+            ++einde;
+        }
+        const std::string_view deel = gebruik.substr(begin, einde - begin);
+        if (regel.size() + 1 + deel.size() > kBreedte) {
+            uit += regel + "\n";
+            regel.assign(8, ' ');
+        } else {
+            regel += ' ';
+        }
+        regel += deel;
+        begin = einde + 1;
+    }
+    return uit + regel + "\n";
+}
+
 const OptieSpec kUitvoerBestand{"-o", true};
 const OptieSpec kJson{"--json", false};
+const OptieSpec kPoort{"--poort", true};
+const OptieSpec kGrootte{"--grootte", true};
+const OptieSpec kPaswoord{"--paswoord", true};
+const OptieSpec kStil{"--stil", false};
+const OptieSpec kControleer{"--controleer", false};
 
 }  // namespace
 
 const std::vector<Opdracht>& Opdrachten() {
     static const std::vector<Opdracht> tabel{
+        {"lees",
+         "-o BESTAND [--poort P] [--grootte 8k|2k] [--paswoord HEX8] [--stil]",
+         "Leest de EEPROM van de radio (standaard 8k, paswoord D2D2D2D2) en schrijft het "
+         "image, 8192 of 2048 bytes. Elke volledige lezing wordt ook als reservekopie bewaard, "
+         "zoals de editor dat doet.",
+         "korvain9-cli lees -o radio.bin --poort 2",
+         0,
+         0,
+         {kUitvoerBestand, kPoort, kGrootte, kPaswoord, kStil},
+         {"-o"},
+         Lees},
+        {"programmeer",
+         "BESTAND [--poort P] [--paswoord HEX8] [--controleer] [--stil]",
+         "Programmeert het image in de radio; de soort volgt uit de grootte van het bestand, het "
+         "paswoord is standaard het algemene paswoord van het image. Met --controleer wordt de "
+         "radio daarna teruggelezen en vergeleken.",
+         "korvain9-cli programmeer radio.bin --controleer",
+         1,
+         1,
+         {kPoort, kPaswoord, kControleer, kStil},
+         {},
+         Programmeer},
+        {"controleer",
+         "BESTAND [--poort P] [--grootte 8k|2k] [--paswoord HEX8] [--stil]",
+         "Leest de radio en vergelijkt hem met BESTAND: de adressen die verschillen, hoogstens "
+         "20, dan het aantal. Grootte en paswoord zijn standaard die van BESTAND. Afsluitcode 1 "
+         "bij verschillen.",
+         "korvain9-cli controleer radio.bin --poort /dev/ttyUSB0",
+         1,
+         1,
+         {kPoort, kGrootte, kPaswoord, kStil},
+         {},
+         Controleer},
         {"export",
          "BESTAND [-o LISTING]",
          "De tekstlisting van het image BESTAND, byte voor byte wat \"E&xport\" schrijft voor "
@@ -216,7 +284,7 @@ std::string HulpTekst() {
     uit += "Gebruik: korvain9-cli OPDRACHT [ARGUMENTEN] [OPTIES]\n";
     uit += "\nDe EEPROM-images van de Korvain 9 vanaf de opdrachtregel.\n\nOpdrachten:\n";
     for (const Opdracht& op : Opdrachten()) {
-        uit += "  korvain9-cli " + std::string(op.naam) + " " + std::string(op.gebruik) + "\n";
+        uit += GebruikRegels(op.naam, op.gebruik);
         uit += Omgebroken(op.uitleg, 6);
         uit += "      Voorbeeld: " + std::string(op.voorbeeld) + "\n";
     }
@@ -224,6 +292,12 @@ std::string HulpTekst() {
         "\nAlgemene opties:\n"
         "  --help       deze hulp\n"
         "  --version    de versie van het programma\n"
+        "\nRadio-opties:\n"
+        "  --poort P    1 tot 4 (COM1 tot COM4 zoals in de editor) of een apparaat,\n"
+        "               zoals /dev/ttyUSB0; standaard 1\n"
+        "  --stil       geen voortgangsregel (die er alleen op een terminal is)\n"
+        "  Ctrl+C of SIGTERM tijdens een overdracht sluit de verbinding netjes af en\n"
+        "  laat geen uitvoerbestand achter (afsluitcode 130 of 143).\n"
         "\nAfsluitcodes:\n"
         "  0  gelukt, of geen verschillen\n"
         "  1  verschillen gevonden\n"

@@ -16,6 +16,7 @@ namespace cli {
 struct Omgeving {
     std::ostream& uit;
     std::ostream& fout;
+    bool foutIsTerminal = false;  // fout is a terminal: a transfer shows its progress there
 };
 
 struct Opdracht {

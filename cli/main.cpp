@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Opdrachten.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    cli::Omgeving omgeving{std::cout, std::cerr};
+    cli::Omgeving omgeving{std::cout, std::cerr, ::isatty(2) == 1};
     const int code = cli::VoerUit(args, omgeving);
     std::cout.flush();
     return code;

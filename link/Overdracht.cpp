@@ -369,6 +369,7 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
     grootte_ = grootte;
     teller_ = 1;
     verzonden_ = 0;
+    adresOpen_ = false;
     gezonden_.clear();
     gezonden_.reserve(static_cast<std::size_t>(grootte));
     const unsigned sessie = ++sessie_;
@@ -380,6 +381,7 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
         const std::uint8_t kop[8] = {0xF9,        0x07,        paswoord[0], paswoord[1],
                                      paswoord[2], paswoord[3], 0x00,        0x00};
         Schrijf(kop, sizeof kop);
+        adresOpen_ = true;
         verzonden_ = 0;
         for (std::int32_t i = 0; i < grootte - 1; ++i) {
             // Received bytes, timers, the user and the closing of the owner get their turn.
@@ -399,6 +401,7 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
         }
         const std::uint8_t laatste = image_[grootte - 1];
         Schrijf(&laatste, 1);
+        adresOpen_ = false;
         gezonden_.push_back(laatste);
         stand_ = Stand::ProgrammeerEindWacht;
         wacht_->start(kWachtMs);
@@ -424,12 +427,17 @@ void TOverdracht::Annuleer() {
             Beeindig(std::move(r));
             return;
         }
-        case Stand::Programmeren:
-            // In the middle of the stream the radio takes every byte as address or data: closing
-            // bytes now would be written into its EEPROM. The stream just stops.
+        case Stand::Programmeren: {
             afbreken_ = true;
-            Beeindig(Resultaat(TOverdrachtUitkomst::Afgebroken));
+            TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Afgebroken);
+            r.sluitFout = RondProgrammerenAf();
+            r.aantal = verzonden_;
+            if (!r.sluitFout.empty() && poort_->DeviceGone()) {
+                r = Resultaat(TOverdrachtUitkomst::Verbroken);
+            }
+            Beeindig(std::move(r));
             return;
+        }
         case Stand::ProgrammeerEindWacht:
             // The whole stream is out: completing it is what leaves the radio in order.
             OnWachtTimer();
@@ -437,7 +445,23 @@ void TOverdracht::Annuleer() {
     }
 }
 
+std::string TOverdracht::RondProgrammerenAf() {
+    if (stand_ != Stand::Programmeren || !adresOpen_ || !image_ || !poort_->IsOpen()) return {};
+    adresOpen_ = false;
+    try {
+        // Exactly the byte the stream would have sent next for that address.
+        const std::uint8_t data = image_[verzonden_];
+        Schrijf(&data, 1);
+        ++verzonden_;
+        Schrijf(kSluitProgrammeren, sizeof kSluitProgrammeren);
+    } catch (const EVaCommError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 void TOverdracht::Stop() {
+    (void)RondProgrammerenAf();
     timeOut_->stop();
     timeOut_->setInterval(kTimeOutMs);
     wacht_->stop();

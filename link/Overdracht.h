@@ -35,7 +35,7 @@
 //     });
 //     engine.Lees(8192, TOverdracht::PaswoordBytes("D2D2D2D2"));   // returns at once
 //     engine.Programmeer(image.data(), 8192, wachtwoord);          // returns once all is sent
-//     engine.Annuleer();                      // Ctrl+C: closing bytes where safe, port closed
+//     engine.Annuleer();                      // Ctrl+C: a clean end, port closed
 //
 // Klaar is emitted exactly once for every transfer that Lees or Programmeer started (also when
 // the port cannot be opened; then before they return), never for Stop.
@@ -117,12 +117,16 @@ public:
     // last byte is out (true; the final wait and Klaar follow) or the run ended (false).
     bool Programmeer(const std::uint8_t* image, int grootte,
                      const std::array<std::uint8_t, 4>& paswoord);
-    // Ends a running transfer at once: the closing bytes are sent where the radio cannot take
-    // them for data (any time during a read; after programming only once the whole stream is
-    // out, which then completes it), the port is closed, Klaar follows. Nothing when idle.
+    // Ends a running transfer at once, the port is closed, Klaar follows. Nothing when idle.
+    // A read gets its closing bytes. In the middle of programming the radio has just been sent
+    // an address and takes the next byte as its data: the group is finished with the image's
+    // own byte for that address, then the closing bytes follow, so the radio sees a well-formed
+    // end and no byte lands where it does not belong. During the final wait of programming the
+    // whole stream is out and the run is completed.
     void Annuleer();
-    // The owner goes away (a window closes): timers stop, the port closes, nothing is sent and
-    // no Klaar comes. A running programming loop stops at its next turn.
+    // The owner goes away (a window closes): timers stop, the port closes and no Klaar comes.
+    // A running programming loop stops at its next turn; like Annuleer, it first finishes the
+    // group begun and sends the closing bytes, and nothing else is sent.
     void Stop();
 
     [[nodiscard]] bool Bezig() const { return stand_ != Stand::Rust; }
@@ -170,6 +174,9 @@ private:
     [[nodiscard]] std::string OpenOorzaak() const;
     [[nodiscard]] bool ComPoort() const { return poortNaam_.rfind("COM", 0) == 0; }
     [[nodiscard]] bool Bevestigd() const;
+    // Programming stopped in the middle of the stream: the data byte of the address the radio
+    // holds, then the closing bytes. Answers the port's text when a write failed, else empty.
+    std::string RondProgrammerenAf();
 
     TVaComm* poort_;
     QTimer* timeOut_;
@@ -183,6 +190,8 @@ private:
     const std::uint8_t* image_ = nullptr;
     std::vector<std::uint8_t> gezonden_;  // the data bytes of the programming run so far
     bool afbreken_ = false;
+    // Programming: the radio has been sent an address and waits for its data byte.
+    bool adresOpen_ = false;
     // Counts transfers, so that a programming loop that lost its transfer (stopped and a new
     // one started during one of its event-loop turns) stops too.
     unsigned sessie_ = 0;

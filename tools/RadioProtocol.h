@@ -9,7 +9,8 @@
 //    F9 27 FF 0D complete it, and the programmed image is then taken over;
 //  - F9 27 FF alone closes a read.
 // The faults a test may ask for: no answer, the acknowledgement swapped, the answer stopping
-// after a number of EEPROM bytes, extra bytes after it, and noise before the acknowledgement.
+// after a number of EEPROM bytes, extra bytes after it, noise before the acknowledgement, and a
+// dead EEPROM cell that keeps its old byte when programmed.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,7 @@ struct RadioFaults {
     long stopAfter = -1;  // EEPROM bytes sent before the answer stops; -1: all
     int extraBytes = 0;   // bytes sent after a complete answer
     int noiseBytes = 0;   // bytes sent before the acknowledgement
+    long deadCell = -1;   // an address whose byte programming never changes; -1: none
 };
 
 class RadioProtocol {

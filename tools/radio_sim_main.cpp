@@ -57,6 +57,8 @@ const char* const kHelp =
     "  --stop-na N, --stop-after N         stop het antwoord na N EEPROM-bytes\n"
     "  --extra N                           stuur N bytes extra na het antwoord\n"
     "  --ruis N, --noise N                 stuur N ruisbytes voor de bevestiging\n"
+    "  --dode-cel A, --dead-cell A         adres A (decimaal) houdt bij het programmeren\n"
+    "                                      zijn oude byte\n"
     "\n"
     "Zodra het luistert schrijft het \"klaar: <pad>\" op de standaarduitvoer. De\n"
     "poortenmap is $KORVAIN9_PORTS_DIR, of anders ~/.korvain9/ports. SIGTERM of\n"
@@ -141,6 +143,8 @@ Options Parse(int argc, char** argv) {
             o.faults.stopAfter = Number(arg, need());
         } else if (is("--extra")) {
             o.faults.extraBytes = static_cast<int>(Number(arg, need()));
+        } else if (is("--dode-cel", "--dead-cell")) {
+            o.faults.deadCell = Number(arg, need());
         } else if (is("--ruis", "--noise")) {
             o.faults.noiseBytes = static_cast<int>(Number(arg, need()));
         } else {

@@ -1,12 +1,14 @@
 #include "CliProces.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -33,43 +35,72 @@ std::string CliPad() {
     return KORVAIN9_CLI;
 }
 
-CliUitkomst DraaiCli(const std::vector<std::string>& args, const std::string& map,
-                     const std::string& uitPad) {
+LopendeCli::LopendeCli(const std::vector<std::string>& args, const std::string& map,
+                       const std::string& uitPad, const std::vector<std::string>& zet)
+    : eigenUit_(uitPad.empty()),
+      // The collected output goes to files outside map, so that the folder under test holds
+      // only what the program itself wrote.
+      uitBestand_(uitPad.empty() ? TijdelijkBestand() : uitPad),
+      foutBestand_(TijdelijkBestand()) {
     std::vector<std::string> argumenten{CliPad()};
     argumenten.insert(argumenten.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argumenten) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    // The collected output goes to files outside map, so that the folder under test holds
-    // only what the program itself wrote.
-    const std::string uitBestand = uitPad.empty() ? TijdelijkBestand() : uitPad;
-    const std::string foutBestand = TijdelijkBestand();
+    std::vector<std::string> omgeving;
+    for (char** e = environ; *e; ++e) {
+        bool vervangen = false;
+        for (const std::string& z : zet) {
+            const std::size_t n = z.find('=') + 1;
+            vervangen = vervangen || std::strncmp(*e, z.c_str(), n) == 0;
+        }
+        if (!vervangen) omgeving.emplace_back(*e);
+    }
+    omgeving.insert(omgeving.end(), zet.begin(), zet.end());
+    std::vector<char*> envp;
+    for (auto& e : omgeving) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t acties;
     posix_spawn_file_actions_init(&acties);
     posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acties, 1, uitBestand.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+    posix_spawn_file_actions_addopen(&acties, 1, uitBestand_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    posix_spawn_file_actions_addopen(&acties, 2, foutBestand.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+    posix_spawn_file_actions_addopen(&acties, 2, foutBestand_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_addchdir_np(&acties, map.c_str());
-    CliUitkomst u;
-    pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, argv[0], &acties, nullptr, argv.data(), environ);
+    if (::posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&acties);
-    if (rc != 0) {
-        if (uitPad.empty()) ::unlink(uitBestand.c_str());
-        ::unlink(foutBestand.c_str());
-        return u;
+}
+
+LopendeCli::~LopendeCli() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        (void)Wacht();
     }
+    if (eigenUit_) ::unlink(uitBestand_.c_str());
+    ::unlink(foutBestand_.c_str());
+}
+
+void LopendeCli::Signaal(int signaal) const {
+    if (pid_ > 0) ::kill(pid_, signaal);
+}
+
+CliUitkomst LopendeCli::Wacht() {
+    CliUitkomst u;
+    if (pid_ <= 0) return u;
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+    pid_ = -1;
     u.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (uitPad.empty()) u.uit = LeesAlles(uitBestand);
-    u.fout = LeesAlles(foutBestand);
-    ::unlink(foutBestand.c_str());
-    if (uitPad.empty()) ::unlink(uitBestand.c_str());
+    if (eigenUit_) u.uit = LeesAlles(uitBestand_);
+    u.fout = LeesAlles(foutBestand_);
     return u;
+}
+
+CliUitkomst DraaiCli(const std::vector<std::string>& args, const std::string& map,
+                     const std::string& uitPad) {
+    return LopendeCli(args, map, uitPad).Wacht();
 }

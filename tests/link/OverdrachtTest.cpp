@@ -203,48 +203,81 @@ TEST_F(Overdracht, ProgrammingReportsTheBytesItSent) {
 
 // ---- Cancelling (Ctrl+C) ----------------------------------------------------------------------
 
-// A read is closed with its closing bytes; programming stops mid-stream without them, since the
-// radio would take them for address and data bytes.
-TEST_F(Overdracht, CancelClosesTheLinkTheSafeWay) {
-    for (const bool lezen : {true, false}) {
-        SCOPED_TRACE(lezen ? "lezen" : "programmeren");
+// A read is closed with its closing bytes.
+TEST_F(Overdracht, CancelClosesAReadWithItsClosingBytes) {
+    std::atomic<bool> binnen{false};
+    std::string ontvangen;
+    Radio([&] {
+        ontvangen = pty.Read(10, 5000);
+        binnen = true;
+        for (std::string deel; !(deel = pty.Read(65536, 500)).empty();) ontvangen += deel;
+    });
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+    ASSERT_TRUE(PumpUntil([&] { return binnen.load(); }, 5000));
+    engine.Annuleer();
+    ASSERT_EQ(resultaten.size(), 1u);
+    EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::Afgebroken);
+    EXPECT_FALSE(engine.Bezig());
+    EXPECT_FALSE(engine.Poort()->IsOpen());
+    radio.join();
+    EXPECT_EQ(ontvangen, kVerzoek2K + kSluitLezen);
+    PumpFor(50);
+    EXPECT_EQ(resultaten.size(), 1u);
+}
+
+// In the middle of programming the radio has just been sent an address and takes the next byte
+// as its data. Whether the run is cancelled (Ctrl+C) or its owner stops it (a window closes),
+// from the progress report or from an event-loop turn after a write, the group is finished with
+// the image's own byte for that address and the closing bytes follow: every address the radio
+// was given holds the image's byte and the stream ends well-formed.
+TEST_F(Overdracht, StoppingMidProgrammingFinishesTheGroupAndCloses) {
+    const struct {
+        const char* naam;
+        bool annuleer;  // Annuleer (Klaar follows); else Stop (no Klaar)
+        bool inBeurt;   // from the next event-loop turn, after the group went out
+    } gevallen[] = {
+        {"Annuleer uit de voortgang", true, false},
+        {"Annuleer in een beurt", true, true},
+        {"Stop uit de voortgang", false, false},
+        {"Stop in een beurt", false, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
         PtyPair lijn;
         resultaten.clear();
         ASSERT_TRUE(engine.ZetPoort(lijn.SlavePath()));
         const Bytes image = Patroon(2048, 4);
-        std::atomic<bool> binnen{false};
         std::string ontvangen;
         radio = std::thread([&] {
-            ontvangen = lijn.Read(10, 5000);
-            binnen = true;
             for (std::string deel; !(deel = lijn.Read(65536, 500)).empty();) ontvangen += deel;
         });
-        if (lezen) {
-            ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
-            ASSERT_TRUE(PumpUntil([&] { return binnen.load(); }, 5000));
-            engine.Annuleer();
-        } else {
-            bijVoortgang = [&](int n) {
-                if (n == 50) engine.Annuleer();
-            };
-            EXPECT_FALSE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
-            bijVoortgang = nullptr;
-        }
-        ASSERT_EQ(resultaten.size(), 1u);
-        EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::Afgebroken);
+        const auto stop = [&] { g.annuleer ? engine.Annuleer() : engine.Stop(); };
+        bijVoortgang = [&](int n) {
+            if (n != 50) return;
+            if (g.inBeurt) {
+                QTimer::singleShot(0, &engine, stop);
+            } else {
+                stop();
+            }
+        };
+        EXPECT_FALSE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+        bijVoortgang = nullptr;
         EXPECT_FALSE(engine.Bezig());
         EXPECT_FALSE(engine.Poort()->IsOpen());
         radio.join();
-        if (lezen) {
-            EXPECT_EQ(ontvangen, kVerzoek2K + kSluitLezen);
-        } else {
-            const std::string vol = Tekst(Stroom(image));
-            EXPECT_EQ(ontvangen.size(),
-                      6 + 3 * static_cast<std::size_t>(engine.VerzondenBytes()) + 2);
-            EXPECT_EQ(ontvangen, vol.substr(0, ontvangen.size()));
-        }
+        const std::size_t k = static_cast<std::size_t>(engine.VerzondenBytes());
+        EXPECT_GE(k, 49u);
+        const std::string vol = Tekst(Stroom(image));
+        EXPECT_EQ(ontvangen, vol.substr(0, 6 + 3 * k) + Tekst({0xF9, 0x27, 0xFF, 0x0D}));
         PumpFor(50);
-        EXPECT_EQ(resultaten.size(), 1u);
+        if (g.annuleer) {
+            ASSERT_EQ(resultaten.size(), 1u);
+            EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::Afgebroken);
+            EXPECT_EQ(resultaten[0].aantal, static_cast<int>(k));
+            EXPECT_EQ(resultaten[0].sluitFout, "");
+        } else {
+            EXPECT_TRUE(resultaten.empty());
+        }
     }
 }
 

@@ -664,15 +664,21 @@ TEST_F(Programmeer, ClosingDuringProgrammingStopsTheStream) {
     EXPECT_FALSE(dialoog->CommPort->IsOpen());
     EXPECT_FALSE(dialoog->WachtTimer->isActive());
     EXPECT_LT(dialoog->VerzondenBytes(), 8191);
-    // Well past the final wait: no closing bytes, no programmed image, label unchanged.
-    QTest::qWait(1500);
-    const Bytes ontvangen = sim->Ontvangen();
+    // The group begun is finished with the image's byte for the address the radio holds, then
+    // the closing bytes end the run cleanly: the radio keeps exactly the addresses it was given.
+    const auto k = static_cast<std::size_t>(dialoog->VerzondenBytes());
     const Bytes vol = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, EEprom.data(), 8192);
-    ASSERT_LT(ontvangen.size(), vol.size() - 4);
-    EXPECT_TRUE(std::equal(ontvangen.begin(), ontvangen.end(), vol.begin()))
-        << "the stream that went out is not the beginning of the programming stream";
-    EXPECT_EQ(ontvangen.size(), 6 + 3 * static_cast<std::size_t>(dialoog->VerzondenBytes()) + 2);
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(sim->programmaUit)));
+    Bytes verwacht(vol.begin(), vol.begin() + static_cast<std::ptrdiff_t>(6 + 3 * k));
+    for (std::uint8_t b : {0xF9, 0x27, 0xFF, 0x0D}) verwacht.push_back(b);
+    ASSERT_TRUE(
+        Wacht([&] { return QFileInfo::exists(QString::fromStdString(sim->programmaUit)); }, 10000));
+    EXPECT_TRUE(sim->Ontvangen() == verwacht) << "received " << sim->Ontvangen().size();
+    Bytes radio = Patroon(8192, 3);
+    std::copy(EEprom.begin(), EEprom.begin() + static_cast<std::ptrdiff_t>(k), radio.begin());
+    EXPECT_TRUE(LeesBestand(sim->programmaUit) == radio);
+    // Well past the final wait: nothing more went out, the label is unchanged.
+    QTest::qWait(1500);
+    EXPECT_EQ(sim->Ontvangen().size(), verwacht.size());
     EXPECT_EQ(dialoog->Label3->text(), "?");
     EXPECT_TRUE(meldingen.empty());
 }

@@ -196,6 +196,23 @@ TEST_F(RadioSimTest, ProgrammingWritesTheImageAfterTheClosingBytes) {
     EXPECT_TRUE(reply.substr(12) == programmed);
 }
 
+// A dead EEPROM cell: programming leaves its old byte, every other address takes the new one.
+TEST_F(RadioSimTest, ADeadCellKeepsItsOldByte) {
+    const Bytes before = RandomImage(2048, 5), programmed = RandomImage(2048, 6);
+    WriteImage(before);
+    Simulator sim(ports, 6,
+                  {"--ongetimed", "--beeld", File("image.bin"), "--program-out", File("out.bin"),
+                   "--dode-cel", "300"});
+    ASSERT_TRUE(sim.ready);
+    ASSERT_TRUE(sim.OpenSerial());
+    const Bytes stream = ProgramStream(kPassword, programmed);
+    sim.Send(stream);
+    ASSERT_TRUE(WachtOpBestand(File("out.bin"), std::chrono::seconds(10)));
+    Bytes expected = programmed;
+    expected[300] = before[300];
+    EXPECT_TRUE(ReadFile(File("out.bin")) == expected);
+}
+
 TEST_F(RadioSimTest, ProgrammingWithAWrongPasswordIsIgnored) {
     const Bytes before = RandomImage(2048, 4);
     WriteImage(before);

@@ -1,0 +1,317 @@
+#include "RadioOpdrachten.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "Afsluitcode.h"
+#include "Backup.h"
+#include "Bestanden.h"
+#include "RadioVerbinding.h"
+#include "SettingsMap.h"
+#include "Vergelijking.h"
+#include "Voortgangsregel.h"
+
+namespace cli {
+namespace {
+
+// The password the read/program window shows when no image is loaded.
+constexpr const char* kStandaardPaswoord = "D2D2D2D2";
+// Between programming and reading back: the radio has just taken the closing bytes and is
+// still answering them (its echo), so a read request at once would find those bytes before
+// its reply. The protocol's own final wait is the time it is given.
+constexpr int kHerstelMs = TOverdracht::kWachtMs;
+
+int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
+    o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
+    return code;
+}
+
+// The Qt core the engine runs in: this command's own, unless the caller already has one.
+class QtKern {
+public:
+    QtKern() {
+        if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+    }
+
+private:
+    static inline int argc_ = 1;
+    static inline char naam_[] = "korvain9-cli";
+    static inline char* argv_[] = {naam_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+};
+
+// What every radio command runs on: a Qt core, the progress line and the link. Declared in
+// this order so that the link goes before the core.
+struct Radio {
+    Radio(Omgeving& o, bool stil) : voortgang(o.fout, o.foutIsTerminal && !stil), link(voortgang) {}
+    QtKern kern;
+    Voortgangsregel voortgang;
+    RadioVerbinding link;
+};
+
+// The options every radio command shares.
+struct RadioOpties {
+    std::string poort = "1";
+    std::array<std::uint8_t, 4> paswoord{};
+    bool paswoordGegeven = false;
+    std::optional<int> grootte;
+};
+
+bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r, Omgeving& o) {
+    if (a.Heeft("--poort")) {
+        const std::optional<std::string> p = LeesPoort(a.Waarde("--poort"));
+        if (!p) {
+            Melding(o, opdracht,
+                    "'" + a.Waarde("--poort") + "' is geen poort: kies 1 tot 4 of een apparaat",
+                    kInvoerFout);
+            return false;
+        }
+        r.poort = *p;
+    }
+    if (a.Heeft("--paswoord")) {
+        const auto p = LeesPaswoord(a.Waarde("--paswoord"));
+        if (!p) {
+            Melding(o, opdracht,
+                    "'" + a.Waarde("--paswoord") +
+                        "' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)",
+                    kInvoerFout);
+            return false;
+        }
+        r.paswoord = *p;
+        r.paswoordGegeven = true;
+    }
+    if (a.Heeft("--grootte")) {
+        r.grootte = LeesGrootte(a.Waarde("--grootte"));
+        if (!r.grootte) {
+            Melding(o, opdracht, "'" + a.Waarde("--grootte") + "' is geen grootte: kies 8k of 2k",
+                    kInvoerFout);
+            return false;
+        }
+    }
+    return true;
+}
+
+eeprom::ImageKind Soort(std::size_t bytes) {
+    return bytes == eeprom::kImageSize ? eeprom::ImageKind::K8 : eeprom::ImageKind::K2;
+}
+
+// The general password of an image, as the read/program window fills its field with it.
+std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
+    eeprom::SettingsModel model;
+    eeprom::DecodeerInstellingen(image, model);
+    return TOverdracht::PaswoordBytes(model.AlgemeenPaswoord);
+}
+
+// Keeps the backup of a complete transfer as the editor keeps it; a failure is one line and
+// changes nothing else. Answers the backup's path, empty when none was written.
+std::string BewaarKopie(const TOverdrachtResultaat& r, Omgeving& o, const std::string& opdracht) {
+    eeprom::Image image{};
+    std::copy(r.image.begin(), r.image.end(), image.begin());
+    const std::string map = eeprom::BackupMap();
+    const eeprom::BackupResultaat b = eeprom::BewaarBackup(
+        map, r.poort, Soort(r.image.size()),
+        r.richting == TOverdrachtRichting::Lezen ? eeprom::BackupRichting::Gelezen
+                                                 : eeprom::BackupRichting::Geprogrammeerd,
+        image, std::time(nullptr));
+    if (b.ok) return b.pad;
+    Melding(
+        o, opdracht,
+        "de reservekopie kon niet bewaard worden in " + (map.empty() ? "?" : map) + ": " + b.fout,
+        kGelukt);
+    return {};
+}
+
+// The exit code of a command ended by a signal, told in a line with `erbij` after it.
+int Onderbroken(int signaal, Omgeving& o, const std::string& opdracht,
+                const std::string& erbij = {}) {
+    Melding(o, opdracht, (signaal == SIGTERM ? "beëindigd" : "onderbroken") + erbij, kGelukt);
+    return signaal == SIGTERM ? kBeeindigd : kOnderbroken;
+}
+
+// The exit code of a transfer that did not succeed, with its cause told.
+int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::string& opdracht) {
+    if (!r.sluitFout.empty()) Melding(o, opdracht, r.sluitFout, kGelukt);
+    if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || signaal != 0) {
+        if (r.richting == TOverdrachtRichting::Programmeren && !r.Gelukt()) {
+            return Onderbroken(signaal, o, opdracht,
+                               " na " + std::to_string(r.aantal) +
+                                   " bytes: de radio is maar voor een deel geprogrammeerd");
+        }
+        return Onderbroken(signaal, o, opdracht);
+    }
+    std::string tekst = r.Tekst();
+    for (std::size_t begin = 0; begin <= tekst.size();) {
+        std::size_t einde = tekst.find('\n', begin);
+        if (einde == std::string::npos) einde = tekst.size();
+        if (einde > begin) Melding(o, opdracht, tekst.substr(begin, einde - begin), kGelukt);
+        begin = einde + 1;
+    }
+    return kVerbindingsFout;
+}
+
+// After a transfer: a complete one is kept as a backup (its path in `kopie`); answers the exit
+// code when the command ends here (the transfer failed, or a signal came), else nothing.
+std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, const Radio& radio, Omgeving& o,
+                                const std::string& opdracht, std::string* kopie = nullptr) {
+    if (r.Gelukt()) {
+        const std::string pad = BewaarKopie(r, o, opdracht);
+        if (kopie) *kopie = pad;
+    }
+    if (r.Gelukt() && radio.link.Signaal() == 0) return std::nullopt;
+    return Mislukt(r, radio.link.Signaal(), o, opdracht);
+}
+
+// A file can be written at pad: no folder, and its folder exists. Checked before a read, so
+// that a long read is not spent on an output that cannot be written.
+bool UitvoerMogelijk(const std::string& pad, std::string& fout) {
+    struct stat st {};
+    if (::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        fout = "'" + pad + "' is een map";
+        return false;
+    }
+    const std::size_t slash = pad.rfind('/');
+    const std::string map = slash == std::string::npos ? "."
+                            : slash == 0               ? "/"
+                                                       : pad.substr(0, slash);
+    if (::stat(map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        fout = "'" + pad + "' kan niet geschreven worden: de map " + map + " bestaat niet";
+        return false;
+    }
+    return true;
+}
+
+// Reads the radio and compares what came with `verwacht`: the address list on standard
+// output, exit 1 when anything differs.
+int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
+                    const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
+                    const std::string& opdracht) {
+    const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
+    if (const auto code = NaOverdracht(r, radio, o, opdracht)) return *code;
+    eeprom::Image a{};
+    eeprom::Image b{};
+    std::copy(verwacht.begin(), verwacht.end(), a.begin());
+    std::copy(r.image.begin(), r.image.end(), b.begin());
+    const std::vector<AdresVerschil> v = VerschillendeAdressen(a, b, verwacht.size());
+    o.uit << AdresLijst(v) << std::flush;
+    return v.empty() ? kGelukt : kVerschillen;
+}
+
+// Loads the image a command sends or compares: its bytes of its kind, the size it was given
+// (refused when it does not match the file) and, unless one was given, its general password.
+bool LaadVoorRadio(const std::string& pad, std::vector<std::uint8_t>& bytes, RadioOpties& opties,
+                   Omgeving& o, const std::string& opdracht) {
+    eeprom::Image image{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    std::string fout;
+    if (!LaadImage(pad, image, soort, fout)) {
+        Melding(o, opdracht, fout, kInvoerFout);
+        return false;
+    }
+    const auto n = static_cast<int>(eeprom::ImageBytes(soort));
+    if (opties.grootte && *opties.grootte != n) {
+        Melding(o, opdracht,
+                "'" + pad + "' is een " + (n == TOverdracht::kGrootte8K ? "8K" : "2K") +
+                    "-image; --grootte " +
+                    (*opties.grootte == TOverdracht::kGrootte8K ? "8k" : "2k") +
+                    " past daar niet bij",
+                kInvoerFout);
+        return false;
+    }
+    bytes.assign(image.begin(), image.begin() + n);
+    if (!opties.paswoordGegeven) opties.paswoord = AlgemeenPaswoord(image);
+    return true;
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A command on an image file: its options and the file checked, then `werk` on the link.
+template <typename Werk>
+int MetImage(const Argumenten& a, Omgeving& o, const std::string& opdracht, Werk werk) {
+    RadioOpties opties;
+    if (!LeesOpties(a, opdracht, opties, o)) return kInvoerFout;
+    Bytes bytes;
+    if (!LaadVoorRadio(a.Posities()[0], bytes, opties, o, opdracht)) return kInvoerFout;
+    Radio radio(o, a.Heeft("--stil"));
+    if (!radio.link.ZetPoort(opties.poort)) return Melding(o, opdracht, "geen poort", kInvoerFout);
+    return werk(radio, bytes, opties);
+}
+
+}  // namespace
+
+std::optional<std::array<std::uint8_t, 4>> LeesPaswoord(const std::string& tekst) {
+    if (tekst.size() != 8) return std::nullopt;
+    std::string hoofd = tekst;
+    for (char& c : hoofd) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return TOverdracht::PaswoordBytes(hoofd);
+}
+
+std::optional<int> LeesGrootte(const std::string& tekst) {
+    if (tekst == "8k" || tekst == "8K") return TOverdracht::kGrootte8K;
+    if (tekst == "2k" || tekst == "2K") return TOverdracht::kGrootte2K;
+    return std::nullopt;
+}
+
+std::optional<std::string> LeesPoort(const std::string& tekst) {
+    if (tekst.size() == 1 && tekst[0] >= '1' && tekst[0] <= '4') return tekst;
+    if (tekst.find('/') == std::string::npos) return std::nullopt;
+    if (tekst[0] == '/') return tekst;
+    std::vector<char> map(4096);
+    if (!::getcwd(map.data(), map.size())) return std::nullopt;
+    return std::string(map.data()) + "/" + tekst;
+}
+
+int Lees(const Argumenten& a, Omgeving& o) {
+    const std::string opdracht = "lees";
+    RadioOpties opties;
+    if (!LeesOpties(a, opdracht, opties, o)) return kInvoerFout;
+    const int grootte = opties.grootte.value_or(TOverdracht::kGrootte8K);
+    if (!opties.paswoordGegeven) opties.paswoord = TOverdracht::PaswoordBytes(kStandaardPaswoord);
+    const std::string uit = a.Waarde("-o");
+    std::string fout;
+    if (!UitvoerMogelijk(uit, fout)) return Melding(o, opdracht, fout, kInvoerFout);
+
+    Radio radio(o, a.Heeft("--stil"));
+    if (!radio.link.ZetPoort(opties.poort)) return Melding(o, opdracht, "geen poort", kInvoerFout);
+    const TOverdrachtResultaat r = radio.link.Lees(grootte, opties.paswoord);
+    // A complete read is kept, whatever follows; an interrupted command writes no output.
+    std::string kopie;
+    if (const auto code = NaOverdracht(r, radio, o, opdracht, &kopie)) return *code;
+    if (!SchrijfUitvoer(uit, std::string(r.image.begin(), r.image.end()), o.uit, fout)) {
+        if (!kopie.empty()) fout += "; het gelezen image staat in " + kopie;
+        return Melding(o, opdracht, fout, kInvoerFout);
+    }
+    return kGelukt;
+}
+
+int Programmeer(const Argumenten& a, Omgeving& o) {
+    return MetImage(
+        a, o, "programmeer", [&](Radio& radio, const Bytes& bytes, const RadioOpties& opties) {
+            const std::string opdracht = "programmeer";
+            const TOverdrachtResultaat r = radio.link.Programmeer(bytes, opties.paswoord);
+            if (const auto code = NaOverdracht(r, radio, o, opdracht)) return *code;
+            if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
+            // What the radio was given is what it must now hold.
+            return LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht);
+        });
+}
+
+int Controleer(const Argumenten& a, Omgeving& o) {
+    return MetImage(a, o, "controleer",
+                    [&](Radio& radio, const Bytes& bytes, const RadioOpties& opties) {
+                        return LeesEnVergelijk(radio, bytes, opties.paswoord, o, "controleer");
+                    });
+}
+
+}  // namespace cli

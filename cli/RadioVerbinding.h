@@ -1,0 +1,48 @@
+#pragma once
+// One radio link of korvain9-cli: the transfer engine run to its end in an event loop of its
+// own, its progress on the terminal line, and Ctrl+C or SIGTERM ending a transfer the clean
+// way (the engine's cancel: closing bytes, port closed). Needs a QCoreApplication.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Onderbreking.h"
+#include "Overdracht.h"
+
+namespace cli {
+
+class Voortgangsregel;
+
+class RadioVerbinding {
+public:
+    explicit RadioVerbinding(Voortgangsregel& voortgang);
+    RadioVerbinding(const RadioVerbinding&) = delete;
+    RadioVerbinding& operator=(const RadioVerbinding&) = delete;
+
+    // 1 to 4 (COM1 to COM4, mapped as the editor maps them) or an absolute device path.
+    [[nodiscard]] bool ZetPoort(const std::string& poort);
+
+    // Each runs one transfer to its end and answers how it ended.
+    [[nodiscard]] TOverdrachtResultaat Lees(int grootte,
+                                            const std::array<std::uint8_t, 4>& paswoord);
+    [[nodiscard]] TOverdrachtResultaat Programmeer(const std::vector<std::uint8_t>& image,
+                                                   const std::array<std::uint8_t, 4>& paswoord);
+
+    // Lets `ms` pass with the port closed, the event loop running (a signal is noted).
+    void Wacht(int ms);
+
+    // SIGINT or SIGTERM once one came (during a transfer or between two); else 0.
+    [[nodiscard]] int Signaal() const { return onderbreking_.Signaal(); }
+
+private:
+    template <typename Start>
+    TOverdrachtResultaat Draai(const std::string& wat, Start start);
+
+    Voortgangsregel& voortgang_;
+    TOverdracht engine_;
+    Onderbreking onderbreking_;
+};
+
+}  // namespace cli

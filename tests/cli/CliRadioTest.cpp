@@ -1,0 +1,478 @@
+// korvain9-cli against the radio simulator over a pseudo-terminal: what a script sees of lees,
+// programmeer and controleer (exit code, output, files, backups) and what the radio sees
+// (every byte it received), also when the link fails or the user interrupts.
+#include <signal.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CliProces.h"
+#include "ImageFile.h"
+#include "RadioSim.h"
+#include "TestImages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using eeprom::ImageKind;
+
+Bytes Willekeurig(unsigned zaad, ImageKind soort) {
+    const eeprom::Image image = testimages::Willekeurig(zaad, soort);
+    return Bytes(image.begin(), image.begin() + eeprom::ImageBytes(soort));
+}
+
+Bytes LeesBytes(const fs::path& pad) {
+    std::ifstream f(pad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void SchrijfBytes(const fs::path& pad, const Bytes& bytes) {
+    std::ofstream f(pad, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes LeesVerzoek(const Bytes& p, std::size_t n) {
+    return {0xF9, 0x0F, p[0], p[1], p[2], p[3], 0x00, 0x00, static_cast<std::uint8_t>(n >> 8),
+            0x00};
+}
+
+// The programming stream of an image, without its closing bytes.
+Bytes Stroom(const Bytes& p, const Bytes& image) {
+    Bytes s = {0xF9, 0x07, p[0], p[1], p[2], p[3]};
+    for (std::size_t a = 0; a < image.size(); ++a) {
+        s.push_back(static_cast<std::uint8_t>(a >> 8));
+        s.push_back(static_cast<std::uint8_t>(a & 0xFF));
+        s.push_back(image[a]);
+    }
+    return s;
+}
+
+Bytes Samen(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Bytes kD2 = {0xD2, 0xD2, 0xD2, 0xD2};
+const Bytes kSluitLezen = {0xF9, 0x27, 0xFF};
+const Bytes kSluitProgrammeren = {0xF9, 0x27, 0xFF, 0x0D};
+
+class CliRadio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string sjabloon = (fs::temp_directory_path() / "korvain9-cli-radio-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
+        basis = sjabloon;
+        werk = basis / "werk";
+        data = basis / "data";
+        fs::create_directories(werk);
+        fs::create_directories(data);
+    }
+    void TearDown() override {
+        sim.reset();
+        fs::remove_all(basis);
+    }
+
+    void StartSim(const Bytes& image, std::vector<std::string> extra = {}, bool getimed = false) {
+        sim = std::make_unique<RadioSim>(image, std::move(extra), getimed);
+        ASSERT_TRUE(sim->Klaar());
+    }
+
+    // The program with its backups in the test's own folder.
+    std::unique_ptr<LopendeCli> Start(const std::vector<std::string>& args,
+                                      std::vector<std::string> zet = {}) {
+        zet.push_back("XDG_DATA_HOME=" + data.string());
+        return std::make_unique<LopendeCli>(args, werk.string(), std::string(), zet);
+    }
+    CliUitkomst Draai(const std::vector<std::string>& args) { return Start(args)->Wacht(); }
+
+    // The backups made, by name.
+    std::vector<fs::path> Backups() const {
+        std::vector<fs::path> uit;
+        const fs::path map = data / "korvain9" / "backups";
+        if (!fs::exists(map)) return uit;
+        for (const auto& e : fs::directory_iterator(map)) uit.push_back(e.path());
+        std::sort(uit.begin(), uit.end());
+        return uit;
+    }
+    std::vector<std::string> Werk() const {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(werk)) namen.push_back(e.path().filename());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+
+    fs::path basis, werk, data;
+    std::unique_ptr<RadioSim> sim;
+};
+
+bool EindigtOp(const std::string& tekst, const std::string& einde) {
+    return tekst.size() >= einde.size() &&
+           tekst.compare(tekst.size() - einde.size(), einde.size(), einde) == 0;
+}
+
+// ---- lees ------------------------------------------------------------------------------------
+
+TEST_F(CliRadio, LeesWritesTheImageAndKeepsABackup) {
+    for (const ImageKind soort : {ImageKind::K8, ImageKind::K2}) {
+        const bool acht = soort == ImageKind::K8;
+        SCOPED_TRACE(acht ? "8k" : "2k");
+        for (const auto& b : Backups()) fs::remove(b);
+        const Bytes radio = Willekeurig(acht ? 11 : 12, soort);
+        StartSim(radio);
+        std::vector<std::string> args = {"lees", "-o", "radio.bin", "--poort", sim->Poort()};
+        if (!acht) args.insert(args.end(), {"--grootte", "2K"});
+        const CliUitkomst u = Draai(args);
+        EXPECT_EQ(u.code, 0) << u.fout;
+        EXPECT_EQ(u.uit, "");
+        EXPECT_EQ(u.fout, "");  // no terminal: no progress either
+        EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
+        EXPECT_EQ(Werk(), std::vector<std::string>{"radio.bin"});
+        const std::vector<fs::path> kopie = Backups();
+        ASSERT_EQ(kopie.size(), 1u);
+        EXPECT_TRUE(EindigtOp(kopie[0].filename(), acht ? "_8K_gelezen.bin" : "_2K_gelezen.bin"))
+            << kopie[0];
+        EXPECT_TRUE(LeesBytes(kopie[0]) == radio);
+        // The closing bytes left just before the program ended: let the radio take them.
+        const Bytes verwacht = Samen(LeesVerzoek(kD2, radio.size()), kSluitLezen);
+        EXPECT_TRUE(sim->WachtOpOntvangen(verwacht.size(), std::chrono::seconds(10)));
+        EXPECT_TRUE(sim->Ontvangen() == verwacht);
+    }
+}
+
+// --poort 1 to 4 names COM1 to COM4 as the editor does: first the ports folder.
+TEST_F(CliRadio, PortNumbersAreTheEditorsComPorts) {
+    const Bytes radio = Willekeurig(13, ImageKind::K2);
+    StartSim(radio);
+    const fs::path poorten = basis / "poorten";
+    fs::create_directories(poorten);
+    fs::create_symlink(sim->Poort(), poorten / "com3");
+    const CliUitkomst u = Start({"lees", "-o", "radio.bin", "--poort=3", "--grootte", "2k"},
+                                {"KORVAIN9_PORTS_DIR=" + poorten.string()})
+                              ->Wacht();
+    EXPECT_EQ(u.code, 0) << u.fout;
+    EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_TRUE(EindigtOp(Backups()[0].filename(), "_COM3_2K_gelezen.bin")) << Backups()[0];
+}
+
+// ---- programmeer -----------------------------------------------------------------------------
+
+// The password is the image's general password unless --paswoord gives one (either case);
+// --controleer reads the radio back and finds it equal.
+TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
+    const struct {
+        const char* naam;
+        ImageKind soort;
+        Bytes algemeen;        // the image's general password, bytes 0xB4-0xB7
+        const char* paswoord;  // --paswoord, or nothing
+        const char* simPaswoord;
+    } gevallen[] = {
+        {"8K, paswoord van het image",
+         ImageKind::K8,
+         {0x1A, 0x2B, 0x3C, 0x4D},
+         nullptr,
+         "1A2B3C4D"},
+        {"2K, paswoord gegeven in kleine letters", ImageKind::K2, kD2, "1a2b3c4d", "1A2B3C4D"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        for (const auto& b : Backups()) fs::remove(b);
+        Bytes image = Willekeurig(21, g.soort);
+        std::copy(g.algemeen.begin(), g.algemeen.end(), image.begin() + 0xB4);
+        SchrijfBytes(werk / "plan.bin", image);
+        const Bytes oud = Willekeurig(22, g.soort);
+        StartSim(oud, {"--paswoord", g.simPaswoord});
+        std::vector<std::string> args = {"programmeer", "plan.bin", "--controleer", "--poort",
+                                         sim->Poort()};
+        if (g.paswoord) args.insert(args.end(), {"--paswoord", g.paswoord});
+        const CliUitkomst u = Draai(args);
+        EXPECT_EQ(u.code, 0) << u.fout;
+        EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
+        EXPECT_EQ(u.fout, "");
+        const auto radio = sim->Geprogrammeerd();
+        ASSERT_TRUE(radio.has_value());
+        EXPECT_TRUE(*radio == image);
+        const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
+        const Bytes verwacht =
+            Samen(Samen(Samen(Stroom(p, image), kSluitProgrammeren), LeesVerzoek(p, image.size())),
+                  kSluitLezen);
+        EXPECT_TRUE(sim->WachtOpOntvangen(verwacht.size(), std::chrono::seconds(10)));
+        EXPECT_TRUE(sim->Ontvangen() == verwacht);
+        const std::vector<fs::path> kopie = Backups();
+        ASSERT_EQ(kopie.size(), 2u);
+        for (const auto& k : kopie) EXPECT_TRUE(LeesBytes(k) == image) << k;
+        EXPECT_EQ(Werk(), std::vector<std::string>{"plan.bin"});
+    }
+}
+
+// A radio that does not keep what it was given (a dead EEPROM cell): --controleer says where,
+// exit 1.
+TEST_F(CliRadio, AFailedVerificationExitsWithOne) {
+    Bytes image = Willekeurig(23, ImageKind::K2);
+    std::copy(kD2.begin(), kD2.end(), image.begin() + 0xB4);
+    SchrijfBytes(werk / "plan.bin", image);
+    Bytes oud = Willekeurig(24, ImageKind::K2);
+    oud[300] = static_cast<std::uint8_t>(~image[300]);
+    StartSim(oud, {"--dode-cel", "300"});
+    const CliUitkomst u =
+        Draai({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
+    EXPECT_EQ(u.code, 1) << u.fout;
+    char verwacht[64];
+    std::snprintf(verwacht, sizeof verwacht, "adres 0x012C: %02X -> %02X\n1 adres verschilt.\n",
+                  image[300], oud[300]);
+    EXPECT_EQ(u.uit, verwacht);
+    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(Backups().size(), 2u);  // what was programmed, and what was read back
+}
+
+// ---- controleer ------------------------------------------------------------------------------
+
+TEST_F(CliRadio, ControleerPrintsTheDifferingAddresses) {
+    const Bytes bestand = Willekeurig(31, ImageKind::K8);
+    Bytes radio = bestand;
+    for (const std::size_t a : {0x0005u, 0x00D6u, 0x1FF9u})
+        radio[a] = static_cast<std::uint8_t>(~radio[a]);
+    SchrijfBytes(werk / "radio.bin", bestand);
+    // The file's own general password opens the radio.
+    StartSim(radio, {"--paswoord", [&] {
+                         char t[9];
+                         std::snprintf(t, sizeof t, "%02X%02X%02X%02X", bestand[0xB4],
+                                       bestand[0xB5], bestand[0xB6], bestand[0xB7]);
+                         return std::string(t);
+                     }()});
+    const CliUitkomst u = Draai({"controleer", "radio.bin", "--poort", sim->Poort()});
+    EXPECT_EQ(u.code, 1) << u.fout;
+    char verwacht[256];
+    std::snprintf(verwacht, sizeof verwacht,
+                  "adres 0x0005: %02X -> %02X\nadres 0x00D6: %02X -> %02X\n"
+                  "adres 0x1FF9: %02X -> %02X\n3 adressen verschillen.\n",
+                  bestand[0x5], radio[0x5], bestand[0xD6], radio[0xD6], bestand[0x1FF9],
+                  radio[0x1FF9]);
+    EXPECT_EQ(u.uit, verwacht);
+    EXPECT_EQ(u.fout, "");
+    EXPECT_TRUE(LeesBytes(werk / "radio.bin") == bestand);  // the file stays as it was
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_TRUE(LeesBytes(Backups()[0]) == radio);
+}
+
+// ---- link errors -----------------------------------------------------------------------------
+
+TEST_F(CliRadio, LinkErrorsExitWithThreeAndWriteNothing) {
+    const struct {
+        const char* naam;
+        std::vector<std::string> sim;
+        std::vector<std::string> args;  // after "lees -o uit.bin --grootte 2k"
+        const char* melding;            // part of standard error
+    } gevallen[] = {
+        {"geen antwoord", {"--geen-antwoord"}, {}, "antwoordde niet"},
+        {"verkeerd paswoord", {"--paswoord", "11111111"}, {}, "antwoordde niet"},
+        {"bevestiging omgewisseld", {"--ack-omgewisseld"}, {}, "zonder de bevestiging F8 46"},
+        {"poort bestaat niet",
+         {},
+         {"--poort", "/dev/bestaat-niet"},
+         "/dev/bestaat-niet bestaat niet"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        StartSim(Willekeurig(41, ImageKind::K2), g.sim);
+        std::vector<std::string> args = {"lees", "-o", "uit.bin", "--grootte", "2k"};
+        if (g.args.empty()) args.insert(args.end(), {"--poort", sim->Poort()});
+        args.insert(args.end(), g.args.begin(), g.args.end());
+        const CliUitkomst u = Draai(args);
+        EXPECT_EQ(u.code, 3);
+        EXPECT_NE(u.fout.find(g.melding), std::string::npos) << u.fout;
+        EXPECT_EQ(u.fout.rfind("korvain9-cli: lees: ", 0), 0u) << u.fout;
+        EXPECT_TRUE(Werk().empty());
+        EXPECT_TRUE(Backups().empty());
+    }
+}
+
+// The line hangs up in the middle of the reply: exit 3 at once (not after the time-out),
+// nothing written.
+TEST_F(CliRadio, AHangUpMidReadExitsWithThree) {
+    StartSim(Willekeurig(42, ImageKind::K8), {"--stop-na", "100"});
+    auto cli = Start({"lees", "-o", "uit.bin", "--poort", sim->Poort()});
+    ASSERT_TRUE(sim->WachtOpOntvangen(10, std::chrono::seconds(10)));
+    sim->Stop();
+    const CliUitkomst u = cli->Wacht();
+    EXPECT_EQ(u.code, 3);
+    EXPECT_NE(u.fout.find("verbroken"), std::string::npos) << u.fout;
+    EXPECT_TRUE(Werk().empty());
+    EXPECT_TRUE(Backups().empty());
+}
+
+// ---- bad input: refused before the port opens ------------------------------------------------
+
+TEST_F(CliRadio, BadInputIsRefusedBeforeThePortOpens) {
+    SchrijfBytes(werk / "acht.bin", Willekeurig(51, ImageKind::K8));
+    SchrijfBytes(werk / "twee.bin", Willekeurig(52, ImageKind::K2));
+    SchrijfBytes(werk / "kort.bin", Bytes(1000, 0));
+    fs::create_directories(werk / "map");
+    StartSim(Willekeurig(53, ImageKind::K8));
+    const std::string p = sim->Poort();
+    const struct {
+        std::vector<std::string> args;
+        const char* melding;
+    } gevallen[] = {
+        {{"lees", "-o", "x.bin", "--poort", p, "--paswoord", "D2D2D2"},
+         "'D2D2D2' is geen paswoord"},
+        {{"lees", "-o", "x.bin", "--poort", p, "--paswoord", "D2D2D2DX"}, "geen paswoord"},
+        {{"lees", "-o", "x.bin", "--poort", p, "--paswoord", "D2D2D2D2D2"}, "geen paswoord"},
+        {{"lees", "-o", "x.bin", "--poort", p, "--grootte", "4k"}, "'4k' is geen grootte"},
+        {{"lees", "-o", "x.bin", "--poort", "5"}, "'5' is geen poort"},
+        {{"lees", "-o", "x.bin", "--poort", "ttyUSB0"}, "'ttyUSB0' is geen poort"},
+        {{"lees", "--poort", p}, "optie -o ontbreekt"},
+        {{"lees", "-o", "map", "--poort", p}, "'map' is een map"},
+        {{"lees", "-o", "weg/x.bin", "--poort", p}, "de map weg bestaat niet"},
+        {{"programmeer", "weg.bin", "--poort", p}, "'weg.bin' kan niet gelezen worden"},
+        {{"programmeer", "kort.bin", "--poort", p}, "'kort.bin' is geen image: 1000 bytes"},
+        {{"programmeer", "acht.bin", "--poort", p, "--grootte", "8k"}, "onbekende optie"},
+        {{"controleer", "twee.bin", "--poort", p, "--grootte", "8k"},
+         "'twee.bin' is een 2K-image; --grootte 8k past daar niet bij"},
+        {{"controleer", "acht.bin", "--poort", p, "--controleer"}, "onbekende optie"},
+    };
+    for (const auto& g : gevallen) {
+        std::string regel;
+        for (const auto& a : g.args) regel += a + " ";
+        SCOPED_TRACE(regel);
+        const CliUitkomst u = Draai(g.args);
+        EXPECT_EQ(u.code, 2);
+        EXPECT_NE(u.fout.find(g.melding), std::string::npos) << u.fout;
+    }
+    EXPECT_TRUE(sim->Ontvangen().empty()) << "a refused command opened the port";
+    EXPECT_EQ(Werk(), (std::vector<std::string>{"acht.bin", "kort.bin", "map", "twee.bin"}));
+    EXPECT_TRUE(Backups().empty());
+}
+
+// ---- Ctrl+C and SIGTERM ----------------------------------------------------------------------
+
+// During a read: the closing bytes of a read go out, the port closes, no file is left.
+TEST_F(CliRadio, ASignalDuringAReadClosesTheLinkAndWritesNothing) {
+    for (const auto& [signaal, code] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(signaal);
+        // The reply stops after 100 bytes: the read then waits, surely still running.
+        StartSim(Willekeurig(61, ImageKind::K8), {"--stop-na", "100"});
+        auto cli = Start({"lees", "-o", "uit.bin", "--poort", sim->Poort()});
+        ASSERT_TRUE(sim->WachtOpOntvangen(10, std::chrono::seconds(10)));
+        cli->Signaal(signaal);
+        const CliUitkomst u = cli->Wacht();
+        EXPECT_EQ(u.code, code) << u.fout;
+        EXPECT_EQ(u.fout, signaal == SIGINT ? "korvain9-cli: lees: onderbroken\n"
+                                            : "korvain9-cli: lees: beëindigd\n");
+        ASSERT_TRUE(sim->WachtOpOntvangen(13, std::chrono::seconds(10)));
+        EXPECT_TRUE(sim->Ontvangen() == Samen(LeesVerzoek(kD2, 8192), kSluitLezen));
+        EXPECT_TRUE(Werk().empty());
+        EXPECT_TRUE(Backups().empty());
+    }
+}
+
+// In the middle of programming: the group begun is finished with the image's byte, the closing
+// bytes follow; every address the radio was given holds the image's byte. The program is
+// held (SIGSTOP) while the signal is sent, so the signal surely comes mid-stream.
+TEST_F(CliRadio, ASignalDuringProgrammingEndsTheStreamCleanly) {
+    for (const auto& [signaal, code] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(signaal);
+        const Bytes image = Willekeurig(71, ImageKind::K8);
+        SchrijfBytes(werk / "plan.bin", image);
+        Bytes p(image.begin() + 0xB4, image.begin() + 0xB8);
+        const Bytes oud = Willekeurig(72, ImageKind::K8);
+        const Bytes vol = Stroom(p, image);
+        std::unique_ptr<LopendeCli> cli;
+        // Held mid-stream: a machine that lets the whole run slip through first tries again.
+        bool midden = false;
+        for (int poging = 0; poging < 5 && !midden; ++poging) {
+            char paswoord[9];
+            std::snprintf(paswoord, sizeof paswoord, "%02X%02X%02X%02X", p[0], p[1], p[2], p[3]);
+            StartSim(oud, {"--paswoord", paswoord});
+            cli = Start({"programmeer", "plan.bin", "--poort", sim->Poort()});
+            ASSERT_TRUE(sim->WachtOpOntvangen(300, std::chrono::seconds(10)));
+            cli->Signaal(SIGSTOP);
+            // What was written before the stop reaches the simulator; then nothing more comes.
+            std::size_t n = 0;
+            for (std::size_t vorig = 1; n != vorig;) {
+                vorig = n;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                n = sim->Ontvangen().size();
+            }
+            midden = n < vol.size();
+            if (!midden) {
+                cli->Signaal(SIGCONT);
+                (void)cli->Wacht();
+            }
+        }
+        ASSERT_TRUE(midden);
+        cli->Signaal(signaal);
+        cli->Signaal(SIGCONT);
+        const CliUitkomst u = cli->Wacht();
+        EXPECT_EQ(u.code, code) << u.fout;
+        // The radio took the closing bytes (it keeps what it was given only then).
+        const auto radio = sim->Geprogrammeerd();
+        ASSERT_TRUE(radio.has_value());
+        const Bytes ontvangen = sim->Ontvangen();
+        ASSERT_GE(ontvangen.size(), 6 + 3 + kSluitProgrammeren.size());
+        const std::size_t k = (ontvangen.size() - 6 - kSluitProgrammeren.size()) / 3;
+        EXPECT_TRUE(ontvangen ==
+                    Samen(Bytes(vol.begin(), vol.begin() + 6 + 3 * k), kSluitProgrammeren))
+            << ontvangen.size() << " bytes received";
+        EXPECT_NE(u.fout.find(std::string(signaal == SIGINT ? "onderbroken" : "beëindigd") +
+                              " na " + std::to_string(k) + " bytes"),
+                  std::string::npos)
+            << u.fout;
+        // What it now holds is the old contents with the addresses it was given, each holding
+        // the image's byte.
+        Bytes verwacht = oud;
+        std::copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(k), verwacht.begin());
+        EXPECT_TRUE(*radio == verwacht);
+        EXPECT_TRUE(Backups().empty()) << "an interrupted run is no programming to keep";
+    }
+}
+
+// ---- progress --------------------------------------------------------------------------------
+
+// On a terminal a read shows one line rewritten in place; --stil and a non-terminal show none.
+TEST_F(CliRadio, ProgressOnlyOnATerminal) {
+    const struct { bool stil; } gevallen[] = {{false}, {true}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.stil ? "--stil" : "voortgang");
+        StartSim(Willekeurig(81, ImageKind::K2));
+        // script(1) gives the program a pseudo-terminal as its standard error.
+        std::string opdracht = "cd '" + werk.string() + "' && XDG_DATA_HOME='" + data.string() +
+                               "' script -qefc \"'" + CliPad() +
+                               "' lees -o uit.bin --grootte 2k --poort " + sim->Poort() +
+                               (g.stil ? " --stil" : "") + "\" /dev/null </dev/null";
+        FILE* pijp = ::popen(opdracht.c_str(), "r");
+        ASSERT_NE(pijp, nullptr);
+        std::string terminal;
+        std::array<char, 4096> buf{};
+        for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), pijp)) > 0;)
+            terminal.append(buf.data(), n);
+        EXPECT_EQ(::pclose(pijp), 0) << terminal;
+        if (g.stil) {
+            EXPECT_EQ(terminal, "");
+        } else {
+            EXPECT_EQ(terminal.rfind("\rlezen:", 0), 0u) << terminal;
+            EXPECT_NE(terminal.find("\rlezen: 100%  2060/2060 bytes"), std::string::npos)
+                << terminal;
+            EXPECT_NE(terminal.find(", nog "), std::string::npos) << terminal;
+            EXPECT_EQ(terminal.back(), '\n');
+            EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1);
+        }
+        EXPECT_TRUE(LeesBytes(werk / "uit.bin") == Willekeurig(81, ImageKind::K2));
+        fs::remove(werk / "uit.bin");
+    }
+}
+
+}  // namespace
