@@ -268,6 +268,26 @@ int main(int argc, char** argv) {
     bool open = false;     // the other end has the port open (as far as we know)
     std::vector<std::uint8_t> reply;
 
+    // Send what is due: one byte per byte time when paced, everything otherwise.
+    auto sendDue = [&] {
+        while (!pending.empty() && !blocked && (!o.paced || Clock::now() >= nextSend)) {
+            std::uint8_t chunk[4096];
+            std::size_t n = 0;
+            const std::size_t max = o.paced ? 1 : sizeof chunk;
+            while (n < max && n < pending.size()) chunk[n] = pending[n], ++n;
+            const ssize_t w = ::write(master, chunk, n);
+            if (w > 0) {
+                if (o.trace) Trace("verzonden:", chunk, static_cast<std::size_t>(w));
+                pending.erase(pending.begin(), pending.begin() + w);
+                nextSend += byteTime * w;
+            } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                blocked = true;
+            } else {
+                break;  // the other end is gone; the hangup is handled above
+            }
+        }
+    };
+
     for (;;) {
         timespec timeout{0, 0};
         timespec* wait = nullptr;
@@ -292,14 +312,17 @@ int main(int argc, char** argv) {
             if (n > 0) {
                 open = true;
                 if (o.trace) Trace("ontvangen:", buf, static_cast<std::size_t>(n));
-                if (received) {
-                    std::fwrite(buf, 1, static_cast<std::size_t>(n), received);
-                    std::fflush(received);
-                }
                 reply.clear();
                 radio.Receive(buf, static_cast<std::size_t>(n), reply);
                 if (pending.empty()) nextSend = Clock::now();
                 pending.insert(pending.end(), reply.begin(), reply.end());
+                // Unpaced, the echo and the answer go out before the bytes are logged: a test
+                // that sees a byte in the log knows that nothing it caused is still to come.
+                if (!o.paced) sendDue();
+                if (received) {
+                    std::fwrite(buf, 1, static_cast<std::size_t>(n), received);
+                    std::fflush(received);
+                }
                 for (const std::string& m : radio.TakeMessages()) std::printf("%s\n", m.c_str());
                 if (radio.TakeProgrammed()) {
                     const auto& image = radio.Image();
@@ -333,23 +356,7 @@ int main(int argc, char** argv) {
         }
         if (fds[0].revents & POLLOUT) blocked = false;
 
-        // Send what is due: one byte per byte time when paced, everything otherwise.
-        while (!pending.empty() && !blocked && (!o.paced || Clock::now() >= nextSend)) {
-            std::uint8_t chunk[4096];
-            std::size_t n = 0;
-            const std::size_t max = o.paced ? 1 : sizeof chunk;
-            while (n < max && n < pending.size()) chunk[n] = pending[n], ++n;
-            const ssize_t w = ::write(master, chunk, n);
-            if (w > 0) {
-                if (o.trace) Trace("verzonden:", chunk, static_cast<std::size_t>(w));
-                pending.erase(pending.begin(), pending.begin() + w);
-                nextSend += byteTime * w;
-            } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                blocked = true;
-            } else {
-                break;  // the other end is gone; the hangup is handled above
-            }
-        }
+        sendDue();
     }
 
     if (!link.empty()) {

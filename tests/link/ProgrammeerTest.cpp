@@ -837,6 +837,15 @@ TEST_F(Programmeer, AnUnwritableBackupFolderIsToldOnceAndTheTransferStands) {
             << meldingen[0].tekst.toStdString();
         EXPECT_GT(meldingen[0].tekst.size(), bestand.size() + 80);  // a cause follows
         dialoog->Label3->setText("?");
+        // The radio has heard the closing bytes (and echoed them) before the next read starts,
+        // as it has at the bench long before a user clicks again.
+        ASSERT_TRUE(Wacht(
+            [&] {
+                const Bytes o = sim->Ontvangen();
+                return o.size() == 13u * static_cast<std::size_t>(keer) &&
+                       Bytes(o.end() - 3, o.end()) == Bytes{0xF9, 0x27, 0xFF};
+            },
+            10000));
     }
 }
 
