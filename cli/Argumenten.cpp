@@ -3,7 +3,7 @@
 namespace cli {
 
 std::optional<Argumenten> Argumenten::Lees(const std::vector<std::string>& args,
-                                           const std::vector<OptieSpec>& toegestaan,
+                                           const std::vector<OptieDefinitie>& toegestaan,
                                            std::string& fout) {
     Argumenten uit;
     bool optiesVoorbij = false;
@@ -23,11 +23,11 @@ std::optional<Argumenten> Argumenten::Lees(const std::vector<std::string>& args,
             naam = arg.substr(0, is);
             waarde = arg.substr(is + 1);
         }
-        const OptieSpec* spec = nullptr;
-        for (const OptieSpec& s : toegestaan) {
-            if (s.naam == naam) spec = &s;
+        const OptieDefinitie* def = nullptr;
+        for (const OptieDefinitie& s : toegestaan) {
+            if (s.naam == naam) def = &s;
         }
-        if (!spec) {
+        if (!def) {
             fout = "onbekende optie '" + naam + "'";
             return std::nullopt;
         }
@@ -35,18 +35,18 @@ std::optional<Argumenten> Argumenten::Lees(const std::vector<std::string>& args,
             fout = "optie " + naam + " is twee keer gegeven";
             return std::nullopt;
         }
-        if (spec->metWaarde && !waarde) {
+        if (def->metWaarde && !waarde) {
             if (i + 1 >= args.size()) {
                 fout = "optie " + naam + " verwacht een waarde";
                 return std::nullopt;
             }
             waarde = args[++i];
         }
-        if (!spec->metWaarde && waarde) {
+        if (!def->metWaarde && waarde) {
             fout = "optie " + naam + " neemt geen waarde";
             return std::nullopt;
         }
-        if (spec->metWaarde && waarde->empty()) {
+        if (def->metWaarde && waarde->empty()) {
             fout = "optie " + naam + " verwacht een waarde";
             return std::nullopt;
         }

@@ -10,7 +10,7 @@
 
 namespace cli {
 
-struct OptieSpec {
+struct OptieDefinitie {
     std::string_view naam;  // "-o", "--json", "--poort"
     bool metWaarde = false;
 };
@@ -20,9 +20,9 @@ public:
     // Reads args (what follows the command's name). Options may stand anywhere, a value after
     // its option ("-o x") or, for a long option, after "=" ("--poort=2"); "--" ends the
     // options. Unknown or repeated options, and a missing value, are refused with a reason.
-    [[nodiscard]] static std::optional<Argumenten> Lees(const std::vector<std::string>& args,
-                                                        const std::vector<OptieSpec>& toegestaan,
-                                                        std::string& fout);
+    [[nodiscard]] static std::optional<Argumenten> Lees(
+        const std::vector<std::string>& args, const std::vector<OptieDefinitie>& toegestaan,
+        std::string& fout);
 
     [[nodiscard]] const std::vector<std::string>& Posities() const { return posities_; }
     [[nodiscard]] bool Heeft(std::string_view optie) const;

@@ -169,13 +169,13 @@ std::string GebruikRegels(std::string_view naam, std::string_view gebruik) {
     return uit + regel + "\n";
 }
 
-const OptieSpec kUitvoerBestand{"-o", true};
-const OptieSpec kJson{"--json", false};
-const OptieSpec kPoort{"--poort", true};
-const OptieSpec kGrootte{"--grootte", true};
-const OptieSpec kPaswoord{"--paswoord", true};
-const OptieSpec kStil{"--stil", false};
-const OptieSpec kControleer{"--controleer", false};
+const OptieDefinitie kUitvoerBestand{"-o", true};
+const OptieDefinitie kJson{"--json", false};
+const OptieDefinitie kPoort{"--poort", true};
+const OptieDefinitie kGrootte{"--grootte", true};
+const OptieDefinitie kPaswoord{"--paswoord", true};
+const OptieDefinitie kStil{"--stil", false};
+const OptieDefinitie kControleer{"--controleer", false};
 
 }  // namespace
 

@@ -26,7 +26,7 @@ struct Opdracht {
     std::string_view voorbeeld;
     std::size_t minPosities;
     std::size_t maxPosities;
-    std::vector<OptieSpec> opties;
+    std::vector<OptieDefinitie> opties;
     std::vector<std::string_view> verplicht;  // options that must be given
     int (*uitvoeren)(const Argumenten&, Omgeving&);
 };

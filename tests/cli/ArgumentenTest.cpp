@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::vector<cli::OptieSpec> kOpties{{"-o", true}, {"--json", false}, {"--poort", true}};
+const std::vector<cli::OptieDefinitie> kOpties{{"-o", true}, {"--json", false}, {"--poort", true}};
 
 TEST(Argumenten, OptionsAnywhereValuesAfterThem) {
     std::string fout;
