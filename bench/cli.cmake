@@ -1,7 +1,8 @@
 if(TARGET korvain9-cli)
   add_executable(bench_cli ${CMAKE_CURRENT_LIST_DIR}/CliBench.cpp
-    ${PROJECT_SOURCE_DIR}/tests/cli/CliProces.cpp)
-  target_include_directories(bench_cli PRIVATE ${PROJECT_SOURCE_DIR}/tests/cli)
+    ${PROJECT_SOURCE_DIR}/tests/cli/CliProces.cpp ${PROJECT_SOURCE_DIR}/tests/common/KindProces.cpp)
+  target_include_directories(bench_cli PRIVATE ${PROJECT_SOURCE_DIR}/tests/cli
+    ${PROJECT_SOURCE_DIR}/tests/common)
   target_link_libraries(bench_cli PRIVATE korvain_eeprom benchmark::benchmark)
   target_compile_definitions(bench_cli PRIVATE KORVAIN9_CLI="$<TARGET_FILE:korvain9-cli>")
   add_dependencies(bench_cli korvain9-cli)

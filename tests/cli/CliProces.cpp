@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 
-extern char** environ;
+#include "KindProces.h"
 
 namespace {
 
@@ -48,16 +48,7 @@ LopendeCli::LopendeCli(const std::vector<std::string>& args, const std::string& 
     for (auto& a : argumenten) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> omgeving;
-    for (char** e = environ; *e; ++e) {
-        bool vervangen = false;
-        for (const std::string& z : zet) {
-            const std::size_t n = z.find('=') + 1;
-            vervangen = vervangen || std::strncmp(*e, z.c_str(), n) == 0;
-        }
-        if (!vervangen) omgeving.emplace_back(*e);
-    }
-    omgeving.insert(omgeving.end(), zet.begin(), zet.end());
+    std::vector<std::string> omgeving = KindOmgeving(zet);
     std::vector<char*> envp;
     for (auto& e : omgeving) envp.push_back(e.data());
     envp.push_back(nullptr);

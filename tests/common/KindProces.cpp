@@ -21,6 +21,19 @@ bool BegintMet(const char* regel, const std::string& naam) {
 
 }  // namespace
 
+std::vector<std::string> KindOmgeving(const std::vector<std::string>& zet,
+                                      const std::vector<std::string>& verwijder) {
+    std::vector<std::string> omgeving;
+    for (char** e = environ; *e; ++e) {
+        bool weg = false;
+        for (const auto& naam : verwijder) weg = weg || BegintMet(*e, naam);
+        for (const auto& z : zet) weg = weg || BegintMet(*e, z.substr(0, z.find('=')));
+        if (!weg) omgeving.emplace_back(*e);
+    }
+    omgeving.insert(omgeving.end(), zet.begin(), zet.end());
+    return omgeving;
+}
+
 KindProces::KindProces(const std::vector<std::string>& argumenten)
     : KindProces(argumenten, Opties{}) {}
 
@@ -30,16 +43,7 @@ KindProces::KindProces(const std::vector<std::string>& argumenten, const Opties&
     for (const auto& a : argumenten) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
-    std::vector<std::string> omgeving;
-    for (char** e = environ; *e; ++e) {
-        bool weg = false;
-        for (const auto& naam : opties.verwijder) weg = weg || BegintMet(*e, naam);
-        for (const auto& zet : opties.zet) {
-            weg = weg || BegintMet(*e, zet.substr(0, zet.find('=')));
-        }
-        if (!weg) omgeving.emplace_back(*e);
-    }
-    omgeving.insert(omgeving.end(), opties.zet.begin(), opties.zet.end());
+    std::vector<std::string> omgeving = KindOmgeving(opties.zet, opties.verwijder);
     std::vector<char*> envp;
     for (auto& e : omgeving) envp.push_back(e.data());
     envp.push_back(nullptr);

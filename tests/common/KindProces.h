@@ -36,5 +36,10 @@ private:
     pid_t pid_ = -1;
 };
 
+// This process's environment with the "NAME=value" entries of `zet` put in (replacing any
+// earlier value) and the names in `verwijder` taken out; what a child started by a test gets.
+[[nodiscard]] std::vector<std::string> KindOmgeving(const std::vector<std::string>& zet,
+                                                    const std::vector<std::string>& verwijder = {});
+
 // Waits until the file exists and is not empty, at most the limit.
 [[nodiscard]] bool WachtOpBestand(const std::string& pad, std::chrono::milliseconds limiet);
