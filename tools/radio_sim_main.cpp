@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "RadioProtocol.h"
+#include "SettingsMap.h"
 #include "VoorbeeldImage.h"
 
 namespace {
@@ -66,7 +67,7 @@ const char* const kHelp =
 
 struct Options {
     int port = -1;
-    std::string image, kind = "8k", password = "D2D2D2D2";
+    std::string image, kind = "8k", password = eeprom::kStandaardPaswoord;
     int baud = 2400;
     bool paced = true, echo = true, trace = false;
     std::string readyFile, programOut, receivedLog;
