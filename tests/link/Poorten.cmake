@@ -1,0 +1,8 @@
+# The port inventory and the checks against fake system trees.
+add_library(korvain_nep_systeem STATIC ${CMAKE_CURRENT_LIST_DIR}/NepSysteem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NepSysteem.h)
+target_include_directories(korvain_nep_systeem PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+
+korvain_add_test(NAME poorten_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsbIdentiteitTest.cpp
+  LIBS korvain_poorten korvain_nep_systeem)
