@@ -3,5 +3,9 @@
 # /etc under a root folder; standard library and POSIX only.
 add_library(korvain_poorten STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SysteemWortel.cpp ${CMAKE_CURRENT_LIST_DIR}/SysteemWortel.h
-  ${CMAKE_CURRENT_LIST_DIR}/UsbIdentiteit.cpp ${CMAKE_CURRENT_LIST_DIR}/UsbIdentiteit.h)
+  ${CMAKE_CURRENT_LIST_DIR}/UsbIdentiteit.cpp ${CMAKE_CURRENT_LIST_DIR}/UsbIdentiteit.h
+  ${CMAKE_CURRENT_LIST_DIR}/Toegang.cpp ${CMAKE_CURRENT_LIST_DIR}/Toegang.h
+  ${CMAKE_CURRENT_LIST_DIR}/Processen.cpp ${CMAKE_CURRENT_LIST_DIR}/Processen.h
+  ${CMAKE_CURRENT_LIST_DIR}/PoortInventaris.cpp ${CMAKE_CURRENT_LIST_DIR}/PoortInventaris.h
+  ${CMAKE_CURRENT_LIST_DIR}/Dokter.cpp ${CMAKE_CURRENT_LIST_DIR}/Dokter.h)
 target_include_directories(korvain_poorten PUBLIC ${CMAKE_CURRENT_LIST_DIR})

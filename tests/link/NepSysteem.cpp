@@ -156,6 +156,13 @@ void NepSysteem::Proces(int pid, const std::string& naam,
     for (const std::string& pad : open) Link(map + "/fd/" + std::to_string(fd++), pad);
 }
 
+void NepSysteem::PoortLink(const std::string& naam, const std::string& doel) const {
+    fs::create_directories(PoortenMap());
+    std::error_code fout;
+    fs::remove(PoortenMap() + "/" + naam, fout);
+    fs::create_symlink(doel, PoortenMap() + "/" + naam);
+}
+
 void NepSysteem::ZetOmgeving(const std::string& naam, const std::string& waarde) {
     omgeving_.push_back(naam + "=" + waarde);
     std::string inhoud;

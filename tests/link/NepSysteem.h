@@ -53,6 +53,9 @@ public:
                     const std::vector<std::string>& inSessie);
     // A process with its name and the files it has open (system paths).
     void Proces(int pid, const std::string& naam, const std::vector<std::string>& open = {}) const;
+    // The user's ports folder (an actual folder inside the tree) and a link `naam` in it.
+    [[nodiscard]] std::string PoortenMap() const { return wortel_ + "/home/alice/.korvain9/ports"; }
+    void PoortLink(const std::string& naam, const std::string& doel) const;
     // An environment variable of this "process" (/proc/self/environ).
     void ZetOmgeving(const std::string& naam, const std::string& waarde);
 
