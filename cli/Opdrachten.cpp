@@ -8,6 +8,7 @@
 #include "ImageFile.h"
 #include "KanaalTabel.h"
 #include "ListingTekst.h"
+#include "PoortOpdrachten.h"
 #include "RadioOpdrachten.h"
 #include "SettingsMap.h"
 #include "Vergelijking.h"
@@ -176,6 +177,7 @@ const OptieDefinitie kGrootte{"--grootte", true};
 const OptieDefinitie kPaswoord{"--paswoord", true};
 const OptieDefinitie kStil{"--stil", false};
 const OptieDefinitie kControleer{"--controleer", false};
+const OptieDefinitie kRadio{"--radio", false};
 
 }  // namespace
 
@@ -275,6 +277,30 @@ const std::vector<Opdracht>& Opdrachten() {
          {kUitvoerBestand},
          {"-o"},
          Leeg},
+        {"poorten",
+         "[--json]",
+         "Elk serieel apparaat met de COM-poort waarop het programma het vindt (en hoe), het "
+         "stuurprogramma, USB-nummers, fabrikant, product en serienummer, de USB-aansluiting, "
+         "of u het mag openen en of een ander programma het open heeft.",
+         "korvain9-cli poorten --json",
+         0,
+         0,
+         {kJson},
+         {},
+         Poorten},
+        {"dokter",
+         "[--poort P] [--radio] [--paswoord HEX8]",
+         "Zoekt uit waarom een poort niet werkt: bestaat het apparaat, mag u het openen (ook in "
+         "deze sessie), houdt een ander programma het vast, nemen brltty of ModemManager het, "
+         "draait het programma in een sandbox. Met --radio ook of de radio antwoordt. "
+         "Afsluitcode 0 als alles in orde is, 1 als een controle mislukt, 3 als de radio niet "
+         "antwoordt.",
+         "korvain9-cli dokter --poort 2 --radio",
+         0,
+         0,
+         {kPoort, kRadio, kPaswoord},
+         {},
+         Dokter},
     };
     return tabel;
 }
@@ -300,7 +326,7 @@ std::string HulpTekst() {
         "  laat geen uitvoerbestand achter (afsluitcode 130 of 143).\n"
         "\nAfsluitcodes:\n"
         "  0  gelukt, of geen verschillen\n"
-        "  1  verschillen gevonden\n"
+        "  1  verschillen gevonden, of een controle van dokter mislukt\n"
         "  2  fout in het gebruik, een bestand of de invoer\n"
         "  3  verbindingsfout (poort, geen antwoord, time-out, verbinding verbroken)\n";
     return uit;

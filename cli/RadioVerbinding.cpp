@@ -1,7 +1,6 @@
 #include "RadioVerbinding.h"
 
-#include <optional>
-
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -62,6 +61,25 @@ TOverdrachtResultaat RadioVerbinding::Programmeer(const std::vector<std::uint8_t
         return engine_.Programmeer(image.data(), static_cast<int>(image.size()), paswoord) ||
                engine_.Bezig();
     });
+}
+
+TOverdrachtResultaat RadioVerbinding::ProbeerLezen(int grootte,
+                                                   const std::array<std::uint8_t, 4>& paswoord,
+                                                   std::optional<int>& ms) {
+    QElapsedTimer klok;
+    std::optional<int> tijd;
+    const QMetaObject::Connection bevestigd =
+        QObject::connect(&engine_, &TOverdracht::BevestigingOntvangen, [&] {
+            tijd = static_cast<int>(klok.elapsed());
+            engine_.Annuleer();
+        });
+    TOverdrachtResultaat r = Draai("lezen", [&] {
+        klok.start();
+        return engine_.Lees(grootte, paswoord) || engine_.Bezig();
+    });
+    QObject::disconnect(bevestigd);
+    ms = tijd;
+    return r;
 }
 
 }  // namespace cli

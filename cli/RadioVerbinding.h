@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
                                             const std::array<std::uint8_t, 4>& paswoord);
     [[nodiscard]] TOverdrachtResultaat Programmeer(const std::vector<std::uint8_t>& image,
                                                    const std::array<std::uint8_t, 4>& paswoord);
+
+    // Sends the read request and ends the read the moment the acknowledgement comes, with the
+    // closing bytes of a cancelled read: whether the radio answers, and how fast. `ms` gets the
+    // time from the request to the acknowledgement when it came; nothing is kept.
+    [[nodiscard]] TOverdrachtResultaat ProbeerLezen(int grootte,
+                                                    const std::array<std::uint8_t, 4>& paswoord,
+                                                    std::optional<int>& ms);
 
     // Lets `ms` pass with the port closed, the event loop running (a signal is noted).
     void Wacht(int ms);

@@ -295,6 +295,10 @@ void TOverdracht::VerwerkKarakter() {
         ++teller_;
         emit Voortgang(teller_, grootte_ + kVoorImage);
         if (!LeesModus() || sessie != sessie_) return;  // ended by whoever watched
+        if (teller_ == kBevestigingPositie + 2 && bevestigd) {
+            emit BevestigingOntvangen();
+            if (!LeesModus() || sessie != sessie_) return;
+        }
         // The final wait starts with one byte still to come. Without the acknowledgement there
         // is no final wait: the read ends by its time-out.
         if (teller_ == einde && bevestigd) {

@@ -152,6 +152,8 @@ public:
 signals:
     // Read: bytes received so far, of N + 12. Programming: the address counter, of N.
     void Voortgang(int gedaan, int totaal);
+    // Read: the acknowledgement F8 46 came (the data follows). A watcher may Annuleer here.
+    void BevestigingOntvangen();
     void Klaar(const TOverdrachtResultaat& resultaat);
 
 private:

@@ -67,7 +67,7 @@ std::string TPoortInfo::SoortTekst() const {
         case TPoortSoort::Usb:
             return "USB-serieel";
         case TPoortSoort::Uart:
-            return "seriële poort van de computer (UART)";
+            return "seriële poort van de computer";
         case TPoortSoort::GeenUart:
             return "seriële poort zonder UART: hier zit geen poort achter";
         case TPoortSoort::PseudoTerminal:

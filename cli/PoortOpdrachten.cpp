@@ -1,0 +1,340 @@
+#include "PoortOpdrachten.h"
+
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+
+#include "Afsluitcode.h"
+#include "Json.h"
+#include "QtKern.h"
+#include "RadioOpdrachten.h"
+#include "RadioVerbinding.h"
+#include "SettingsMap.h"
+#include "VaSerialDevice.h"
+#include "Voortgangsregel.h"
+
+namespace cli {
+namespace {
+
+using poorten::TControle;
+using poorten::TOordeel;
+using poorten::TPoortInfo;
+
+// "COM1 en COM2", and how each is reached.
+std::string ComNamen(const TPoortInfo& p) {
+    std::string s;
+    for (const auto& c : p.com) s += (s.empty() ? "" : " en ") + ("COM" + std::to_string(c.nummer));
+    return s;
+}
+
+std::string ComVia(const TPoortInfo& p) {
+    std::string s;
+    for (const auto& c : p.com) {
+        s += (s.empty() ? "" : "; ") + ("COM" + std::to_string(c.nummer)) + ": " + c.Hoe();
+    }
+    return s;
+}
+
+std::string Houders(const TPoortInfo& p) {
+    if (p.houders.empty()) return "nee";
+    std::string s;
+    for (const auto& h : p.houders) {
+        s += (s.empty() ? "ja, door " : ", ") + h.naam + " (pid " + std::to_string(h.pid) + ")";
+    }
+    return s;
+}
+
+std::string Regel(const std::string& label, const std::string& waarde) {
+    std::string r = "    " + label + ":";
+    r.resize(20, ' ');
+    return r + waarde + "\n";
+}
+
+std::string SoortSleutel(poorten::TPoortSoort s) {
+    switch (s) {
+        case poorten::TPoortSoort::Usb:
+            return "usb";
+        case poorten::TPoortSoort::Uart:
+            return "uart";
+        case poorten::TPoortSoort::GeenUart:
+            return "geen-uart";
+        case poorten::TPoortSoort::PseudoTerminal:
+            return "pseudo-terminal";
+        case poorten::TPoortSoort::Anders:
+            return "anders";
+        case poorten::TPoortSoort::Ontbreekt:
+            break;
+    }
+    return "ontbreekt";
+}
+
+std::string ViaSleutel(poorten::TKoppeling k) {
+    switch (k) {
+        case poorten::TKoppeling::PoortenMap:
+            return "poortenmap";
+        case poorten::TKoppeling::TtyUsbNummer:
+            return "ttyUSB-nummer";
+        case poorten::TKoppeling::TtySNummer:
+            break;
+    }
+    return "ttyS-nummer";
+}
+
+std::string Veld(const std::string& naam, const std::string& json) {
+    return JsonTekst(naam) + ": " + json;
+}
+
+std::string Object(const std::vector<std::string>& velden, const std::string& inspringing) {
+    if (velden.empty()) return "{}";
+    std::string s = "{";
+    for (std::size_t i = 0; i < velden.size(); ++i) {
+        s += (i ? ",\n" : "\n") + inspringing + "  " + velden[i];
+    }
+    return s + "\n" + inspringing + "}";
+}
+
+std::string Lijst(const std::vector<std::string>& waarden, const std::string& inspringing) {
+    if (waarden.empty()) return "[]";
+    std::string s = "[";
+    for (std::size_t i = 0; i < waarden.size(); ++i) {
+        s += (i ? ",\n" : "\n") + inspringing + "  " + waarden[i];
+    }
+    return s + "\n" + inspringing + "]";
+}
+
+std::string OfNull(const std::string& s) {
+    return s.empty() ? "null" : JsonTekst(s);
+}
+
+std::string Label(TOordeel o) {
+    switch (o) {
+        case TOordeel::Goed:
+            return "[OK]";
+        case TOordeel::LetOp:
+            return "[LET OP]";
+        case TOordeel::Fout:
+            return "[FOUT]";
+        case TOordeel::NietVanToepassing:
+            break;
+    }
+    return "[N.V.T.]";
+}
+
+int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
+    o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
+    return code;
+}
+
+// The radio's own answer: the read request, the acknowledgement awaited (2 s at most), then the
+// read ended at once. Answers the check and whether the radio failed it.
+TControle RadioControle(const std::string& poort, const std::array<std::uint8_t, 4>& paswoord,
+                        Omgeving& o, bool& geenAntwoord, int& signaal) {
+    TControle c{"radio", TOordeel::Goed, {}, {}};
+    QtKern kern;
+    Voortgangsregel voortgang(o.fout, false);
+    RadioVerbinding link(voortgang);
+    std::optional<int> ms;
+    if (!link.ZetPoort(poort)) {
+        c.oordeel = TOordeel::Fout;
+        c.bevinding = "'" + poort + "' is geen poort.";
+        return c;
+    }
+    const TOverdrachtResultaat r = link.ProbeerLezen(TOverdracht::kGrootte8K, paswoord, ms);
+    signaal = link.Signaal();
+    if (ms) {
+        c.bevinding = "de radio antwoordde na " + std::to_string(*ms) +
+                      " ms met de bevestiging F8 46; de lezing is meteen afgesloten, er is "
+                      "niets bewaard.";
+        return c;
+    }
+    geenAntwoord = true;
+    c.oordeel = TOordeel::Fout;
+    switch (r.uitkomst) {
+        case TOverdrachtUitkomst::GeenAntwoord:
+            c.bevinding = "de radio antwoordde niet binnen " +
+                          std::to_string(TOverdracht::kTimeOutMs / 1000) + " s (" +
+                          std::to_string(r.aantal) + " bytes terug).";
+            c.advies =
+                "Staat de radio aan en zit de kabel goed? Klopt het paswoord (--paswoord)? Een "
+                "radio met een ander systeempaswoord zwijgt.";
+            break;
+        case TOverdrachtUitkomst::VerkeerdAntwoord:
+            c.bevinding = "de radio antwoordde zonder de bevestiging F8 46.";
+            c.advies =
+                "Er komt wel iets terug, maar niet wat de radio stuurt: een ander apparaat "
+                "op deze poort, of storing op de lijn.";
+            break;
+        default:
+            c.bevinding = r.Tekst();
+            for (char& t : c.bevinding) {
+                if (t == '\n') t = ' ';
+            }
+            c.advies = "Zie de controles hierboven.";
+            break;
+    }
+    return c;
+}
+
+}  // namespace
+
+poorten::TSysteemWortel SysteemWortel() {
+    const char* map = std::getenv("KORVAIN9_SYSTEEMWORTEL");
+    return poorten::TSysteemWortel(map ? map : "");
+}
+
+std::string PoortenTekst(const poorten::TInventaris& inv) {
+    std::string s;
+    for (const TPoortInfo& p : inv.poorten) {
+        s += (p.com.empty() ? p.id.apparaat + " (geen COM-nummer)"
+                            : ComNamen(p) + " = " + p.id.apparaat) +
+             "\n";
+        if (!p.com.empty()) s += Regel("via", ComVia(p));
+        s += Regel("soort", p.SoortTekst() + (p.id.stuurprogramma.empty()
+                                                  ? std::string()
+                                                  : ", stuurprogramma " + p.id.stuurprogramma));
+        if (p.id.usb) {
+            std::string usb = p.id.VendorProduct();
+            for (const std::string* t : {&p.id.fabrikant, &p.id.productNaam}) {
+                if (!t->empty()) usb += " \u00b7 " + *t;
+            }
+            s += Regel("USB", usb);
+            s += Regel("serienummer", p.id.serienummer.empty() ? "(geen)" : p.id.serienummer);
+        }
+        if (!p.id.byPath.empty()) s += Regel("aansluiting", p.id.Aansluiting());
+        if (!p.id.byId.empty()) s += Regel("by-id", p.id.byId);
+        for (const std::string& l : p.links) s += Regel("link", l);
+        if (p.id.bestaat) {
+            s += Regel("toegang", (p.toegang.Mag() ? "ja: " : "nee: ") + p.toegang.Uitleg());
+            s += Regel("in gebruik", Houders(p));
+        }
+        s += "\n";
+    }
+    if (inv.poorten.empty()) s += "Geen seriële poorten gevonden.\n\n";
+    s += "Poortenmap: " + inv.poortenMap + "\n";
+    if (!inv.houdersVolledig) {
+        s += "De programma's van andere gebruikers zijn niet te zien; wie een poort daar open "
+             "heeft, blijkt alleen uit een slot.\n";
+    }
+    return s;
+}
+
+std::string PoortenJson(const poorten::TInventaris& inv) {
+    const std::string in = "    ";
+    std::vector<std::string> poorten;
+    for (const TPoortInfo& p : inv.poorten) {
+        std::vector<std::string> com;
+        for (const auto& c : p.com) {
+            com.push_back("{" + Veld("nummer", std::to_string(c.nummer)) + ", " +
+                          Veld("via", JsonTekst(ViaSleutel(c.via))) + ", " +
+                          Veld("pad", JsonTekst(c.pad)) + "}");
+        }
+        std::vector<std::string> links;
+        for (const std::string& l : p.links) links.push_back(JsonTekst(l));
+        std::vector<std::string> houders;
+        for (const auto& h : p.houders) {
+            houders.push_back("{" + Veld("pid", std::to_string(h.pid)) + ", " +
+                              Veld("naam", JsonTekst(h.naam)) + "}");
+        }
+        const std::string usb = p.id.usb ? Object({Veld("vendor", JsonTekst(p.id.vendor)),
+                                                   Veld("product", JsonTekst(p.id.product)),
+                                                   Veld("fabrikant", OfNull(p.id.fabrikant)),
+                                                   Veld("productnaam", OfNull(p.id.productNaam)),
+                                                   Veld("serienummer", OfNull(p.id.serienummer))},
+                                                  in + "  ")
+                                         : "null";
+        const std::string toegang = p.id.bestaat
+                                        ? Object({Veld("mag", p.toegang.Mag() ? "true" : "false"),
+                                                  Veld("uitleg", JsonTekst(p.toegang.Uitleg())),
+                                                  Veld("advies", OfNull(p.toegang.Advies()))},
+                                                 in + "  ")
+                                        : "null";
+        poorten.push_back(
+            Object({Veld("apparaat", JsonTekst(p.id.apparaat)),
+                    Veld("bestaat", p.id.bestaat ? "true" : "false"),
+                    Veld("soort", JsonTekst(SoortSleutel(p.soort))),
+                    Veld("com", Lijst(com, in + "  ")), Veld("links", Lijst(links, in + "  ")),
+                    Veld("stuurprogramma", OfNull(p.id.stuurprogramma)), Veld("usb", usb),
+                    Veld("by_id", OfNull(p.id.byId)), Veld("by_path", OfNull(p.id.byPath)),
+                    Veld("aansluiting", OfNull(p.id.Aansluiting())), Veld("toegang", toegang),
+                    Veld("in_gebruik", Lijst(houders, in + "  "))},
+                   in));
+    }
+    return Object({Veld("poortenmap", JsonTekst(inv.poortenMap)),
+                   Veld("alles_gezien", inv.houdersVolledig ? "true" : "false"),
+                   Veld("poorten", Lijst(poorten, "  "))},
+                  "") +
+           "\n";
+}
+
+std::string DokterTekst(const poorten::TDiagnose& d) {
+    std::string s = d.poort + (d.id.bestaat ? " = " + d.id.apparaat : std::string()) + "\n";
+    int fout = 0;
+    for (const TControle& c : d.controles) {
+        std::string label = "  " + Label(c.oordeel);
+        label.resize(12, ' ');
+        s += label + c.onderwerp + ": " + c.bevinding + "\n";
+        if (!c.advies.empty()) s += "            wat te doen: " + c.advies + "\n";
+        if (c.oordeel == TOordeel::Fout) ++fout;
+    }
+    s += fout == 0   ? std::string("Alles in orde.\n")
+         : fout == 1 ? std::string("1 controle mislukt.\n")
+                     : std::to_string(fout) + " controles mislukt.\n";
+    return s;
+}
+
+int Poorten(const Argumenten& a, Omgeving& o) {
+    const poorten::TInventaris inv = poorten::LeesInventaris(SysteemWortel(), VaPortsDir());
+    o.uit << (a.Heeft("--json") ? PoortenJson(inv) : PoortenTekst(inv)) << std::flush;
+    return kGelukt;
+}
+
+int Dokter(const Argumenten& a, Omgeving& o) {
+    const std::string opdracht = "dokter";
+    std::string poort = "1";
+    if (a.Heeft("--poort")) {
+        const std::optional<std::string> p = LeesPoort(a.Waarde("--poort"));
+        if (!p) {
+            return Melding(o, opdracht,
+                           "'" + a.Waarde("--poort") +
+                               "' is geen poort: kies 1 tot 4 of een "
+                               "apparaat",
+                           kInvoerFout);
+        }
+        poort = *p;
+    }
+    std::array<std::uint8_t, 4> paswoord = TOverdracht::PaswoordBytes(eeprom::kStandaardPaswoord);
+    if (a.Heeft("--paswoord")) {
+        const auto p = LeesPaswoord(a.Waarde("--paswoord"));
+        if (!p) {
+            return Melding(o, opdracht,
+                           "'" + a.Waarde("--paswoord") +
+                               "' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)",
+                           kInvoerFout);
+        }
+        paswoord = *p;
+    }
+    poorten::TDiagnose d = poorten::Onderzoek(poort, SysteemWortel(), VaPortsDir());
+    bool geenAntwoord = false;
+    int signaal = 0;
+    if (a.Heeft("--radio")) {
+        // Only a port that can be opened is tried: the checks above say why not.
+        bool open = true;
+        for (std::size_t i = 0; i < 3 && i < d.controles.size(); ++i) {
+            if (d.controles[i].oordeel == TOordeel::Fout) open = false;
+        }
+        if (open) {
+            d.controles.push_back(RadioControle(poort, paswoord, o, geenAntwoord, signaal));
+        } else {
+            d.controles.push_back({"radio",
+                                   TOordeel::NietVanToepassing,
+                                   "niet geprobeerd: de poort kan niet geopend worden.",
+                                   {}});
+        }
+    }
+    o.uit << DokterTekst(d) << std::flush;
+    if (signaal != 0) return signaal == SIGTERM ? kBeeindigd : kOnderbroken;
+    if (geenAntwoord) return kVerbindingsFout;
+    return d.Gezond() ? kGelukt : kControleMislukt;
+}
+
+}  // namespace cli

@@ -1,0 +1,28 @@
+#pragma once
+// The commands of korvain9-cli about the ports themselves: poorten (every serial device, by
+// name) and dokter (why a port fails, and what to do), with the texts they print, which the
+// report takes over as they are.
+
+#include <string>
+
+#include "Argumenten.h"
+#include "Dokter.h"
+#include "Opdrachten.h"
+#include "PoortInventaris.h"
+
+namespace cli {
+
+// The root the system's files are read under: the running system, or for tests the folder
+// named by KORVAIN9_SYSTEEMWORTEL.
+[[nodiscard]] poorten::TSysteemWortel SysteemWortel();
+
+// What poorten prints: a block per device, or with --json one object.
+[[nodiscard]] std::string PoortenTekst(const poorten::TInventaris& inv);
+[[nodiscard]] std::string PoortenJson(const poorten::TInventaris& inv);
+// What dokter prints: the port, then a line per check with its advice below it.
+[[nodiscard]] std::string DokterTekst(const poorten::TDiagnose& d);
+
+int Poorten(const Argumenten& a, Omgeving& o);
+int Dokter(const Argumenten& a, Omgeving& o);
+
+}  // namespace cli
