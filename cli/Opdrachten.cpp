@@ -180,6 +180,7 @@ const OptieDefinitie kPaswoord{"--paswoord", true};
 const OptieDefinitie kStil{"--stil", false};
 const OptieDefinitie kControleer{"--controleer", false};
 const OptieDefinitie kRadio{"--radio", false};
+const OptieDefinitie kSpoor{"--spoor", true};
 
 // Other names a command answers to: the verbs of the editor's own buttons.
 struct Alias {
@@ -196,6 +197,9 @@ constexpr const char* kRadioOpties =
     "  --poort P    1 tot 4 (COM1 tot COM4 zoals in de editor) of een apparaat,\n"
     "               zoals /dev/ttyUSB0; standaard 1\n"
     "  --stil       geen voortgangsregel (die er alleen op een terminal is)\n"
+    "  --spoor SPOOR\n"
+    "               schrijf het spoor van elke overdracht (bytes met tijden) ook\n"
+    "               naar SPOOR; het staat altijd in ~/.local/state/korvain9/sporen\n"
     "  Ctrl+C of SIGTERM tijdens een overdracht sluit de verbinding netjes af en\n"
     "  laat geen uitvoerbestand achter (afsluitcode 130 of 143).\n";
 
@@ -204,36 +208,36 @@ constexpr const char* kRadioOpties =
 const std::vector<Opdracht>& Opdrachten() {
     static const std::vector<Opdracht> tabel{
         {"lees",
-         "-o BESTAND [--poort P] [--grootte 8k|2k] [--paswoord HEX8] [--stil]",
+         "-o BESTAND [--poort P] [--grootte 8k|2k] [--paswoord HEX8] [--stil] [--spoor SPOOR]",
          "Leest de EEPROM van de radio (standaard 8k, paswoord D2D2D2D2) en schrijft het "
          "image, 8192 of 2048 bytes. Elke volledige lezing wordt ook als reservekopie bewaard, "
          "zoals de editor dat doet.",
          "korvain9-cli lees -o radio.bin --poort 2",
          0,
          0,
-         {kUitvoerBestand, kPoort, kGrootte, kPaswoord, kStil},
+         {kUitvoerBestand, kPoort, kGrootte, kPaswoord, kStil, kSpoor},
          {"-o"},
          Lees},
         {"programmeer",
-         "BESTAND [--poort P] [--paswoord HEX8] [--controleer] [--stil]",
+         "BESTAND [--poort P] [--paswoord HEX8] [--controleer] [--stil] [--spoor SPOOR]",
          "Programmeert het image in de radio; de soort volgt uit de grootte van het bestand, het "
          "paswoord is standaard het algemene paswoord van het image. Met --controleer wordt de "
          "radio daarna teruggelezen en vergeleken.",
          "korvain9-cli programmeer radio.bin --controleer",
          1,
          1,
-         {kPoort, kPaswoord, kControleer, kStil},
+         {kPoort, kPaswoord, kControleer, kStil, kSpoor},
          {},
          Programmeer},
         {"controleer",
-         "BESTAND [--poort P] [--grootte 8k|2k] [--paswoord HEX8] [--stil]",
+         "BESTAND [--poort P] [--grootte 8k|2k] [--paswoord HEX8] [--stil] [--spoor SPOOR]",
          "Leest de radio en vergelijkt hem met BESTAND: de adressen die verschillen, hoogstens "
          "20, dan het aantal. Grootte en paswoord zijn standaard die van BESTAND. Afsluitcode 1 "
          "bij verschillen.",
          "korvain9-cli controleer radio.bin --poort /dev/ttyUSB0",
          1,
          1,
-         {kPoort, kGrootte, kPaswoord, kStil},
+         {kPoort, kGrootte, kPaswoord, kStil, kSpoor},
          {},
          Controleer},
         {"export",

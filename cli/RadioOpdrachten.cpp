@@ -40,6 +40,9 @@ struct Radio {
     QtKern kern;
     Voortgangsregel voortgang;
     RadioVerbinding link;
+    // --spoor: the file every transfer's trace is written to as well, one after the other.
+    std::string spoorBestand;
+    int overdrachten = 0;
 };
 
 // The options every radio command shares.
@@ -94,11 +97,13 @@ std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
 // Records a transfer through the post-transfer step (the backup of a complete one); its
 // warnings are told as lines and change nothing else. Answers the backup's path, empty when
 // none was written.
-std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Omgeving& o,
+std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& radio, Omgeving& o,
                     const std::string& opdracht) {
     logboek::TOverdrachtContext context;
     context.programma = "korvain9-cli";
     context.doel = doel;
+    context.spoorBestand = radio.spoorBestand;
+    context.spoorToevoegen = radio.overdrachten++ > 0;
     const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
     for (const std::string& w : v.waarschuwingen) Melding(o, opdracht, w, kGelukt);
     return v.backup;
@@ -135,10 +140,10 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
 // After a transfer: it is recorded (a complete one kept as a backup, its path in `kopie`);
 // answers the exit code when the command ends here (the transfer failed, or a signal came),
 // else nothing.
-std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, logboek::TDoel doel,
-                                const Radio& radio, Omgeving& o, const std::string& opdracht,
+std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& radio,
+                                Omgeving& o, const std::string& opdracht,
                                 std::string* kopie = nullptr) {
-    const std::string pad = LegVast(r, doel, o, opdracht);
+    const std::string pad = LegVast(r, doel, radio, o, opdracht);
     if (kopie) *kopie = pad;
     if (r.Gelukt() && radio.link.Signaal() == 0) return std::nullopt;
     return Mislukt(r, radio.link.Signaal(), o, opdracht);
@@ -217,6 +222,7 @@ int MetImage(const Argumenten& a, Omgeving& o, const std::string& opdracht, Werk
     Bytes bytes;
     if (!LaadVoorRadio(a.Posities()[0], bytes, opties, o, opdracht)) return kInvoerFout;
     Radio radio(o, a.Heeft("--stil"));
+    radio.spoorBestand = a.Waarde("--spoor");
     if (!radio.link.ZetPoort(opties.poort)) return Melding(o, opdracht, "geen poort", kInvoerFout);
     return werk(radio, bytes, opties);
 }
@@ -261,6 +267,7 @@ int Lees(const Argumenten& a, Omgeving& o) {
     if (!UitvoerMogelijk(uit, fout)) return Melding(o, opdracht, fout, kInvoerFout);
 
     Radio radio(o, a.Heeft("--stil"));
+    radio.spoorBestand = a.Waarde("--spoor");
     if (!radio.link.ZetPoort(opties.poort)) return Melding(o, opdracht, "geen poort", kInvoerFout);
     const TOverdrachtResultaat r = radio.link.Lees(grootte, opties.paswoord);
     // A complete read is kept, whatever follows; an interrupted command writes no output.

@@ -21,9 +21,12 @@ function(korvain_add_test)
   endif()
   # The environment goes in through env(1) as the tests' launcher: list-valued test
   # properties do not survive the discovery step of gtest_discover_tests.
+  # Every transfer leaves a trace in $XDG_STATE_HOME: the tests' go to the build folder, never
+  # to the home folder of whoever runs them.
   set(launcher /usr/bin/env
     "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    "XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-toestand")
   if(T_GUI)
     list(APPEND launcher "QT_QPA_PLATFORM=offscreen")
     # The widget tests' Qt environment sets up the program's face and translations.

@@ -14,6 +14,7 @@
 #include "SettingsMap.h"
 #include "VaComm.h"
 #include "VaConst.h"
+#include "VaSerialDevice.h"
 #include "VaUtils.h"
 
 namespace {
@@ -133,7 +134,12 @@ bool TOverdracht::Bevestigd() const {
 }
 
 void TOverdracht::Schrijf(const std::uint8_t* data, int count) {
+    if (spoor_) {
+        if (data == kSluitLezen || data == kSluitProgrammeren) spoor_->Gebeurtenis("afsluitbytes");
+        spoor_->Uit(data, static_cast<std::size_t>(count));
+    }
     if (poort_->WriteBytes(data, count) != count) {
+        Noteer("schrijven niet voltooid binnen de schrijftijd");
         throw EVaCommError(VaFormat(VaConst::sWriteError, ETIMEDOUT, VaSysErrorText(ETIMEDOUT)));
     }
 }
@@ -141,10 +147,22 @@ void TOverdracht::Schrijf(const std::uint8_t* data, int count) {
 bool TOverdracht::Open(Stand stand) {
     stand_ = stand;
     afbreken_ = false;
+    spoor_.reset();
+    if (spoorAan_) {
+        spoor_ = std::make_shared<TSpoor>();
+        spoor_->Begin();
+        spoor_->grootte = grootte_;
+    }
     try {
         poort_->OpenPort();
+        if (spoor_) {
+            spoor_->apparaat =
+                VaResolveDeviceName(VaFormat(poort_->DeviceName(), poort_->PortNum()));
+            Noteer("poort geopend: " + spoor_->apparaat);
+        }
         return true;
     } catch (const EVaCommError& e) {
+        Noteer(std::string("poort openen mislukt: ") + e.what());
         TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
         // The device could not be opened (else a setting was refused: the port's text says it).
         r.oorzaak = poort_->LastOpenError() ? OpenOorzaak() : poortNaam_ + " openen mislukt.";
@@ -226,13 +244,17 @@ void TOverdracht::Beeindig(TOverdrachtResultaat r) {
     timeOut_->stop();
     timeOut_->setInterval(kTimeOutMs);
     wacht_->stop();
+    const bool open = poort_->IsOpen();
     poort_->ClosePort();
+    if (open) Noteer("poort gesloten");
+    r.spoor = std::move(spoor_);
     stand_ = Stand::Rust;
     image_ = nullptr;
     emit Klaar(r);
 }
 
 void TOverdracht::PoortMislukt(const char* melding) {
+    Noteer(std::string("poortfout: ") + melding);
     if (poort_->DeviceGone()) {
         Beeindig(Resultaat(TOverdrachtUitkomst::Verbroken));
         return;
@@ -280,6 +302,10 @@ void TOverdracht::VerwerkKarakter() {
         PoortMislukt(e.what());
         return;
     }
+    if (spoor_ && Bezig() && !bytes.isEmpty()) {
+        spoor_->In(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                   static_cast<std::size_t>(bytes.size()));
+    }
     // Bytes are taken from the port in every state; only a read keeps them.
     if (!LeesModus()) return;
     const unsigned sessie = sessie_;
@@ -291,6 +317,7 @@ void TOverdracht::VerwerkKarakter() {
         const bool bevestigd = Bevestigd();
         if (teller_ == kBevestigingPositie + 1 && bevestigd) {
             timeOut_->start(kTimeOutNaBevestigingMs);  // the data follows: a longer wait
+            Noteer("bevestiging F8 46 ontvangen");
         }
         ++teller_;
         emit Voortgang(teller_, grootte_ + kVoorImage);
@@ -304,6 +331,7 @@ void TOverdracht::VerwerkKarakter() {
         if (teller_ == einde && bevestigd) {
             stand_ = Stand::LeesEindWacht;
             wacht_->start(kWachtMs);
+            Noteer("laatste byte op komst: eindwacht 1000 ms");
         }
     }
 }
@@ -329,6 +357,9 @@ void TOverdracht::LeesMislukt() {
 
 void TOverdracht::TimeOutTimerTimer() {
     if (LeesModus()) {
+        Noteer(teller_ >= kVoorImage && Bevestigd()
+                   ? "time-out: het antwoord stopte, 40000 ms na de bevestiging"
+                   : "time-out: geen bevestiging binnen 2000 ms");
         LeesMislukt();
     } else {
         timeOut_->stop();
@@ -363,7 +394,9 @@ void TOverdracht::OnWachtTimer() {
 }
 
 void TOverdracht::OnHangup() {
-    if (Bezig()) Beeindig(Resultaat(TOverdrachtUitkomst::Verbroken));
+    if (!Bezig()) return;
+    Noteer("verbinding verbroken (ophangen)");
+    Beeindig(Resultaat(TOverdrachtUitkomst::Verbroken));
 }
 
 bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
@@ -409,6 +442,7 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
         gezonden_.push_back(laatste);
         stand_ = Stand::ProgrammeerEindWacht;
         wacht_->start(kWachtMs);
+        Noteer("alles verzonden: eindwacht 1000 ms");
         return true;
     } catch (const EVaCommError& e) {
         if (loopt()) PoortMislukt(e.what());
@@ -417,6 +451,8 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
 }
 
 void TOverdracht::Annuleer() {
+    // During the final wait of programming the run is completed, not broken off.
+    if (stand_ != Stand::Rust && stand_ != Stand::ProgrammeerEindWacht) Noteer("afgebroken");
     switch (stand_) {
         case Stand::Rust:
             return;
@@ -462,6 +498,25 @@ std::string TOverdracht::RondProgrammerenAf() {
         return e.what();
     }
     return {};
+}
+
+TStroomInhoud TOverdracht::StroomInhoud(TOverdrachtRichting richting, bool uitgaand,
+                                        std::size_t index, int grootte) {
+    // Both requests carry the password in bytes 2 to 5; a reply starts with the radio's echo
+    // of the request, so its bytes 2 to 5 are the password too.
+    if (index >= 2 && index < 6) return TStroomInhoud::Paswoord;
+    const auto n = static_cast<std::size_t>(grootte);
+    if (richting == TOverdrachtRichting::Lezen) {
+        return !uitgaand && index >= kVoorImage && index < kVoorImage + n ? TStroomInhoud::Image
+                                                                          : TStroomInhoud::Protocol;
+    }
+    // Programming: 8 bytes of request and address 0, then per address its data byte and the
+    // next address; the data of address a is byte 8 + 3a.
+    constexpr std::size_t kKop = 8;
+    if (index >= kKop && (index - kKop) % 3 == 0 && (index - kKop) / 3 < n) {
+        return TStroomInhoud::Image;
+    }
+    return TStroomInhoud::Protocol;
 }
 
 void TOverdracht::Stop() {

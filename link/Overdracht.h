@@ -42,10 +42,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QObject>
+
+#include "Spoor.h"
 
 class QTimer;
 class TVaComm;
@@ -63,6 +66,9 @@ enum class TOverdrachtUitkomst {
 
 enum class TOverdrachtRichting { Lezen, Programmeren };
 
+// What a byte of a transfer's stream carries, for a trace handed to someone else.
+enum class TStroomInhoud { Protocol, Paswoord, Image };
+
 struct TOverdrachtResultaat {
     TOverdrachtRichting richting = TOverdrachtRichting::Lezen;
     TOverdrachtUitkomst uitkomst = TOverdrachtUitkomst::Gelukt;
@@ -77,6 +83,9 @@ struct TOverdrachtResultaat {
     std::vector<std::uint8_t> image;
     bool geopend = true;    // false: the port could not be opened (PoortFout)
     std::string sluitFout;  // the closing bytes could not be written: the port's text
+    // The trace: every byte written and read with its time, and the events. Null when the
+    // engine records none.
+    std::shared_ptr<const TSpoor> spoor;
 
     [[nodiscard]] bool Gelukt() const { return uitkomst == TOverdrachtUitkomst::Gelukt; }
     // What a user is told: the port's own text and the cause, each on its own line.
@@ -105,6 +114,13 @@ public:
     // "COMn" (0: no port, opening then fails as a missing device); "COMn" with n 1 to 4 (any
     // case) the same; any other text starting with '/' a device path. False for other names.
     bool ZetPoort(int nummer);
+    // Whether transfers record a trace (they do unless switched off; a benchmark compares).
+    void ZetSpoorOpnemen(bool aan) { spoorAan_ = aan; }
+    // What byte `index` of a transfer's stream carries: counted from the first byte the
+    // program sent (`uitgaand`) or received, for a transfer of `grootte` bytes. The radio
+    // echoes what it is sent, so while programming both streams are alike.
+    [[nodiscard]] static TStroomInhoud StroomInhoud(TOverdrachtRichting richting, bool uitgaand,
+                                                    std::size_t index, int grootte);
     bool ZetPoort(const std::string& naam);
     [[nodiscard]] const std::string& PoortNaam() const { return poortNaam_; }
 
@@ -194,6 +210,12 @@ private:
     bool afbreken_ = false;
     // Programming: the radio has been sent an address and waits for its data byte.
     bool adresOpen_ = false;
+    // The trace of the running transfer; handed to its result at the end.
+    std::shared_ptr<TSpoor> spoor_;
+    bool spoorAan_ = true;
+    void Noteer(std::string gebeurtenis) {
+        if (spoor_) spoor_->Gebeurtenis(std::move(gebeurtenis));
+    }
     // Counts transfers, so that a programming loop that lost its transfer (stopped and a new
     // one started during one of its event-loop turns) stops too.
     unsigned sessie_ = 0;

@@ -3,7 +3,8 @@
 // command line and every radio of a fleet run alike. It records the transfer: the backup of the
 // bytes that moved (and, beside it, whatever else keeps a transfer on record). A window or a
 // command never writes a record itself; it hands the engine's result to this step and shows
-// what comes back.
+// what comes back. Every transfer, whatever its ending, also leaves its trace (the bytes and
+// events the engine recorded) in the traces' folder, and where asked in a file of its own.
 //
 // Recording never stops or changes a transfer: a part that cannot be written is told as a
 // Dutch warning, and each kind of warning only once per run of the program, so that a fleet of
@@ -32,11 +33,16 @@ struct TOverdrachtContext {
     TDoel doel = TDoel::Lezen;
     // A verification that read the radio: the number of addresses that differ.
     std::optional<std::size_t> verschillen;
+    // A file the trace is written to as well (--spoor); added after what the file holds when
+    // `spoorToevoegen` (the second transfer of one command).
+    std::string spoorBestand{};
+    bool spoorToevoegen = false;
 };
 
 // What the step did.
 struct TVastlegging {
     std::string backup;  // the backup written; empty when none was
+    std::string spoor;   // the trace written in the traces' folder; empty when none was
     // Dutch, lower-case sentences ("de reservekopie kon niet bewaard worden in ...: ..."),
     // each kind at most once per run of the program. The caller shows them its own way.
     std::vector<std::string> waarschuwingen;
@@ -46,8 +52,9 @@ class TNaOverdracht {
 public:
     // The folders from the environment, as the program uses them.
     TNaOverdracht();
-    // A backup folder of the caller's choosing.
+    // A backup folder of the caller's choosing (and of the traces, when given).
     explicit TNaOverdracht(std::string backupMap);
+    TNaOverdracht(std::string backupMap, std::string sporenMap);
 
     // Records the transfer `r` ended with. A complete transfer is kept as a backup: a read as
     // read, programming as what the radio was given. `moment` is when it ended.
@@ -62,7 +69,12 @@ public:
     static void VergeetWaarschuwingen();
 
 private:
+    // The trace of the transfer, in the traces' folder and the context's own file.
+    void LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrachtContext& context,
+                      TVastlegging& v) const;
+
     std::string backupMap_;
+    std::string sporenMap_;
 };
 
 }  // namespace logboek

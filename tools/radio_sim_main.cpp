@@ -9,6 +9,8 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 
 #include "RadioProtocol.h"
 #include "SettingsMap.h"
+#include "SpoorSpeler.h"
 #include "VoorbeeldImage.h"
 
 namespace {
@@ -56,6 +59,14 @@ const char* const kHelp =
     "                               afsluitende bytes F9 27 FF 0D\n"
     "  --ontvangen-log BESTAND, --received-log\n"
     "                               schrijf elke ontvangen byte in dit bestand\n"
+    "  --verzonden-log BESTAND, --sent-log\n"
+    "                               schrijf elke verzonden byte in dit bestand\n"
+    "  --speel SPOOR, --replay      speel de kant van de radio uit een spoor van\n"
+    "                               korvain9 na (sporen staan in\n"
+    "                               ~/.local/state/korvain9/sporen): dezelfde bytes na\n"
+    "                               evenveel bytes van het programma en na dezelfde\n"
+    "                               pauze, ophangen waar de lijn toen wegviel; een\n"
+    "                               bestand met meer sporen speelt er een per opening\n"
     "Fouten voor tests:\n"
     "  --geen-antwoord, --no-answer        beantwoord geen leesverzoek\n"
     "  --ack-omgewisseld, --swap-ack       stuur 46 F8 in plaats van F8 46\n"
@@ -78,7 +89,7 @@ struct Options {
     int baud = 2400;
     bool paced = true, echo = true, trace = false;
     bool lineRate = false;  // take received bytes no faster than the line brings them
-    std::string readyFile, programOut, receivedLog;
+    std::string readyFile, programOut, receivedLog, sentLog, replay;
     RadioFaults faults;
 };
 
@@ -148,6 +159,10 @@ Options Parse(int argc, char** argv) {
             o.programOut = need();
         } else if (is("--ontvangen-log", "--received-log")) {
             o.receivedLog = need();
+        } else if (is("--verzonden-log", "--sent-log")) {
+            o.sentLog = need();
+        } else if (is("--speel", "--replay")) {
+            o.replay = need();
         } else if (is("--geen-antwoord", "--no-answer")) {
             o.faults.noAnswer = true;
         } else if (is("--ack-omgewisseld", "--swap-ack")) {
@@ -217,8 +232,24 @@ void Trace(const char* what, const std::uint8_t* data, std::size_t n) {
 
 }  // namespace
 
+// The traces of a file to replay; the program stops with the reason when it cannot read them.
+std::unique_ptr<SpoorSpeler> LoadReplay(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail("kan het spoor niet openen: " + path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::vector<TGelezenSpoor> traces;
+    std::string error;
+    if (!LeesSporen(text, traces, error)) Fail(path + ": " + error);
+    return std::make_unique<SpoorSpeler>(traces);
+}
+
 int main(int argc, char** argv) {
-    const Options o = Parse(argc, argv);
+    Options o = Parse(argc, argv);
+    std::unique_ptr<SpoorSpeler> replay;
+    if (!o.replay.empty()) {
+        replay = LoadReplay(o.replay);
+        o.paced = false;  // the trace's own times pace the answer
+    }
     std::uint8_t password[4];
     RadioPasswordBytes(o.password, password);
     RadioProtocol radio(LoadImage(o), password, o.faults, o.echo);
@@ -261,6 +292,11 @@ int main(int argc, char** argv) {
         received = std::fopen(o.receivedLog.c_str(), "wb");
         if (!received) Fail("kan " + o.receivedLog + " niet schrijven");
     }
+    FILE* sent = nullptr;
+    if (!o.sentLog.empty()) {
+        sent = std::fopen(o.sentLog.c_str(), "wb");
+        if (!sent) Fail("kan " + o.sentLog + " niet schrijven");
+    }
     if (!o.readyFile.empty()) {
         const std::string text = slave + "\n";
         if (!WriteFileAtomically(o.readyFile, text.data(), text.size()))
@@ -297,6 +333,10 @@ int main(int argc, char** argv) {
             const ssize_t w = ::write(master, chunk, n);
             if (w > 0) {
                 if (o.trace) Trace("verzonden:", chunk, static_cast<std::size_t>(w));
+                if (sent) {
+                    std::fwrite(chunk, 1, static_cast<std::size_t>(w), sent);
+                    std::fflush(sent);
+                }
                 pending.erase(pending.begin(), pending.begin() + w);
                 nextSend += byteTime * w;
             } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -320,7 +360,11 @@ int main(int argc, char** argv) {
         reply.clear();
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-        radio.Receive(buf, n, reply, ms);
+        if (replay) {
+            replay->Ontvangen(n, Clock::now());
+        } else {
+            radio.Receive(buf, n, reply, ms);
+        }
         if (pending.empty()) nextSend = Clock::now();
         pending.insert(pending.end(), reply.begin(), reply.end());
         // Unpaced, the echo and the answer go out before the bytes are logged: a test that sees
@@ -357,6 +401,11 @@ int main(int argc, char** argv) {
         if (onTheLine && (!wake || nextTake < wakeAt)) {
             wake = true;
             wakeAt = nextTake;
+        }
+        if (const auto due = replay ? replay->Volgende() : std::nullopt;
+            due && (!wake || *due < wakeAt)) {
+            wake = true;
+            wakeAt = *due;
         }
         timespec timeout{0, 0};
         if (wakeAt > now) {
@@ -400,6 +449,7 @@ int main(int argc, char** argv) {
             pending.clear();
             blocked = false;
             radio.Reset();
+            if (replay) replay->PoortGesloten();
             pollfd s{sigfd, POLLIN, 0};
             ::poll(&s, 1, 20);  // a hung-up master stays readable: look again in 20 ms
             if (s.revents & POLLIN) break;
@@ -417,6 +467,18 @@ int main(int argc, char** argv) {
         }
         if (ev & POLLOUT) blocked = false;
 
+        if (replay) {
+            std::vector<std::uint8_t> due;
+            const bool hangUp = replay->Neem(Clock::now(), due);
+            pending.insert(pending.end(), due.begin(), due.end());
+            sendDue();
+            if (hangUp) {
+                // The line went away here in the trace: so it does now.
+                std::printf("opgehangen, zoals in het spoor\n");
+                std::fflush(stdout);
+                break;
+            }
+        }
         sendDue();
     }
 
@@ -428,6 +490,7 @@ int main(int argc, char** argv) {
             ::unlink(link.c_str());
     }
     if (received) std::fclose(received);
+    if (sent) std::fclose(sent);
     ::close(master);
     std::printf("gestopt\n");
     std::fflush(stdout);
