@@ -31,9 +31,9 @@ RadioSim::RadioSim(const std::vector<std::uint8_t>& image, std::vector<std::stri
                 static_cast<std::streamsize>(image.size()));
     }
     std::vector<std::string> args = {
-        KORVAIN9_RADIOSIM,      "--beeld",         map_ + "/beeld.bin",          "--klaar-bestand",
-        map_ + "/klaar",        "--programma-uit", map_ + "/geprogrammeerd.bin", "--ontvangen-log",
-        map_ + "/ontvangen.bin"};
+        KORVAIN9_RADIOSIM,       "--beeld",         map_ + "/beeld.bin",          "--klaar-bestand",
+        map_ + "/klaar",         "--programma-uit", map_ + "/geprogrammeerd.bin", "--ontvangen-log",
+        map_ + "/ontvangen.bin", "--verzonden-log", map_ + "/verzonden.bin"};
     if (!getimed) args.push_back("--ongetimed");
     args.insert(args.end(), extra.begin(), extra.end());
     proces_ = std::make_unique<KindProces>(args);
@@ -56,6 +56,10 @@ bool RadioSim::Klaar() {
 
 std::vector<std::uint8_t> RadioSim::Ontvangen() const {
     return LeesBytes(map_ + "/ontvangen.bin");
+}
+
+std::vector<std::uint8_t> RadioSim::Verzonden() const {
+    return LeesBytes(map_ + "/verzonden.bin");
 }
 
 std::optional<std::vector<std::uint8_t>> RadioSim::Geprogrammeerd(

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] const std::string& Poort() const { return poort_; }
     // Every byte it received so far.
     [[nodiscard]] std::vector<std::uint8_t> Ontvangen() const;
+    // Every byte it sent so far.
+    [[nodiscard]] std::vector<std::uint8_t> Verzonden() const;
     // Its EEPROM after the last completed programming run, waiting at most `limiet` for the
     // first; nothing before one.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> Geprogrammeerd(
