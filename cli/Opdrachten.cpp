@@ -80,7 +80,7 @@ int CsvIn(const Argumenten& a, Omgeving& o) {
     if (!r.ok) return Fout(o, "'" + csvPad + "' " + r.fout + "; niets geschreven");
     const std::string nieuw = a.Waarde("-o");
     const eeprom::FileResult w = eeprom::BewaarImageBestand(nieuw, image, soort);
-    if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.error);
+    if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.oorzaak);
     return kGelukt;
 }
 
@@ -115,7 +115,7 @@ int Leeg(const Argumenten& a, Omgeving& o) {
     eeprom::SchakelImageSoort(image, soort, model, nieuw);
     const std::string pad = a.Waarde("-o");
     const eeprom::FileResult w = eeprom::BewaarImageBestand(pad, image, soort);
-    if (!w.ok) return Fout(o, "'" + pad + "' kan niet geschreven worden: " + w.error);
+    if (!w.ok) return Fout(o, "'" + pad + "' kan niet geschreven worden: " + w.oorzaak);
     return kGelukt;
 }
 
@@ -293,7 +293,7 @@ std::string HulpTekst() {
         "  --help       deze hulp\n"
         "  --version    de versie van het programma\n"
         "\nRadio-opties:\n"
-        "  --poort P    1 tot 4 (COM1 tot COM4 zoals in de editor) of een apparaat,\n"
+        "  --poort P    1 tot 4 of COM1 tot COM4 (zoals in de editor), of een apparaat,\n"
         "               zoals /dev/ttyUSB0; standaard 1\n"
         "  --stil       geen voortgangsregel (die er alleen op een terminal is)\n"
         "  Ctrl+C of SIGTERM tijdens een overdracht sluit de verbinding netjes af en\n"
@@ -309,13 +309,10 @@ std::string HulpTekst() {
 int VoerUit(const std::vector<std::string>& args, Omgeving& o) {
     for (const std::string& a : args) {
         if (a == "--") break;
-        if (a == "--help" || a == "-h") {
-            o.uit << HulpTekst();
-            return kGelukt;
-        }
+        if (a == "--help" || a == "-h") return Uitvoer({}, HulpTekst(), o);
         if (a == "--version") {
-            o.uit << kProgramma << ' ' << ProgrammaVersie() << '\n';
-            return kGelukt;
+            return Uitvoer(
+                {}, std::string(kProgramma) + ' ' + std::string(ProgrammaVersie()) + '\n', o);
         }
     }
     const std::string hint = " (zie korvain9-cli --help)";
