@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -13,8 +12,8 @@
 #include <QCoreApplication>
 
 #include "Afsluitcode.h"
-#include "Backup.h"
 #include "Bestanden.h"
+#include "NaOverdracht.h"
 #include "PoortMelding.h"
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
@@ -24,8 +23,6 @@
 namespace cli {
 namespace {
 
-// The password the read/program window shows when no image is loaded.
-constexpr const char* kStandaardPaswoord = "D2D2D2D2";
 // Between programming and reading back: the radio has just taken the closing bytes and is
 // still answering them (its echo), so a read request at once would find those bytes before
 // its reply. The protocol's own final wait is the time it is given.
@@ -102,10 +99,6 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
     return true;
 }
 
-eeprom::ImageKind Soort(std::size_t bytes) {
-    return bytes == eeprom::kImageSize ? eeprom::ImageKind::K8 : eeprom::ImageKind::K2;
-}
-
 // The general password of an image, as the read/program window fills its field with it.
 std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
     eeprom::SettingsModel model;
@@ -113,23 +106,17 @@ std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
     return TOverdracht::PaswoordBytes(model.AlgemeenPaswoord);
 }
 
-// Keeps the backup of a complete transfer as the editor keeps it; a failure is one line and
-// changes nothing else. Answers the backup's path, empty when none was written.
-std::string BewaarKopie(const TOverdrachtResultaat& r, Omgeving& o, const std::string& opdracht) {
-    eeprom::Image image{};
-    std::copy(r.image.begin(), r.image.end(), image.begin());
-    const std::string map = eeprom::BackupMap();
-    const eeprom::BackupResultaat b = eeprom::BewaarBackup(
-        map, r.poort, Soort(r.image.size()),
-        r.richting == TOverdrachtRichting::Lezen ? eeprom::BackupRichting::Gelezen
-                                                 : eeprom::BackupRichting::Geprogrammeerd,
-        image, std::time(nullptr));
-    if (b.ok) return b.pad;
-    Melding(
-        o, opdracht,
-        "de reservekopie kon niet bewaard worden in " + (map.empty() ? "?" : map) + ": " + b.fout,
-        kGelukt);
-    return {};
+// Records a transfer through the post-transfer step (the backup of a complete one); its
+// warnings are told as lines and change nothing else. Answers the backup's path, empty when
+// none was written.
+std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Omgeving& o,
+                    const std::string& opdracht) {
+    logboek::TOverdrachtContext context;
+    context.programma = "korvain9-cli";
+    context.doel = doel;
+    const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
+    for (const std::string& w : v.waarschuwingen) Melding(o, opdracht, w, kGelukt);
+    return v.backup;
 }
 
 // The exit code of a command ended by a signal, told in a line with `erbij` after it.
@@ -160,14 +147,14 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
     return kVerbindingsFout;
 }
 
-// After a transfer: a complete one is kept as a backup (its path in `kopie`); answers the exit
-// code when the command ends here (the transfer failed, or a signal came), else nothing.
-std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, const Radio& radio, Omgeving& o,
-                                const std::string& opdracht, std::string* kopie = nullptr) {
-    if (r.Gelukt()) {
-        const std::string pad = BewaarKopie(r, o, opdracht);
-        if (kopie) *kopie = pad;
-    }
+// After a transfer: it is recorded (a complete one kept as a backup, its path in `kopie`);
+// answers the exit code when the command ends here (the transfer failed, or a signal came),
+// else nothing.
+std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, logboek::TDoel doel,
+                                const Radio& radio, Omgeving& o, const std::string& opdracht,
+                                std::string* kopie = nullptr) {
+    const std::string pad = LegVast(r, doel, o, opdracht);
+    if (kopie) *kopie = pad;
     if (r.Gelukt() && radio.link.Signaal() == 0) return std::nullopt;
     return Mislukt(r, radio.link.Signaal(), o, opdracht);
 }
@@ -197,7 +184,9 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
                     const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
                     const std::string& opdracht) {
     const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
-    if (const auto code = NaOverdracht(r, radio, o, opdracht)) return *code;
+    if (const auto code = NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht)) {
+        return *code;
+    }
     eeprom::Image a{};
     eeprom::Image b{};
     std::copy(verwacht.begin(), verwacht.end(), a.begin());
@@ -287,7 +276,9 @@ int Lees(const Argumenten& a, Omgeving& o) {
     RadioOpties opties;
     if (!LeesOpties(a, opdracht, opties, o)) return kInvoerFout;
     const int grootte = opties.grootte.value_or(TOverdracht::kGrootte8K);
-    if (!opties.paswoordGegeven) opties.paswoord = TOverdracht::PaswoordBytes(kStandaardPaswoord);
+    if (!opties.paswoordGegeven) {
+        opties.paswoord = TOverdracht::PaswoordBytes(eeprom::kStandaardPaswoord);
+    }
     const std::string uit = a.Waarde("-o");
     std::string fout;
     if (!UitvoerMogelijk(uit, fout)) return Melding(o, opdracht, fout, kInvoerFout);
@@ -297,7 +288,9 @@ int Lees(const Argumenten& a, Omgeving& o) {
     const TOverdrachtResultaat r = radio.link.Lees(grootte, opties.paswoord);
     // A complete read is kept, whatever follows; an interrupted command writes no output.
     std::string kopie;
-    if (const auto code = NaOverdracht(r, radio, o, opdracht, &kopie)) return *code;
+    if (const auto code = NaOverdracht(r, logboek::TDoel::Lezen, radio, o, opdracht, &kopie)) {
+        return *code;
+    }
     if (!SchrijfUitvoer(uit, std::string(r.image.begin(), r.image.end()), o.uit, fout)) {
         if (!kopie.empty()) fout += "; het gelezen image staat in " + kopie;
         return Melding(o, opdracht, fout, kInvoerFout);
@@ -310,7 +303,10 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
         a, o, "programmeer", [&](Radio& radio, const Bytes& bytes, const RadioOpties& opties) {
             const std::string opdracht = "programmeer";
             const TOverdrachtResultaat r = radio.link.Programmeer(bytes, opties.paswoord);
-            if (const auto code = NaOverdracht(r, radio, o, opdracht)) return *code;
+            if (const auto code =
+                    NaOverdracht(r, logboek::TDoel::Programmeren, radio, o, opdracht)) {
+                return *code;
+            }
             if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
             // What the radio was given is what it must now hold.
             return LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht);

@@ -77,12 +77,34 @@ TEST_F(Cli, VersionAndHelp) {
         EXPECT_NE(h.uit.find(std::string("Voorbeeld: korvain9-cli ") + op + " "),
                   std::string::npos);
     }
-    EXPECT_EQ(Draai({"toon", "--help"}).uit, h.uit);
+    // No menu name with its accelerator ampersand.
+    EXPECT_EQ(h.uit.find('&'), std::string::npos);
+    EXPECT_EQ(Draai({"--versie"}).uit, v.uit);
+
+    // After a command: that command's help only, also under an alias; the radio commands add
+    // the radio options.
+    const CliUitkomst t = Draai({"toon", "--help"});
+    EXPECT_EQ(t.code, 0);
+    EXPECT_EQ(t.uit,
+              "Gebruik:\n  korvain9-cli toon BESTAND [--json]\n\nDe kanaaltabel zoals het raster "
+              "haar toont: uitgelijnde tekst met de titels van\nhet raster, of met --json een "
+              "JSON-lijst met een object per positie.\n\nVoorbeeld: korvain9-cli toon radio.bin "
+              "--json\n");
+    const CliUitkomst l = Draai({"lezen", "-o", "x.bin", "--help"});
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.uit, Draai({"lees", "--help"}).uit);
+    EXPECT_EQ(l.uit.rfind("Gebruik:\n  korvain9-cli lees -o BESTAND", 0), 0u) << l.uit;
+    EXPECT_NE(l.uit.find("(ook: korvain9-cli lezen)"), std::string::npos);
+    EXPECT_NE(l.uit.find("Radio-opties:"), std::string::npos);
+    EXPECT_EQ(l.uit.find("korvain9-cli toon"), std::string::npos);
+
     // Readable in an 80-column terminal.
-    std::size_t begin = 0;
-    for (std::size_t einde; (einde = h.uit.find('\n', begin)) != std::string::npos;
-         begin = einde + 1) {
-        EXPECT_LE(einde - begin, 79u) << h.uit.substr(begin, einde - begin);
+    for (const std::string* tekst : {&h.uit, &t.uit, &l.uit}) {
+        std::size_t begin = 0;
+        for (std::size_t einde; (einde = tekst->find('\n', begin)) != std::string::npos;
+             begin = einde + 1) {
+            EXPECT_LE(einde - begin, 79u) << tekst->substr(begin, einde - begin);
+        }
     }
 }
 
@@ -92,19 +114,30 @@ TEST_F(Cli, UsageErrorsExitTwo) {
         const char* fout;
     } gevallen[] = {
         {{}, "korvain9-cli: geen opdracht gegeven (zie korvain9-cli --help)\n"},
-        {{"lezen"}, "korvain9-cli: onbekende opdracht 'lezen' (zie korvain9-cli --help)\n"},
+        // The editor's verb is the command; a slip gets a suggestion, a guess too far none.
+        {{"lezen"}, "korvain9-cli: lees: optie -o ontbreekt (zie korvain9-cli lees --help)\n"},
+        {{"leees"},
+         "korvain9-cli: onbekende opdracht 'leees'; bedoelde u 'lees'? (zie korvain9-cli "
+         "--help)\n"},
+        {{"programeren", "a.bin"},
+         "korvain9-cli: onbekende opdracht 'programeren'; bedoelde u 'programmeer'? (zie "
+         "korvain9-cli --help)\n"},
+        {{"lijst"}, "korvain9-cli: onbekende opdracht 'lijst' (zie korvain9-cli --help)\n"},
         {{"toon"},
          "korvain9-cli: toon: verwacht: korvain9-cli toon BESTAND [--json] (zie korvain9-cli "
-         "--help)\n"},
+         "toon --help)\n"},
         {{"toon", "a.bin", "b.bin"},
          "korvain9-cli: toon: verwacht: korvain9-cli toon BESTAND [--json] (zie korvain9-cli "
-         "--help)\n"},
+         "toon --help)\n"},
         {{"export", "a.bin", "--json"},
-         "korvain9-cli: export: onbekende optie '--json' (zie korvain9-cli --help)\n"},
-        {{"leeg", "8k"}, "korvain9-cli: leeg: optie -o ontbreekt (zie korvain9-cli --help)\n"},
+         "korvain9-cli: export: onbekende optie '--json' (zie korvain9-cli export --help)\n"},
+        {{"toon", "a.bin", "--jsno"},
+         "korvain9-cli: toon: onbekende optie '--jsno'; bedoelde u '--json'? (zie korvain9-cli "
+         "toon --help)\n"},
+        {{"leeg", "8k"}, "korvain9-cli: leeg: optie -o ontbreekt (zie korvain9-cli leeg --help)\n"},
         {{"leeg", "4k", "-o", "x.bin"}, "korvain9-cli: '4k' is geen soort image; kies 8k of 2k\n"},
         {{"csv-in", "a.bin", "b.csv"},
-         "korvain9-cli: csv-in: optie -o ontbreekt (zie korvain9-cli --help)\n"},
+         "korvain9-cli: csv-in: optie -o ontbreekt (zie korvain9-cli csv-in --help)\n"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.fout);
