@@ -83,7 +83,7 @@ int CsvIn(const Argumenten& a, Omgeving& o) {
     if (!r.ok) return Fout(o, "'" + csvPad + "' " + r.fout + "; niets geschreven");
     const std::string nieuw = a.Waarde("-o");
     const eeprom::FileResult w = eeprom::BewaarImageBestand(nieuw, image, soort);
-    if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.error);
+    if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.oorzaak);
     return kGelukt;
 }
 
@@ -118,7 +118,7 @@ int Leeg(const Argumenten& a, Omgeving& o) {
     eeprom::SchakelImageSoort(image, soort, model, nieuw);
     const std::string pad = a.Waarde("-o");
     const eeprom::FileResult w = eeprom::BewaarImageBestand(pad, image, soort);
-    if (!w.ok) return Fout(o, "'" + pad + "' kan niet geschreven worden: " + w.error);
+    if (!w.ok) return Fout(o, "'" + pad + "' kan niet geschreven worden: " + w.oorzaak);
     return kGelukt;
 }
 
@@ -194,7 +194,7 @@ constexpr Alias kAliassen[] = {
 
 constexpr const char* kRadioOpties =
     "\nRadio-opties:\n"
-    "  --poort P    1 tot 4 (COM1 tot COM4 zoals in de editor) of een apparaat,\n"
+    "  --poort P    1 tot 4 of COM1 tot COM4 (zoals in de editor), of een apparaat,\n"
     "               zoals /dev/ttyUSB0; standaard 1\n"
     "  --stil       geen voortgangsregel (die er alleen op een terminal is)\n"
     "  --spoor SPOOR\n"
@@ -384,12 +384,11 @@ int VoerUit(const std::vector<std::string>& args, Omgeving& o) {
         if (a == "--help" || a == "-h") {
             // After a command: that command's help only.
             const Opdracht* op = args.empty() ? nullptr : ZoekOpdracht(args[0]);
-            o.uit << (op ? OpdrachtHulp(*op) : HulpTekst());
-            return kGelukt;
+            return Uitvoer({}, op ? OpdrachtHulp(*op) : HulpTekst(), o);
         }
         if (a == "--version" || a == "--versie") {
-            o.uit << kProgramma << ' ' << ProgrammaVersie() << '\n';
-            return kGelukt;
+            return Uitvoer(
+                {}, std::string(kProgramma) + ' ' + std::string(ProgrammaVersie()) + '\n', o);
         }
     }
     const std::string hint = " (zie korvain9-cli --help)";

@@ -6,6 +6,7 @@
 
 #include "Afsluitcode.h"
 #include "Json.h"
+#include "PoortMelding.h"
 #include "QtKern.h"
 #include "RadioOpdrachten.h"
 #include "RadioVerbinding.h"
@@ -165,7 +166,7 @@ TControle RadioControle(const std::string& poort, const std::array<std::uint8_t,
                 "op deze poort, of storing op de lijn.";
             break;
         default:
-            c.bevinding = r.Tekst();
+            c.bevinding = OverdrachtTekstNl(r);
             for (char& t : c.bevinding) {
                 if (t == '\n') t = ' ';
             }

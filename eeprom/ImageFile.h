@@ -49,8 +49,9 @@ struct FileResult {
 //  - A missing folder is "Path not found".
 // A new file gets the permissions the system gives a new file (0666 less the umask, or the
 // folder's default access list). A save that is reported done has also had its folder
-// flushed, so that it survives a power loss. SIGINT, SIGTERM and SIGHUP that come during a
-// save wait until it is done: no half-written file and no temporary file stays behind.
+// flushed, so that it survives a power loss. SIGINT, SIGTERM and SIGHUP are held back in the
+// saving thread until the save is done: no half-written file and no temporary file stays
+// behind. (A program with other threads catches these signals itself, or blocks them there.)
 [[nodiscard]] FileResult SchrijfBestandVeilig(const std::string& path, const void* data,
                                               std::size_t size);
 

@@ -169,7 +169,7 @@ TEST_F(Cli, FilesThatAreNoImage) {
         {"tussen.bin",
          "'tussen.bin' is geen image: 3000 bytes, een image is 8192 bytes (8K) of 2048 bytes "
          "(2K)"},
-        {"weg.bin", "'weg.bin' kan niet gelezen worden: File not found"},
+        {"weg.bin", "'weg.bin' kan niet gelezen worden: het bestand bestaat niet"},
         {"map.bin",
          "'map.bin' kan niet gelezen worden: map.bin is geen gewoon bestand maar een map."},
     };
@@ -278,7 +278,7 @@ TEST_F(Cli, CsvInRefusalWritesNothing) {
     const CliUitkomst weg = Draai({"csv-in", a, "weg.csv", "-o", "nieuw.bin"});
     EXPECT_EQ(weg.code, 2);
     EXPECT_EQ(weg.fout,
-              "korvain9-cli: 'weg.csv' kan niet gelezen worden: No such file or directory\n");
+              "korvain9-cli: 'weg.csv' kan niet gelezen worden: het bestand bestaat niet\n");
     EXPECT_EQ(Inhoud(), voor);
 }
 
@@ -309,13 +309,69 @@ TEST_F(Cli, VergelijkExitCodes) {
               "\"0x1FF9\", \"a\": \"12\", \"b\": \"1A\"}\n]\n");
 }
 
-// Output that cannot be written is a failure, not a success.
+// Output that cannot be written is a failure, not a success: every command that writes to
+// standard output, also the help, the version and a comparison that found differences.
 TEST_F(Cli, FullStandardOutputIsAnError) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
-    const CliUitkomst u = DraaiCli({"export", a}, map.string(), "/dev/full");
-    EXPECT_EQ(u.code, 2);
-    EXPECT_EQ(u.fout, "korvain9-cli: de standaarduitvoer kan niet geschreven worden\n");
+    const Image leeg = testimages::Leeg(ImageKind::K8);
+    const std::string a = Bewaar("a.bin", leeg, ImageKind::K8);
+    const std::string b = Bewaar("b.bin", testimages::Willekeurig(7), ImageKind::K8);
+    const std::vector<std::vector<std::string>> gevallen = {
+        {"--help"},     {"--version"},       {"toon", "--help"},
+        {"export", a},  {"toon", a},         {"toon", a, "--json"},
+        {"csv-uit", a}, {"vergelijk", a, b}, {"vergelijk", a, b, "--json"},
+    };
+    for (const auto& args : gevallen) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args.back() : ""));
+        const CliUitkomst u = DraaiCli(args, map.string(), "/dev/full");
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout,
+                  "korvain9-cli: de standaarduitvoer kan niet geschreven worden: de schijf is "
+                  "vol\n");
+    }
+}
+
+// What goes wrong with a file is told in Dutch, naming the file; a missing folder is named
+// as the folder, not as a missing file.
+TEST_F(Cli, FileFailuresAreToldInDutch) {
+    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K2), ImageKind::K2);
+    ASSERT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
+    Schrijf(map / "ro.bin", "oud");
+    fs::permissions(map / "ro.bin", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(map / "map");
+    const struct {
+        std::vector<std::string> args;
+        const char* fout;
+    } gevallen[] = {
+        {{"toon", "weg.bin"}, "'weg.bin' kan niet gelezen worden: het bestand bestaat niet"},
+        {{"toon", "geen/weg.bin"},
+         "'geen/weg.bin' kan niet gelezen worden: het bestand bestaat niet"},
+        {{"csv-in", a, "weg.csv", "-o", "n.bin"},
+         "'weg.csv' kan niet gelezen worden: het bestand bestaat niet"},
+        {{"csv-in", a, "map", "-o", "n.bin"}, "'map' kan niet gelezen worden: is een map"},
+        {{"leeg", "8k", "-o", "geen/x.bin"},
+         "'geen/x.bin' kan niet geschreven worden: de map geen bestaat niet"},
+        {{"export", a, "-o", "geen/dieper/x.txt"},
+         "'geen/dieper/x.txt' kan niet geschreven worden: de map geen/dieper bestaat niet"},
+        {{"csv-uit", a, "-o", "geen/k.csv"},
+         "'geen/k.csv' kan niet geschreven worden: de map geen bestaat niet"},
+        {{"csv-in", a, "k.csv", "-o", "geen/n.bin"},
+         "'geen/n.bin' kan niet geschreven worden: de map geen bestaat niet"},
+        {{"leeg", "2k", "-o", "ro.bin"},
+         "'ro.bin' kan niet geschreven worden: het bestand is beveiligd tegen schrijven"},
+        {{"leeg", "2k", "-o", "a.bin/x.bin"},
+         "'a.bin/x.bin' kan niet geschreven worden: een deel van het pad is geen map"},
+    };
+    const auto voor = Inhoud();
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.fout);
+        const CliUitkomst u = Draai(g.args);
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout, std::string("korvain9-cli: ") + g.fout + "\n");
+        EXPECT_EQ(u.uit, "");
+    }
+    EXPECT_EQ(Inhoud(), voor);
+    EXPECT_EQ(Lees(map / "ro.bin"), "oud");
 }
 
 // The program runs where no display is: it links no GUI, widget or printing library.
