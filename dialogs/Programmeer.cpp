@@ -20,9 +20,11 @@
 #include "HexEdit.h"
 #include "Main.h"
 #include "NaOverdracht.h"
+#include "PoortInventaris.h"
 #include "SettingsMap.h"
 #include "StringGrid.h"
 #include "VaComm.h"
+#include "VaSerialDevice.h"
 #include "VaUtils.h"
 #include "VeldOpslag.h"
 
@@ -31,6 +33,25 @@ TForm7* Form7 = nullptr;
 namespace {
 
 constexpr int kPaswoordLengte = 8;
+// How often the device line looks at the port again: within a second of a plug or unplug.
+constexpr int kApparaatMs = 500;
+// The height the device line adds under the port list, and the second line of the cause.
+constexpr int kApparaatHoogte = 20;
+constexpr int kOorzaakExtra = 14;
+
+// The cause line of an ending the doctor can explain: the port would not open, or the radio
+// did not answer. It points at the command that finds out why.
+QString OorzaakRegel(const TOverdrachtResultaat& r) {
+    QString regel = QString::fromStdString(r.oorzaak);
+    const bool poort = r.uitkomst == TOverdrachtUitkomst::PoortFout && !r.geopend;
+    const bool stil = r.uitkomst == TOverdrachtUitkomst::GeenAntwoord;
+    if ((poort || stil) && r.poort.rfind("COM", 0) == 0) {
+        if (!regel.endsWith(QLatin1Char('.'))) regel += QLatin1Char('.');
+        regel += QStringLiteral(" Meer: korvain9-cli dokter --poort ") +
+                 QString::fromStdString(r.poort.substr(3));
+    }
+    return regel;
+}
 
 }  // namespace
 
@@ -39,11 +60,11 @@ TForm7::TForm7(QWidget* parent)
     Form7 = this;
     setObjectName(QStringLiteral("Form7"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    setFixedSize(536, 184);
+    setFixedSize(536, 184 + kApparaatHoogte + kOorzaakExtra);
 
     Panel1 = MaakPanel(this, "Panel1", QRect(0, 0, 536, 41));
-    Panel2 = MaakPanel(this, "Panel2", QRect(0, 41, 536, 41));
-    Panel3 = MaakPanel(this, "Panel3", QRect(0, 82, 536, 41));
+    Panel2 = MaakPanel(this, "Panel2", QRect(0, 41 + kApparaatHoogte, 536, 41));
+    Panel3 = MaakPanel(this, "Panel3", QRect(0, 82 + kApparaatHoogte, 536, 41));
 
     Label1 = new QLabel(QStringLiteral("Poort:"), Panel1);
     Label1->setGeometry(8, 12, 36, 17);
@@ -97,14 +118,25 @@ TForm7::TForm7(QWidget* parent)
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(8, 124, 520, 18);
+    Label4->setGeometry(8, 124 + kApparaatHoogte, 520, 18 + kOorzaakExtra);
     Label4->setStyleSheet(QStringLiteral("color: blue;"));
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Button4 = MaakKnop(this, "Button4", QStringLiteral("&Terug"), QRect(224, 144, 89, 25));
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(8, 41 + 1, 520, kApparaatHoogte - 2);
+    ApparaatTimer = new QTimer(this);
+    ApparaatTimer->setObjectName(QStringLiteral("ApparaatTimer"));
+    ApparaatTimer->setInterval(kApparaatMs);
+    connect(ApparaatTimer, &QTimer::timeout, this, &TForm7::ToonApparaat);
+
+    Button4 = MaakKnop(this, "Button4", QStringLiteral("&Terug"),
+                       QRect(224, 144 + kApparaatHoogte + kOorzaakExtra, 89, 25));
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              Panel1, Panel2, Panel3, Label1, ComboBox1, Button2, Button3, RadioButton8k,
-             RadioButton2k, Label2, HexEdit1, Label3, Label4, Gauge1, Button4}) {
+             RadioButton2k, Label2, HexEdit1, Label3, Label4, Label5, Gauge1, Button4}) {
         GeefHelpMenu(w);
     }
 
@@ -175,6 +207,8 @@ void TForm7::OnShow() {
     const bool acht = ImageSoort == eeprom::ImageKind::K8;
     (acht ? RadioButton8k : RadioButton2k)->setChecked(true);
     KiesGrootte(acht);
+    ToonApparaat();
+    ApparaatTimer->start();
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
@@ -206,6 +240,17 @@ int TForm7::PoortNummer() const {
 void TForm7::ComboBox1Change() {
     // The list is only enabled while the port is closed; the engine takes a port only then.
     (void)Overdracht->ZetPoort(PoortNummer());
+    ToonApparaat();
+}
+
+void TForm7::ToonApparaat() {
+    const int n = PoortNummer();
+    const QString regel =
+        n > 0 ? QString::fromStdString(poorten::ApparaatRegel(n, VaPortsDir())) : QString();
+    if (Label5->text() != regel) {
+        Label5->setText(regel);
+        Label5->setToolTip(regel);
+    }
 }
 
 bool TForm7::ControleerPaswoord(std::string& tekst) {
@@ -277,7 +322,7 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
         Form1->OnthoudWerk(r.image);
     }
     ZetRust();
-    Label4->setText(QString::fromStdString(r.oorzaak));
+    Label4->setText(OorzaakRegel(r));
     Label4->setToolTip(Label4->text());
     LegVast(r);
     if (tijd) {
@@ -339,6 +384,7 @@ void TForm7::Button4Click() {
 }
 
 void TForm7::OnClose() {
+    ApparaatTimer->stop();
     // The final wait ends with the dialog too: nothing of a transfer runs once it has closed.
     Overdracht->Stop();
 }

@@ -60,6 +60,11 @@ public:
     QProgressBar* Gauge1 = nullptr;
     QPushButton* Button4 = nullptr;
     QLabel* Label4 = nullptr;  // the cause of the last transfer's ending, beside the result
+    // Under the port list: what the chosen port is right now ("COM1 = /dev/ttyUSB0 · ..."),
+    // looked at again every half second while the window shows, so that plugging an adapter
+    // in or out shows at once.
+    QLabel* Label5 = nullptr;
+    QTimer* ApparaatTimer = nullptr;
     TOverdracht* Overdracht = nullptr;
     // The engine's port and timers, under the names the window has always given them.
     TVaComm* CommPort = nullptr;
@@ -97,6 +102,8 @@ private:
     // Records the transfer through the post-transfer step (the backup of a completed one) and
     // shows its warnings; each is told once per run of the program.
     void LegVast(const TOverdrachtResultaat& r);
+    // Names in Label5 what the chosen port leads to now.
+    void ToonApparaat();
 
     std::int32_t laatsteAdres_ = 8191;
     std::int32_t stap_ = 82;

@@ -223,7 +223,8 @@ protected:
 TEST_F(Programmeer, CreationSetsTheLinkAndTheControls) {
     EXPECT_EQ(HelpContext, 60);
     EXPECT_EQ(dialoog->windowTitle(), "Programmeer of lees de Korvain 9");
-    EXPECT_EQ(dialoog->size(), QSize(536, 184));
+    // The size of old, grown by the device line under the port list and a second line of cause.
+    EXPECT_EQ(dialoog->size(), QSize(536, 218));
     const Qt::WindowFlags f = dialoog->windowFlags();
     EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(
@@ -483,7 +484,8 @@ TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
 }
 
 constexpr const char* kGeenAntwoord =
-    "De radio op COM1 antwoordde niet; controleer kabel, voeding en paswoord.";
+    "De radio op COM1 antwoordde niet; controleer kabel, voeding en paswoord. Meer: korvain9-cli "
+    "dokter --poort 1";
 constexpr const char* kZonderBevestiging =
     "De radio op COM1 antwoordde zonder de bevestiging F8 46.";
 
@@ -591,6 +593,11 @@ TEST_P(PoortProbleem, ShowsTheErrorAndReturnsToIdle) {
     EXPECT_TRUE(EEprom == voor);
     EXPECT_TRUE(Bestanden(BackupMap()).empty());
     EXPECT_EQ(dialoog->Label3->text(), "?");
+    // A port that would not open points at the doctor; a port that opened and then failed
+    // has its own cause.
+    EXPECT_EQ(dialoog->Label4->text().endsWith(" Meer: korvain9-cli dokter --poort 1"),
+              f.soort != PoortFout::Vastgelopen)
+        << dialoog->Label4->text().toStdString();
     // Programming takes the field's password into the settings model even when it fails.
     EXPECT_EQ(Instellingen.AlgemeenPaswoord, f.lezen ? "1A2B3C4D" : "99887766");
     // Nothing more happens afterwards (no time-out of a read that never started).
