@@ -8,6 +8,7 @@
 #include "ImageFile.h"
 #include "KanaalTabel.h"
 #include "ListingTekst.h"
+#include "LogboekOpdracht.h"
 #include "RadioOpdrachten.h"
 #include "SettingsMap.h"
 #include "Vergelijking.h"
@@ -176,6 +177,10 @@ const OptieDefinitie kGrootte{"--grootte", true};
 const OptieDefinitie kPaswoord{"--paswoord", true};
 const OptieDefinitie kStil{"--stil", false};
 const OptieDefinitie kControleer{"--controleer", false};
+const std::vector<OptieDefinitie> kLogboekOpties{
+    {"--radio", true}, {"--poort", true},    {"--sinds", true},
+    {"--tot", true},   {"--mislukt", false}, {"--json", false},
+    {"--csv", false},  {"--max", true},      {"--synchroniseer", false}};
 
 }  // namespace
 
@@ -275,6 +280,21 @@ const std::vector<Opdracht>& Opdrachten() {
          {kUitvoerBestand},
          {"-o"},
          Leeg},
+        {"logboek",
+         "[--radio WAARDE] [--poort P] [--sinds DATUM] [--tot DATUM] [--mislukt] [--json|--csv] "
+         "[--max N] | toon ID | --synchroniseer",
+         "Het logboek van de overdrachten, nieuwste eerst: een regel per overdracht (nummer, "
+         "tijd, bank, poort, richting, radio, uitkomst, reservekopie). --radio zoekt in "
+         "fabriekscode, oproepcode, ident en softwareversie; --mislukt toont mislukte "
+         "overdrachten en controles met verschillen; DATUM is JJJJ-MM-DD, eventueel met UU:MM. "
+         "--json en --csv geven elk vastgelegd veld. \"toon ID\" toont een overdracht "
+         "helemaal; --synchroniseer stuurt wat lokaal wacht naar het gedeelde logboek.",
+         "korvain9-cli logboek --radio 051048 --max 10",
+         0,
+         2,
+         kLogboekOpties,
+         {},
+         Logboek},
     };
     return tabel;
 }
