@@ -16,6 +16,7 @@
 #include "LogboekKeuze.h"
 #include "LogboekTestSteun.h"
 #include "NaOverdracht.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -134,22 +135,22 @@ TEST(LogboekAdres, WhatIsNoConnectionUriIsRefusedWithoutQuotingIt) {
 class Keuze : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(map.Pad().empty());
-        omgeving.Zet("XDG_DATA_HOME", map.Pad() + "/data");
-        omgeving.Zet("XDG_CONFIG_HOME", map.Pad() + "/config");
+        omgeving.Zet("XDG_DATA_HOME", map + "/data");
+        omgeving.Zet("XDG_CONFIG_HOME", map + "/config");
         omgeving.Zet("KORVAIN9_LOGBOEK", std::nullopt);
     }
 
     std::string Configuratie(const std::string& inhoud, mode_t modus) {
-        const std::string pad = map.Pad() + "/config/korvain9/korvain9.conf";
-        ::mkdir((map.Pad() + "/config").c_str(), 0700);
-        ::mkdir((map.Pad() + "/config/korvain9").c_str(), 0700);
+        const std::string pad = map + "/config/korvain9/korvain9.conf";
+        ::mkdir((map + "/config").c_str(), 0700);
+        ::mkdir((map + "/config/korvain9").c_str(), 0700);
         std::ofstream(pad) << inhoud;
         ::chmod(pad.c_str(), modus);
         return pad;
     }
 
-    logboektest::TijdelijkeMap map;
+    TijdelijkeMap tijdelijk{"korvain9-logboek"};
+    const std::string map = tijdelijk.Pad().string();
     Omgeving omgeving;
 };
 
@@ -183,7 +184,7 @@ TEST_F(Keuze, TheLocalFileUnlessTheEnvironmentOrTheConfigurationNamesASharedLedg
         if (g.bestand) bestand = Configuratie(*g.bestand, 0644);
         const TLogboekKeuze k = logboek::KiesLogboek();
         EXPECT_EQ(k.lokaal.soort(), TLogboekAdres::Soort::SQLite);
-        EXPECT_EQ(k.lokaal.Pad(), map.Pad() + "/data/korvain9/logboek.sqlite");
+        EXPECT_EQ(k.lokaal.Pad(), map + "/data/korvain9/logboek.sqlite");
         EXPECT_EQ(k.gedeeldGenoemd, !g.gedeeld.empty());
         EXPECT_EQ(k.gedeeld ? k.gedeeld->Tekst() : "", g.gedeeld);
         EXPECT_EQ(k.fout, "");
@@ -250,14 +251,14 @@ TEST_F(Keuze, ThePasswordOfAnUnreachableServerIsInNoMessage) {
     // Through the post-transfer step: the row waits locally, the warning names no password.
     logboek::TNaOverdracht::VergeetWaarschuwingen();
     TLogboekKeuze keuze;
-    keuze.lokaal = TLogboekAdres::SQLite(map.Pad() + "/logboek.sqlite");
+    keuze.lokaal = TLogboekAdres::SQLite(map + "/logboek.sqlite");
     keuze.gedeeldGenoemd = true;
     keuze.gedeeld = adres;
     TOverdrachtResultaat r;
     r.uitkomst = TOverdrachtUitkomst::GeenAntwoord;
     r.poort = "COM1";
     const logboek::TVastlegging v =
-        logboek::TNaOverdracht(map.Pad() + "/kopie", keuze, 1000).LegVast(r, {});
+        logboek::TNaOverdracht(map + "/kopie", keuze, 1000).LegVast(r, {});
     ASSERT_EQ(v.waarschuwingen.size(), 1u);
     EXPECT_NE(v.waarschuwingen[0].find("het gedeelde logboek"), std::string::npos);
     EXPECT_EQ(v.waarschuwingen[0].find(paswoord), std::string::npos) << v.waarschuwingen[0];

@@ -15,6 +15,7 @@
 #include "Logboek.h"
 #include "LogboekTestSteun.h"
 #include "LogboekVelden.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ using logboektest::VolleRij;
 class Opslag : public ::testing::TestWithParam<Database> {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(map.Pad().empty());
-        db = std::make_unique<LegeDatabase>(GetParam(), map.Pad());
+        db = std::make_unique<LegeDatabase>(GetParam(), map);
         ASSERT_TRUE(db->Klaar()) << db->Fout();
     }
 
@@ -39,7 +39,8 @@ protected:
         return uit;
     }
 
-    logboektest::TijdelijkeMap map;
+    TijdelijkeMap tijdelijk{"korvain9-logboek"};
+    const std::string map = tijdelijk.Pad().string();
     std::unique_ptr<LegeDatabase> db;
 };
 
@@ -274,22 +275,22 @@ TEST_P(Opslag, ANewLedgerGetsTheCurrentSchemaAndOneOfANewerProgramIsLeftAlone) {
 }
 
 TEST_P(Opslag, FourProcessesWriting250RowsEachAtOnceLoseNone) {
-    std::vector<std::string> zet{"XDG_DATA_HOME=" + map.Pad() + "/data",
-                                 "XDG_CONFIG_HOME=" + map.Pad() + "/config"};
+    std::vector<std::string> zet{"XDG_DATA_HOME=" + map + "/data",
+                                 "XDG_CONFIG_HOME=" + map + "/config"};
     if (GetParam() == Database::SQLite) {
         // The local ledger, where the step writes without a shared one.
         zet.push_back("KORVAIN9_LOGBOEK=");
     } else {
         zet.push_back("KORVAIN9_LOGBOEK=" + db->Uri());
     }
-    const std::string klaar = map.Pad() + "/klaar";
+    const std::string klaar = map + "/klaar";
     std::vector<std::unique_ptr<KindProces>> schrijvers;
     KindProces::Opties opties;
     opties.zet = zet;
     for (int p = 0; p < 4; ++p) {
         schrijvers.push_back(std::make_unique<KindProces>(
             std::vector<std::string>{KORVAIN9_LOGBOEK_SCHRIJVER, "250",
-                                     map.Pad() + "/klaar" + std::to_string(p)},
+                                     map + "/klaar" + std::to_string(p)},
             opties));
         ASSERT_TRUE(schrijvers.back()->Gestart());
     }
@@ -307,7 +308,7 @@ TEST_P(Opslag, FourProcessesWriting250RowsEachAtOnceLoseNone) {
 
     const logboek::TLogboekAdres adres =
         GetParam() == Database::SQLite
-            ? logboek::TLogboekAdres::SQLite(map.Pad() + "/data/korvain9/logboek.sqlite")
+            ? logboek::TLogboekAdres::SQLite(map + "/data/korvain9/logboek.sqlite")
             : db->Adres();
     TLogboek logboek(adres, false);
     ASSERT_TRUE(logboek.Open()) << logboek.Fout();

@@ -55,16 +55,6 @@ std::string Naam(Database d) {
     return d == Database::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-TijdelijkeMap::TijdelijkeMap() {
-    std::string sjabloon = (fs::temp_directory_path() / "korvain9-logboek-XXXXXX").string();
-    if (::mkdtemp(sjabloon.data()) != nullptr) pad_ = sjabloon;
-}
-
-TijdelijkeMap::~TijdelijkeMap() {
-    std::error_code fout;
-    if (!pad_.empty()) fs::remove_all(pad_, fout);
-}
-
 std::string PgServerAdres() {
     std::ifstream f(KORVAIN9_TEST_PG_MAP "/adres");
     std::string uri;

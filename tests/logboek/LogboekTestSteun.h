@@ -15,19 +15,6 @@ enum class Database { SQLite, PostgreSQL };
 
 std::string Naam(Database d);
 
-// A temporary folder, removed with everything in it when the object goes.
-class TijdelijkeMap {
-public:
-    TijdelijkeMap();
-    ~TijdelijkeMap();
-    TijdelijkeMap(const TijdelijkeMap&) = delete;
-    TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;
-    [[nodiscard]] const std::string& Pad() const { return pad_; }
-
-private:
-    std::string pad_;
-};
-
 // The URI of the tests' PostgreSQL server (its database "logboek"); empty when the server was
 // not started.
 [[nodiscard]] std::string PgServerAdres();
