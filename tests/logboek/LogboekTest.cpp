@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -323,5 +324,75 @@ TEST_P(Opslag, FourProcessesWriting250RowsEachAtOnceLoseNone) {
 INSTANTIATE_TEST_SUITE_P(Databases, Opslag,
                          ::testing::Values(Database::SQLite, Database::PostgreSQL),
                          [](const auto& info) { return logboektest::Naam(info.param); });
+
+}  // namespace
+
+namespace {
+
+// A ledger as the first version of the program left it: its table as written then, with a
+// row. Every later program must read it (and bring it up to its own version) as it is.
+TEST(Migratie, ALedgerOfTheFirstVersionIsReadAndKept) {
+    TijdelijkeMap tijdelijk{"korvain9-migratie"};
+    const std::string pad = tijdelijk.Pad().string() + "/logboek.sqlite";
+    const LegeDatabase db(Database::SQLite, tijdelijk.Pad().string());
+    const char* const versie1[] = {
+        "CREATE TABLE overdrachten (id INTEGER PRIMARY KEY, uuid TEXT NOT NULL UNIQUE, tijd TEXT "
+        "NOT NULL, programma TEXT NOT NULL DEFAULT '', versie TEXT NOT NULL DEFAULT '', gebruiker "
+        "TEXT NOT NULL DEFAULT '', host TEXT NOT NULL DEFAULT '', poort TEXT NOT NULL DEFAULT '', "
+        "apparaat TEXT NOT NULL DEFAULT '', usb_id TEXT NOT NULL DEFAULT '', usb_fabrikant TEXT "
+        "NOT "
+        "NULL DEFAULT '', usb_product TEXT NOT NULL DEFAULT '', usb_serienummer TEXT NOT NULL "
+        "DEFAULT '', usb_pad TEXT NOT NULL DEFAULT '', richting TEXT NOT NULL DEFAULT '', soort "
+        "TEXT NOT NULL DEFAULT '', uitkomst TEXT NOT NULL DEFAULT '', oorzaak TEXT NOT NULL "
+        "DEFAULT "
+        "'', duur_ms BIGINT NOT NULL DEFAULT 0, bytes BIGINT NOT NULL DEFAULT 0, fabriekscode TEXT "
+        "NOT NULL DEFAULT '', oproepcode TEXT NOT NULL DEFAULT '', ident TEXT NOT NULL DEFAULT '', "
+        "softwareversie TEXT NOT NULL DEFAULT '', sha256 TEXT NOT NULL DEFAULT '', backup TEXT NOT "
+        "NULL DEFAULT '', verschillen BIGINT, plan TEXT NOT NULL DEFAULT '', plan_sha256 TEXT NOT "
+        "NULL DEFAULT '', run TEXT NOT NULL DEFAULT '', wacht INTEGER NOT NULL DEFAULT 0)",
+        "INSERT INTO overdrachten (uuid, tijd, programma, richting, uitkomst, fabriekscode, "
+        "verschillen, wacht) VALUES ('0f0f0f0f-1111-4222-8333-444444444444', "
+        "'2026-01-02T03:04:05.006Z', 'korvain9-cli', 'gecontroleerd', 'gelukt', '051048', 2, 1)",
+        "PRAGMA user_version = 1",
+    };
+    for (const char* sql : versie1) ASSERT_EQ(db.VoerUit(sql), "") << sql;
+
+    TLogboek logboek(db.Adres(), false);
+    ASSERT_TRUE(logboek.Open()) << logboek.Fout();
+    EXPECT_EQ(logboek.SchemaVersie(), TLogboek::kSchemaVersie);
+    const auto rij = logboek.Rij("0f0f0f0f");
+    ASSERT_TRUE(rij) << logboek.Fout();
+    EXPECT_EQ(rij->tijd, "2026-01-02T03:04:05.006Z");
+    EXPECT_EQ(rij->richting, "gecontroleerd");
+    EXPECT_EQ(rij->fabriekscode, "051048");
+    EXPECT_EQ(rij->verschillen, 2);
+    EXPECT_TRUE(rij->wacht);
+    // And it takes new rows.
+    EXPECT_TRUE(logboek.Schrijf(VolleRij(1))) << logboek.Fout();
+    EXPECT_EQ(logboek.Zoek({})->size(), 2u);
+}
+
+// A SQLite file without the ledger's table (version 0, as SQLite makes an empty database) gets
+// the table; one that is not a database at all is left alone.
+TEST(Migratie, AnEmptyDatabaseGetsTheTableAndAForeignFileIsLeftAlone) {
+    TijdelijkeMap tijdelijk{"korvain9-migratie"};
+    const LegeDatabase db(Database::SQLite, tijdelijk.Pad().string());
+    ASSERT_EQ(db.VoerUit("CREATE TABLE iets_anders (x INTEGER)"), "");
+    {
+        TLogboek logboek(db.Adres());
+        ASSERT_TRUE(logboek.Open()) << logboek.Fout();
+        EXPECT_EQ(logboek.SchemaVersie(), TLogboek::kSchemaVersie);
+        EXPECT_TRUE(logboek.Schrijf(VolleRij(1)));
+    }
+    EXPECT_EQ(db.Waarde("SELECT COUNT(*) FROM iets_anders"), "0");
+
+    const std::string tekst = tijdelijk.Pad().string() + "/tekst.sqlite";
+    std::ofstream(tekst) << std::string(2000, 'k');
+    TLogboek vreemd(logboek::TLogboekAdres::SQLite(tekst));
+    EXPECT_FALSE(vreemd.Open());
+    EXPECT_NE(vreemd.Fout().find(tekst), std::string::npos) << vreemd.Fout();
+    std::ifstream f(tekst);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), std::string(2000, 'k'));
+}
 
 }  // namespace
