@@ -174,14 +174,13 @@ TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
     }
     if (!u.gedeeldFout.empty() && EersteKeer(gGedeeldGemeld)) {
         v.waarschuwingen.push_back(
-            "het gedeelde logboek nam de overdracht niet aan: " + u.gedeeldFout +
-            (u.opgeslagen ? "; ze wacht in het lokale logboek tot een volgende overdracht of "
-                            "korvain9-cli logboek --synchroniseer"
+            "het gedeelde logboek kan niet gebruikt worden: " + u.gedeeldFout +
+            (u.opgeslagen ? "; de regel wacht in het lokale logboek tot een volgende overdracht "
+                            "of korvain9-cli logboek --synchroniseer"
                           : ""));
     }
     if (!u.opgeslagen && EersteKeer(gLogboekGemeld)) {
-        v.waarschuwingen.push_back("de overdracht kon niet in het logboek geschreven worden: " +
-                                   u.fout);
+        v.waarschuwingen.push_back("het logboek kon niet geschreven worden: " + u.fout);
     }
     return v;
 }

@@ -205,7 +205,7 @@ TEST_F(LogboekRadio, RowsWrittenWhileTheServerIsDownArriveOnceAfterSynchronising
         SCOPED_TRACE(args[0]);
         u = Draai(args, server.Uri());
         EXPECT_EQ(u.code, 0) << u.fout;
-        EXPECT_NE(u.fout.find("het gedeelde logboek nam de overdracht niet aan"), std::string::npos)
+        EXPECT_NE(u.fout.find("het gedeelde logboek kan niet gebruikt worden"), std::string::npos)
             << u.fout;
         EXPECT_NE(u.fout.find("wacht in het lokale logboek"), std::string::npos);
         EXPECT_EQ(u.fout.find(paswoord), std::string::npos) << u.fout;

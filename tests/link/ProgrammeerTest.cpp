@@ -867,8 +867,14 @@ TEST_F(Programmeer, AnUnwritableBackupFolderIsToldOnceAndTheTransferStands) {
             Wacht([&] { return dialoog->Label3->text() == "2060 : bytes gelezen."; }, 20000));
         EXPECT_TRUE(std::equal(radio.begin(), radio.end(), EEprom.begin()));
         VerwachtRust();
-        // Told once, the first time, with the folder and the cause; not again.
-        ASSERT_EQ(meldingen.size(), 1u);
+        // Told once, the first time, with the folder and the cause; not again. The ledger,
+        // which lives under the same folder, cannot be written either: told once too.
+        ASSERT_EQ(meldingen.size(), 2u);
+        EXPECT_EQ(meldingen[1].titel, "Waarschuwing!");
+        EXPECT_TRUE(meldingen[1].tekst.startsWith(
+            "De overdracht is gelukt, maar het logboek kon niet geschreven worden: " + bestand +
+            "/korvain9/logboek.sqlite: "))
+            << meldingen[1].tekst.toStdString();
         EXPECT_EQ(meldingen[0].titel, "Waarschuwing!");
         EXPECT_TRUE(
             meldingen[0].tekst.startsWith("De overdracht is gelukt, maar de reservekopie "

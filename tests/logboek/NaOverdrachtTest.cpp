@@ -360,7 +360,7 @@ TEST_F(NaOverdracht, ADamagedLedgerIsToldOnceAndTheBackupIsStillWritten) {
     EXPECT_FALSE(eerste.backup.empty());
     EXPECT_EQ(Bestanden(basis / "kopie").size(), 1u);
     ASSERT_EQ(eerste.waarschuwingen.size(), 1u);
-    const std::string begin = "de overdracht kon niet in het logboek geschreven worden: ";
+    const std::string begin = "het logboek kon niet geschreven worden: ";
     EXPECT_EQ(eerste.waarschuwingen[0].rfind(begin, 0), 0u) << eerste.waarschuwingen[0];
     EXPECT_NE(eerste.waarschuwingen[0].find(LogboekPad()), std::string::npos);
     EXPECT_TRUE(eerste.rij.uuid.empty());
