@@ -362,8 +362,10 @@ std::string OpdrachtHulp(const Opdracht& op) {
     }
     uit += "\n" + Omgebroken(op.uitleg, 0);
     uit += "\nVoorbeeld: " + std::string(op.voorbeeld) + "\n";
+    // The block on ports, progress and Ctrl+C is for the commands that run a transfer (those
+    // with --stil), not for one that only names a port, such as logboek.
     const bool radio = std::any_of(op.opties.begin(), op.opties.end(),
-                                   [](const OptieDefinitie& d) { return d.naam == "--poort"; });
+                                   [](const OptieDefinitie& d) { return d.naam == "--stil"; });
     if (radio) uit += kRadioOpties;
     return uit;
 }

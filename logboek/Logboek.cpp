@@ -77,6 +77,11 @@ struct TStap {
 const TStap kStappen[] = {{std::begin(kVersie1), std::end(kVersie1)}};
 static_assert(std::size(kStappen) == TLogboek::kSchemaVersie);
 
+// This object's connection, made on the thread that uses it.
+QSqlDatabase Verbinding(const std::string& naam) {
+    return QSqlDatabase::database(QString::fromStdString(naam), false);
+}
+
 std::string Regel(QString tekst) {
     tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return tekst.simplified().toStdString();
@@ -148,7 +153,7 @@ TLogboek::TLogboek(const TLogboekAdres& adres, bool maken, int bezigWachtMs)
 
 TLogboek::~TLogboek() {
     {
-        QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+        QSqlDatabase db = Verbinding(verbinding_);
         if (db.isValid()) db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromStdString(verbinding_));
@@ -254,7 +259,7 @@ bool VoerStappenUit(QSqlQuery& q, int van, const QString& sleutel, QSqlError& fo
 }  // namespace
 
 bool TLogboek::MigreerSQLite() {
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     QSqlQuery q(db);
     const auto versie = [&q]() -> std::optional<int> {
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return std::nullopt;
@@ -294,7 +299,7 @@ bool TLogboek::MigreerSQLite() {
 }
 
 bool TLogboek::MigreerPostgreSQL() {
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     {
         QSqlQuery q(db);
         if (q.exec(QStringLiteral("SELECT versie FROM ") + QLatin1String(kVersieTabel)) &&
@@ -340,7 +345,7 @@ bool TLogboek::MigreerPostgreSQL() {
 
 bool TLogboek::Schrijf(const TLogboekRij& rij) {
     if (!open_) return false;
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     QString kolommen;
     QString plaatsen;
     for (const TVeld& v : Velden()) {
@@ -359,7 +364,7 @@ bool TLogboek::Schrijf(const TLogboekRij& rij) {
 
 std::optional<std::vector<TLogboekRij>> TLogboek::Zoek(const TZoekOpdracht& z) {
     if (!open_) return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     QStringList voorwaarden;
     QVariantList waarden;
     if (!z.radio.empty()) {
@@ -407,7 +412,7 @@ std::optional<std::vector<TLogboekRij>> TLogboek::Zoek(const TZoekOpdracht& z) {
 
 std::optional<TLogboekRij> TLogboek::Rij(const std::string& sleutel) {
     if (!open_) return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const bool getal = !sleutel.empty() && sleutel.size() <= 18 &&
@@ -449,7 +454,7 @@ std::optional<TLogboekRij> TLogboek::Rij(const std::string& sleutel) {
 
 std::optional<std::vector<TLogboekRij>> TLogboek::Wachtend() {
     if (!open_) return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT ") + Kolommen() + QStringLiteral(" FROM ") +
@@ -464,7 +469,7 @@ std::optional<std::vector<TLogboekRij>> TLogboek::Wachtend() {
 
 bool TLogboek::Verzonden(const std::string& uuid) {
     if (!open_) return false;
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE ") + QLatin1String(kTabel) +
               QStringLiteral(" SET wacht = 0 WHERE uuid = ?"));
@@ -475,7 +480,7 @@ bool TLogboek::Verzonden(const std::string& uuid) {
 
 std::optional<std::int64_t> TLogboek::AantalWachtend() {
     if (!open_) return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(kTabel) +
                 QStringLiteral(" WHERE wacht = 1")) ||
@@ -487,7 +492,7 @@ std::optional<std::int64_t> TLogboek::AantalWachtend() {
 }
 
 std::optional<int> TLogboek::SchemaVersie() {
-    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(verbinding_), false);
+    QSqlDatabase db = Verbinding(verbinding_);
     if (!db.isOpen()) return std::nullopt;
     QSqlQuery q(db);
     const bool ok =

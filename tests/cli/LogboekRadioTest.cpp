@@ -2,6 +2,7 @@
 // read, a programming run, its read-back and a verification, and for a port that failed; and
 // a shared PostgreSQL ledger whose server stops in the middle of the work: the rows wait
 // locally and arrive after --synchroniseer, each exactly once.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,30 @@ TEST_F(LogboekRadio, EveryTransferOfTheCommandLineLeavesItsRow) {
     }
     // Every backup made belongs to a row.
     EXPECT_EQ(backups.size(), 4u);
+}
+
+// A ledger that cannot be written (here a file that is no database) never stops a transfer:
+// the image is written, the exit code is that of the transfer, and the cause is told.
+TEST_F(LogboekRadio, ADamagedLedgerIsToldAndTheTransferStillSucceeds) {
+    const Bytes radio = Willekeurig(41);
+    RadioSim sim(radio, {});
+    ASSERT_TRUE(sim.Klaar());
+    fs::create_directories(data / "korvain9");
+    const std::string onzin(3000, 'q');
+    std::ofstream(data / "korvain9/logboek.sqlite") << onzin;
+
+    const CliUitkomst u = Draai({"lees", "-o", "radio.bin", "--poort", sim.Poort()});
+    EXPECT_EQ(u.code, 0) << u.fout;
+    std::ifstream f(werk / "radio.bin", std::ios::binary);
+    EXPECT_TRUE(Bytes(std::istreambuf_iterator<char>(f), {}) == radio);
+    EXPECT_EQ(u.fout.rfind("korvain9-cli: lees: het logboek kon niet geschreven worden: " +
+                               (data / "korvain9/logboek.sqlite").string() + ": ",
+                           0),
+              0u)
+        << u.fout;
+    EXPECT_EQ(std::count(u.fout.begin(), u.fout.end(), '\n'), 1);
+    std::ifstream logboek(data / "korvain9/logboek.sqlite", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(logboek), {}), onzin);
 }
 
 // A PostgreSQL server of this test's own, so that stopping it disturbs no other test.

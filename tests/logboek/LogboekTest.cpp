@@ -2,6 +2,7 @@
 // uuid is kept once, the searches, finding one row, rows waiting for the shared ledger, the
 // schema's version, and several processes writing at once.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -10,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include "KindProces.h"
 #include "Logboek.h"
 #include "LogboekTestSteun.h"
 #include "LogboekVelden.h"
+#include "NaOverdracht.h"
 #include "TijdelijkeMap.h"
 
 namespace {
@@ -319,6 +324,54 @@ TEST_P(Opslag, FourProcessesWriting250RowsEachAtOnceLoseNone) {
     std::set<std::string> uuids;
     for (const TLogboekRij& r : *rijen) uuids.insert(r.uuid);
     EXPECT_EQ(uuids.size(), 1000u);
+}
+
+// A fleet run in one process: sixteen threads, each recording its radios through the step
+// with connections of its own.
+TEST_P(Opslag, SixteenThreadsOfOneProcessWritingAtOnceLoseNone) {
+    logboek::TLogboekKeuze keuze;
+    keuze.lokaal = GetParam() == Database::SQLite
+                       ? db->Adres()
+                       : logboek::TLogboekAdres::SQLite(map + "/lokaal.sqlite");
+    if (GetParam() == Database::PostgreSQL) {
+        keuze.gedeeldGenoemd = true;
+        keuze.gedeeld = db->Adres();
+    }
+    constexpr int kDraden = 16;
+    constexpr int kPerDraad = 20;
+    std::atomic<int> geschreven{0};
+    std::atomic<int> waarschuwingen{0};
+    // Qt threads, as a program that runs its fleet in threads makes them.
+    std::vector<std::unique_ptr<QThread>> draden;
+    for (int d = 0; d < kDraden; ++d) {
+        draden.emplace_back(QThread::create([&, d] {
+            const logboek::TNaOverdracht stap(map + "/kopie", keuze, 10000);
+            for (int i = 0; i < kPerDraad; ++i) {
+                TOverdrachtResultaat r;
+                r.uitkomst = TOverdrachtUitkomst::Verbroken;
+                r.poort = "/dev/ttyUSB" + std::to_string(d);
+                logboek::TOverdrachtContext context;
+                context.run = "run-1";
+                const logboek::TVastlegging v = stap.LegVast(r, context);
+                if (!v.rij.uuid.empty() && !v.rij.wacht) ++geschreven;
+                waarschuwingen += static_cast<int>(v.waarschuwingen.size());
+            }
+        }));
+        draden.back()->start();
+    }
+    for (auto& t : draden) EXPECT_TRUE(t->wait(QDeadlineTimer(120000)));
+    EXPECT_EQ(geschreven, kDraden * kPerDraad);
+    EXPECT_EQ(waarschuwingen, 0);
+    TLogboek logboek(db->Adres(), false);
+    ASSERT_TRUE(logboek.Open()) << logboek.Fout();
+    TZoekOpdracht z;
+    z.poorten = {"/dev/ttyUSB15"};
+    EXPECT_EQ(logboek.Zoek(z)->size(), static_cast<std::size_t>(kPerDraad));
+    const auto alle = logboek.Zoek({});
+    ASSERT_TRUE(alle);
+    std::set<std::string> uuids;
+    for (const TLogboekRij& r : *alle) uuids.insert(r.uuid);
+    EXPECT_EQ(uuids.size(), static_cast<std::size_t>(kDraden * kPerDraad));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, Opslag,
