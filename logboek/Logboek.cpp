@@ -20,8 +20,9 @@ constexpr const char* kTabel = "overdrachten";
 constexpr const char* kVersieTabel = "logboek_versie";
 // The lock two programs take before they migrate a shared ledger.
 constexpr const char* kMigratieSlot = "SELECT pg_advisory_xact_lock(7412690901)";
-// How long a connection to an unreachable server may take, unless the address says.
-constexpr const char* kStandaardWachtS = "5";
+// How long a connection to an unreachable server may take, unless the address says: the row
+// is written after every transfer, also in the editor's window, which waits this long at most.
+constexpr const char* kStandaardWachtS = "3";
 
 std::atomic<unsigned> gVerbindingen{0};
 
