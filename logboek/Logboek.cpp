@@ -269,34 +269,31 @@ bool TLogboek::MigreerSQLite() {
     std::optional<int> v = versie();
     if (!v) return Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
     if (*v == kSchemaVersie) return true;
-    if (*v > kSchemaVersie) {
-        return Mislukt("is van een nieuwere versie van het programma (schema " +
-                           std::to_string(*v) + ", dit programma kent " +
-                           std::to_string(kSchemaVersie) + ")",
-                       {});
-    }
+    if (*v > kSchemaVersie) return Nieuwer(*v);
     // One program migrates; one that started at the same time waits and finds it done.
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         return Mislukt("kan niet bijgewerkt worden", Oorzaak(q.lastError()));
     }
     v = versie();
     QSqlError fout;
-    if (v && *v < kSchemaVersie &&
-        VoerStappenUit(q, *v, QStringLiteral("INTEGER PRIMARY KEY"), fout)) {
-        if (q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersie)) &&
-            q.exec(QStringLiteral("COMMIT"))) {
-            return true;
-        }
-        fout = q.lastError();
-    } else if (v && *v == kSchemaVersie) {
-        if (q.exec(QStringLiteral("COMMIT"))) return true;
-        fout = q.lastError();
-    } else if (!v) {
-        fout = q.lastError();
+    bool ok = v.has_value();
+    if (ok && *v < kSchemaVersie) {
+        ok = VoerStappenUit(q, *v, QStringLiteral("INTEGER PRIMARY KEY"), fout) &&
+             q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersie));
     }
+    if (ok && *v <= kSchemaVersie && q.exec(QStringLiteral("COMMIT"))) return true;
+    if (fout.type() == QSqlError::NoError) fout = q.lastError();
     QSqlQuery terug(db);
     terug.exec(QStringLiteral("ROLLBACK"));
+    if (ok && *v > kSchemaVersie) return Nieuwer(*v);
     return Mislukt("kan niet bijgewerkt worden", Oorzaak(fout));
+}
+
+bool TLogboek::Nieuwer(int versie) {
+    return Mislukt("is van een nieuwere versie van het programma (schema " +
+                       std::to_string(versie) + ", dit programma kent " +
+                       std::to_string(kSchemaVersie) + ")",
+                   {});
 }
 
 bool TLogboek::MigreerPostgreSQL() {
@@ -307,12 +304,7 @@ bool TLogboek::MigreerPostgreSQL() {
             q.next()) {
             const int v = q.value(0).toInt();
             if (v == kSchemaVersie) return true;
-            if (v > kSchemaVersie) {
-                return Mislukt("is van een nieuwere versie van het programma (schema " +
-                                   std::to_string(v) + ", dit programma kent " +
-                                   std::to_string(kSchemaVersie) + ")",
-                               {});
-            }
+            if (v > kSchemaVersie) return Nieuwer(v);
         }
     }
     if (!db.transaction()) return Mislukt("kan niet bijgewerkt worden", Oorzaak(db.lastError()));
@@ -336,7 +328,7 @@ bool TLogboek::MigreerPostgreSQL() {
     if (!ok && fout.type() == QSqlError::NoError) fout = q.lastError();
     if (ok && v > kSchemaVersie) {
         db.rollback();
-        return Mislukt("is van een nieuwere versie van het programma", {});
+        return Nieuwer(v);
     }
     if (ok && db.commit()) return true;
     if (ok) fout = db.lastError();

@@ -75,6 +75,8 @@ private:
     bool MigreerSQLite();
     bool MigreerPostgreSQL();
     bool Mislukt(const std::string& wat, const std::string& oorzaak);
+    // The ledger has a schema version newer than this program knows: it is left alone.
+    bool Nieuwer(int versie);
     [[nodiscard]] std::string Verborgen(std::string tekst) const;
 
     TLogboekAdres adres_;
