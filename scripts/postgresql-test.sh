@@ -41,6 +41,8 @@ start() {
 
 case "$opdracht" in
   init)
+    # A server left behind by a run that was killed goes first.
+    if [ -f "$map/cluster" ]; then "$0" remove "$map"; fi
     mkdir -p "$map"
     cluster=$(mktemp -d /tmp/korvain9-pg-XXXXXX)
     chmod 700 "$cluster"
