@@ -19,6 +19,7 @@
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
 #include "Vergelijking.h"
+#include "Versie.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
@@ -100,12 +101,14 @@ std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
 // warnings are told as lines and change nothing else. Answers the backup's path, empty when
 // none was written.
 std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& radio, Omgeving& o,
-                    const std::string& opdracht) {
+                    const std::string& opdracht, std::optional<std::size_t> verschillen) {
     logboek::TOverdrachtContext context;
     context.programma = "korvain9-cli";
+    context.versie = std::string(ProgrammaVersie());
     context.doel = doel;
     context.spoorBestand = radio.spoorBestand;
     context.spoorToevoegen = radio.overdrachten++ > 0;
+    context.verschillen = verschillen;
     const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
     for (const std::string& w : v.waarschuwingen) Melding(o, opdracht, w, kGelukt);
     return v.backup;
@@ -144,8 +147,9 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
 // else nothing.
 std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& radio,
                                 Omgeving& o, const std::string& opdracht,
-                                std::string* kopie = nullptr) {
-    const std::string pad = LegVast(r, doel, radio, o, opdracht);
+                                std::string* kopie = nullptr,
+                                std::optional<std::size_t> verschillen = std::nullopt) {
+    const std::string pad = LegVast(r, doel, radio, o, opdracht, verschillen);
     if (kopie) *kopie = pad;
     if (r.Gelukt() && radio.link.Signaal() == 0) return std::nullopt;
     return Mislukt(r, radio.link.Signaal(), o, opdracht);
@@ -176,14 +180,20 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
                     const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
                     const std::string& opdracht) {
     const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
-    if (const auto code = NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht)) {
+    // Compared before it is recorded: the record says whether the radio checked out.
+    std::vector<AdresVerschil> v;
+    if (r.Gelukt()) {
+        eeprom::Image a{};
+        eeprom::Image b{};
+        std::copy(verwacht.begin(), verwacht.end(), a.begin());
+        std::copy(r.image.begin(), r.image.end(), b.begin());
+        v = VerschillendeAdressen(a, b, verwacht.size());
+    }
+    if (const auto code =
+            NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht, nullptr,
+                         r.Gelukt() ? std::optional<std::size_t>(v.size()) : std::nullopt)) {
         return *code;
     }
-    eeprom::Image a{};
-    eeprom::Image b{};
-    std::copy(verwacht.begin(), verwacht.end(), a.begin());
-    std::copy(r.image.begin(), r.image.end(), b.begin());
-    const std::vector<AdresVerschil> v = VerschillendeAdressen(a, b, verwacht.size());
     std::string fout;
     if (!SchrijfUitvoer({}, AdresLijst(v), o.uit, fout))
         return Melding(o, opdracht, fout, kInvoerFout);

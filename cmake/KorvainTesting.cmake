@@ -26,7 +26,9 @@ function(korvain_add_test)
   set(launcher /usr/bin/env
     "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
-    "XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-toestand")
+    "XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-toestand"
+    # No test writes to a ledger the developer has set up: an empty name means none.
+    "KORVAIN9_LOGBOEK=")
   if(T_GUI)
     list(APPEND launcher "QT_QPA_PLATFORM=offscreen")
     # The widget tests' Qt environment sets up the program's face and translations.

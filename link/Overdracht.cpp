@@ -15,7 +15,6 @@
 #include "Systeemfout.h"
 #include "VaComm.h"
 #include "VaConst.h"
-#include "VaSerialDevice.h"
 #include "VaUtils.h"
 
 namespace {
@@ -148,21 +147,23 @@ void TOverdracht::Schrijf(const std::uint8_t* data, int count) {
 bool TOverdracht::Open(Stand stand) {
     stand_ = stand;
     afbreken_ = false;
+    beginMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+    beginKlok_ = std::chrono::steady_clock::now();
+    apparaat_.clear();
     spoor_.reset();
     if (spoorAan_) {
         spoor_ = std::make_shared<TSpoor>();
         spoor_->Begin();
-        spoor_->grootte = grootte_;
     }
     try {
         poort_->OpenPort();
-        if (spoor_) {
-            spoor_->apparaat =
-                VaResolveDeviceName(VaFormat(poort_->DeviceName(), poort_->PortNum()));
-            Noteer("poort geopend: " + spoor_->apparaat);
-        }
+        apparaat_ = poort_->DevicePath();
+        Noteer("poort geopend: " + apparaat_);
         return true;
     } catch (const EVaCommError& e) {
+        apparaat_ = poort_->LastOpenPath();
         Noteer(std::string("poort openen mislukt: ") + e.what());
         TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
         // The device could not be opened (else a setting was refused: the port's text says it).
@@ -214,6 +215,12 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
     r.uitkomst = uitkomst;
     r.poort = poortNaam_;
     r.aantal = LeesModus() ? teller_ : verzonden_;
+    r.beginMs = beginMs_;
+    r.duurMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - beginKlok_)
+                   .count();
+    r.apparaat = apparaat_;
+    r.grootte = grootte_;
     const std::string& p = poortNaam_;
     switch (uitkomst) {
         case TOverdrachtUitkomst::Gelukt:

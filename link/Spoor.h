@@ -27,9 +27,6 @@ struct TSpoorRegel {
 
 class TSpoor {
 public:
-    // What it is a trace of: the device opened, and the EEPROM size of the transfer.
-    std::string apparaat;
-    int grootte = 0;
 
     // Starts a new trace: empty, the clock at zero.
     void Begin();

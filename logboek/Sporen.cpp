@@ -44,6 +44,24 @@ std::string PoortDeel(const std::string& poort) {
     return s.empty() ? "poort" : s;
 }
 
+std::string Adapter(const std::string& apparaat) {
+    if (apparaat.empty()) return "onbekend";
+    const poorten::TUsbIdentiteit id = poorten::UsbIdentiteit(apparaat);
+    if (!id.bestaat) return "niet meer aanwezig";
+    std::string s = id.apparaat;
+    if (!id.stuurprogramma.empty()) s += ", " + id.stuurprogramma;
+    if (id.usb) {
+        s += ", " + id.VendorProduct();
+        if (!id.fabrikant.empty()) s += ", " + id.fabrikant;
+        if (!id.productNaam.empty()) s += ", " + id.productNaam;
+        if (!id.serienummer.empty()) s += ", serienr. " + id.serienummer;
+    }
+    if (!id.byPath.empty()) s += ", aansluiting " + id.Aansluiting();
+    return s;
+}
+
+}  // namespace
+
 std::string UitkomstTekst(TOverdrachtUitkomst u) {
     switch (u) {
         case TOverdrachtUitkomst::Gelukt:
@@ -64,24 +82,6 @@ std::string UitkomstTekst(TOverdrachtUitkomst u) {
     return "afgebroken";
 }
 
-std::string Adapter(const std::string& apparaat) {
-    if (apparaat.empty()) return "onbekend";
-    const poorten::TUsbIdentiteit id = poorten::UsbIdentiteit(apparaat);
-    if (!id.bestaat) return "niet meer aanwezig";
-    std::string s = id.apparaat;
-    if (!id.stuurprogramma.empty()) s += ", " + id.stuurprogramma;
-    if (id.usb) {
-        s += ", " + id.VendorProduct();
-        if (!id.fabrikant.empty()) s += ", " + id.fabrikant;
-        if (!id.productNaam.empty()) s += ", " + id.productNaam;
-        if (!id.serienummer.empty()) s += ", serienr. " + id.serienummer;
-    }
-    if (!id.byPath.empty()) s += ", aansluiting " + id.Aansluiting();
-    return s;
-}
-
-}  // namespace
-
 std::string SporenMap() {
     const char* xdg = std::getenv("XDG_STATE_HOME");
     if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + kSubMap;
@@ -95,10 +95,9 @@ TSpoorKop SpoorKop(const TOverdrachtResultaat& r, const std::string& programma) 
     kop.Zet("programma", programma);
     if (r.spoor) kop.Zet("begin", SpoorTijd(r.spoor->BeginTijd()));
     kop.Zet("poort", r.poort);
-    const std::string apparaat = r.spoor ? r.spoor->apparaat : std::string();
-    kop.Zet("apparaat", Adapter(apparaat));
+    kop.Zet("apparaat", Adapter(r.apparaat));
     kop.Zet("richting", r.richting == TOverdrachtRichting::Lezen ? "lezen" : "programmeren");
-    if (r.spoor && r.spoor->grootte > 0) kop.Zet("grootte", std::to_string(r.spoor->grootte));
+    if (r.grootte > 0) kop.Zet("grootte", std::to_string(r.grootte));
     kop.Zet("uitkomst", UitkomstTekst(r.uitkomst));
     kop.Zet("bytes", std::to_string(r.aantal));
     if (!r.Tekst().empty()) kop.Zet("oorzaak", r.Tekst());

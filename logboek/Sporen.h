@@ -21,6 +21,9 @@ constexpr std::size_t kSporenBewaard = 20;
 // HOME names a folder.
 [[nodiscard]] std::string SporenMap();
 
+// How a transfer ended, as the trace and the ledger write it: "gelukt", "geen antwoord", ...
+[[nodiscard]] std::string UitkomstTekst(TOverdrachtUitkomst u);
+
 // The header of a transfer's trace: program, start, port, device and adapter, direction,
 // size and how it ended.
 [[nodiscard]] TSpoorKop SpoorKop(const TOverdrachtResultaat& r, const std::string& programma);

@@ -34,13 +34,13 @@ TOverdrachtResultaat Resultaat(TOverdrachtUitkomst uitkomst, long long ms = 0,
     spoor->Begin();
     spoor->ZetBeginTijd(std::chrono::system_clock::from_time_t(1'800'000'000) +
                         std::chrono::milliseconds(ms));
-    spoor->grootte = 2048;
     const std::uint8_t verzoek[] = {0xF9, 0x0F, 0xD2, 0xD2, 0xD2, 0xD2, 0x00, 0x00, 0x08, 0x00};
     spoor->VoegToe(100, TSpoorSoort::Uit, verzoek, sizeof verzoek);
     TOverdrachtResultaat r;
     r.richting = richting;
     r.uitkomst = uitkomst;
     r.poort = "/dev/ttyUSB3";
+    r.grootte = 2048;
     r.spoor = spoor;
     return r;
 }
@@ -61,7 +61,11 @@ protected:
         c.programma = "test";
         c.spoorBestand = bestand;
         c.spoorToevoegen = toevoegen;
-        return TNaOverdracht((basis / "kopie").string(), map.string()).LegVast(r, c);
+        logboek::TLogboekKeuze logboek;
+        logboek.lokaal = logboek::TLogboekAdres::SQLite((basis / "logboek.sqlite").string());
+        TNaOverdracht stap((basis / "kopie").string(), logboek, 1000);
+        stap.ZetSporenMap(map.string());
+        return stap.LegVast(r, c);
     }
 
     std::vector<std::string> Namen() const {
