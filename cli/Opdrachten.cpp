@@ -12,6 +12,7 @@
 #include "LogboekOpdracht.h"
 #include "PoortOpdrachten.h"
 #include "RadioOpdrachten.h"
+#include "RapportOpdracht.h"
 #include "SettingsMap.h"
 #include "Suggestie.h"
 #include "Vergelijking.h"
@@ -182,6 +183,7 @@ const OptieDefinitie kStil{"--stil", false};
 const OptieDefinitie kControleer{"--controleer", false};
 const OptieDefinitie kRadio{"--radio", false};
 const OptieDefinitie kSpoor{"--spoor", true};
+const OptieDefinitie kMetImages{"--met-images", false};
 const std::vector<OptieDefinitie> kLogboekOpties{
     {"--radio", true}, {"--poort", true},    {"--sinds", true},
     {"--tot", true},   {"--mislukt", false}, {"--json", false},
@@ -345,6 +347,19 @@ const std::vector<Opdracht>& Opdrachten() {
          {kPoort, kRadio, kPaswoord},
          {},
          Dokter},
+        {"rapport",
+         "-o RAPPORT.tar.gz [--met-images]",
+         "Alles voor wie helpt, in een bestand om mee te sturen: de versies van programma, Qt, "
+         "kernel en distributie, wat poorten en dokter zeggen, de laatste vijf sporen en de "
+         "laatste twintig regels van het logboek. Nooit een geheim: het systeempaswoord staat "
+         "in de sporen als **, het gedeelde logboek zonder zijn wachtwoord. De inhoud van de "
+         "radio (de reservekopieen en hun bytes in de sporen) alleen met --met-images.",
+         "korvain9-cli rapport -o rapport.tar.gz",
+         0,
+         0,
+         {kUitvoerBestand, kMetImages},
+         {"-o"},
+         Rapport},
     };
     return tabel;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "Afsluitcode.h"
+#include "Bestanden.h"
 #include "Json.h"
 #include "PoortMelding.h"
 #include "QtKern.h"
@@ -119,6 +120,14 @@ std::string Label(TOordeel o) {
             break;
     }
     return "[N.V.T.]";
+}
+
+// Writes what a command prints on standard output; a failure there is the command's failure.
+int Uitvoer(const std::string& tekst, Omgeving& o, int code) {
+    std::string fout;
+    if (SchrijfUitvoer({}, tekst, o.uit, fout)) return code;
+    o.fout << "korvain9-cli: " << fout << '\n';
+    return kInvoerFout;
 }
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
@@ -285,8 +294,7 @@ std::string DokterTekst(const poorten::TDiagnose& d) {
 
 int Poorten(const Argumenten& a, Omgeving& o) {
     const poorten::TInventaris inv = poorten::LeesInventaris(SysteemWortel(), VaPortsDir());
-    o.uit << (a.Heeft("--json") ? PoortenJson(inv) : PoortenTekst(inv)) << std::flush;
-    return kGelukt;
+    return Uitvoer(a.Heeft("--json") ? PoortenJson(inv) : PoortenTekst(inv), o, kGelukt);
 }
 
 int Dokter(const Argumenten& a, Omgeving& o) {
@@ -332,10 +340,11 @@ int Dokter(const Argumenten& a, Omgeving& o) {
                                    {}});
         }
     }
-    o.uit << DokterTekst(d) << std::flush;
-    if (signaal != 0) return signaal == SIGTERM ? kBeeindigd : kOnderbroken;
-    if (geenAntwoord) return kVerbindingsFout;
-    return d.Gezond() ? kGelukt : kControleMislukt;
+    const int code = signaal != 0   ? (signaal == SIGTERM ? kBeeindigd : kOnderbroken)
+                     : geenAntwoord ? kVerbindingsFout
+                     : d.Gezond()   ? kGelukt
+                                    : kControleMislukt;
+    return Uitvoer(DokterTekst(d), o, code);
 }
 
 }  // namespace cli

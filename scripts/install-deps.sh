@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation qt6-translations-l10n
   libxtst-dev
+  zlib1g-dev
   dpkg-dev file man-db groff-base
   desktop-file-utils appstream lintian
   libqt6sql6-sqlite libqt6sql6-psql postgresql

@@ -1,0 +1,230 @@
+#include "RapportOpdracht.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <system_error>
+#include <vector>
+
+#include <sys/utsname.h>
+
+#include <QtGlobal>
+
+#include "Afsluitcode.h"
+#include "Backup.h"
+#include "Bestanden.h"
+#include "ImageFile.h"
+#include "LogboekLezen.h"
+#include "LogboekUitvoer.h"
+#include "Overdracht.h"
+#include "PoortOpdrachten.h"
+#include "SpoorTekst.h"
+#include "Sporen.h"
+#include "TarGz.h"
+#include "VaSerialDevice.h"
+#include "Versie.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kMap = "korvain9-rapport/";
+constexpr std::size_t kSporen = 5;
+constexpr std::size_t kLogboekRijen = 20;
+constexpr std::size_t kImages = 5;
+
+std::optional<std::string> LeesAlles(const std::string& pad) {
+    std::ifstream f(pad, std::ios::binary);
+    if (!f) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// PRETTY_NAME of os-release, without its quotes.
+std::string Distributie(const poorten::TSysteemWortel& wortel) {
+    for (const char* pad : {"/etc/os-release", "/usr/lib/os-release"}) {
+        const std::string tekst = wortel.Inhoud(pad).value_or("");
+        const std::size_t begin = tekst.find("PRETTY_NAME=");
+        if (begin == std::string::npos) continue;
+        std::string waarde = tekst.substr(begin + 12, tekst.find('\n', begin) - begin - 12);
+        if (waarde.size() >= 2 && (waarde.front() == '"' || waarde.front() == '\'')) {
+            waarde = waarde.substr(1, waarde.size() - 2);
+        }
+        return waarde;
+    }
+    return "onbekend";
+}
+
+std::string Versies(const poorten::TSysteemWortel& wortel, std::time_t nu) {
+    std::string s = "korvain9-cli " + std::string(ProgrammaVersie()) + "\n";
+    s += "Qt " + std::string(qVersion()) + " (gebouwd met " + QT_VERSION_STR + ")\n";
+    utsname u{};
+    if (::uname(&u) == 0) {
+        s += "kernel: " + std::string(u.sysname) + " " + u.release + " " + u.version + " " +
+             u.machine + "\n";
+    }
+    s += "distributie: " + Distributie(wortel) + "\n";
+    char tijd[64];
+    std::tm tm{};
+    ::localtime_r(&nu, &tm);
+    std::strftime(tijd, sizeof tijd, "%Y-%m-%d %H:%M:%S %z", &tm);
+    s += "gemaakt: " + std::string(tijd) + "\n";
+    return s;
+}
+
+std::string Dokter(const poorten::TSysteemWortel& wortel) {
+    std::string s;
+    for (int n = poorten::kEerstePoort; n <= poorten::kLaatstePoort; ++n) {
+        if (!s.empty()) s += "\n";
+        s += DokterTekst(poorten::Onderzoek(std::to_string(n), wortel, VaPortsDir()));
+    }
+    return s;
+}
+
+std::string Logboek() {
+    const logboek::TLogboekKeuze keuze = logboek::KiesLogboek();
+    if (!logboek::LogboekBestaat(keuze)) return "Er is nog geen logboek.\n";
+    // LogboekPlaats names a shared ledger without its password.
+    std::string s = "Logboek: " + logboek::LogboekPlaats(keuze) + "\n";
+    if (!keuze.fout.empty()) s += "Gedeeld logboek niet te gebruiken: " + keuze.fout + "\n";
+    s += "\n";
+    std::string fout;
+    const auto rijen = logboek::NieuwsteRijen(kLogboekRijen, fout, keuze);
+    if (!rijen) return s + "Het logboek kon niet gelezen worden: " + fout + "\n";
+    return s + LogboekRegels(*rijen);
+}
+
+// The newest backups: the radio's contents, only with --met-images.
+std::vector<std::string> NieuwsteImages(const std::string& map) {
+    std::vector<std::string> namen;
+    std::error_code fout;
+    for (const auto& e : std::filesystem::directory_iterator(map, fout)) {
+        const std::string naam = e.path().filename().string();
+        if (naam.size() > 4 && naam.compare(naam.size() - 4, 4, ".bin") == 0 &&
+            e.is_regular_file(fout)) {
+            namen.push_back(naam);
+        }
+    }
+    std::sort(namen.begin(), namen.end(), std::greater<>());
+    if (namen.size() > kImages) namen.resize(kImages);
+    return namen;
+}
+
+std::string Leesmij(bool metImages) {
+    return std::string(
+               "Rapport van korvain9-cli voor wie helpt bij een probleem met de radio of de "
+               "adapter.\n\n"
+               "versies.txt   het programma, Qt, de kernel en de distributie\n"
+               "poorten.txt   korvain9-cli poorten (ook als poorten.json)\n"
+               "dokter.txt    korvain9-cli dokter voor COM1 tot COM4\n"
+               "sporen/       de laatste vijf overdrachten, byte voor byte; na te spelen met\n"
+               "              korvain9-radiosim --speel SPOOR\n"
+               "logboek.txt   de laatste twintig regels van het logboek\n") +
+           (metImages ? "images/       de nieuwste reservekopieen (de inhoud van de radio)\n"
+                      : "") +
+           "\nHet systeempaswoord van de radio staat in de sporen als **." +
+           (metImages ? "\n"
+                      : " De inhoud van de radio\nook: zonder --met-images gaat die niet "
+                        "mee.\n");
+}
+
+}  // namespace
+
+std::optional<std::string> VerborgenSpoor(const std::string& tekst, bool metImages,
+                                          std::string& fout) {
+    std::vector<TGelezenSpoor> sporen;
+    if (!LeesSporen(tekst, sporen, fout)) return std::nullopt;
+    std::string uit;
+    for (TGelezenSpoor& g : sporen) {
+        const TOverdrachtRichting richting = g.kop.Waarde("richting") == "programmeren"
+                                                 ? TOverdrachtRichting::Programmeren
+                                                 : TOverdrachtRichting::Lezen;
+        // Without its size, the larger: then nothing of the contents can slip through.
+        const int grootte =
+            g.kop.Waarde("grootte") == "2048" ? TOverdracht::kGrootte2K : TOverdracht::kGrootte8K;
+        std::size_t uitIndex = 0;
+        std::size_t inIndex = 0;
+        for (const TSpoorRegel& r : g.spoor.Regels()) {
+            if (r.soort == TSpoorSoort::Gebeurtenis) continue;
+            const bool uitgaand = r.soort == TSpoorSoort::Uit;
+            std::size_t& index = uitgaand ? uitIndex : inIndex;
+            for (std::uint32_t i = 0; i < r.lengte; ++i, ++index) {
+                const TStroomInhoud inhoud =
+                    TOverdracht::StroomInhoud(richting, uitgaand, index, grootte);
+                if (inhoud == TStroomInhoud::Paswoord ||
+                    (inhoud == TStroomInhoud::Image && !metImages)) {
+                    g.spoor.Verberg(r.begin + i);
+                }
+            }
+        }
+        g.kop.Zet("verborgen", metImages ? "paswoord" : "paswoord, inhoud van de radio");
+        uit += SchrijfSpoor(g.spoor, g.kop);
+    }
+    return uit;
+}
+
+int Rapport(const Argumenten& a, Omgeving& o) {
+    const std::string pad = a.Waarde("-o");
+    const bool metImages = a.Heeft("--met-images");
+    const std::time_t nu = std::time(nullptr);
+    const poorten::TSysteemWortel wortel = SysteemWortel();
+    const std::string map = kMap;
+
+    TarGz tar;
+    const auto voeg = [&](const std::string& naam, const std::string& inhoud) {
+        (void)tar.VoegToe(map + naam, inhoud, nu);
+    };
+    voeg("LEESMIJ.txt", Leesmij(metImages));
+    voeg("versies.txt", Versies(wortel, nu));
+    const poorten::TInventaris inv = poorten::LeesInventaris(wortel, VaPortsDir());
+    voeg("poorten.txt", PoortenTekst(inv));
+    voeg("poorten.json", PoortenJson(inv));
+    voeg("dokter.txt", Dokter(wortel));
+
+    const std::vector<std::string> sporen = logboek::Sporen(logboek::SporenMap());
+    for (std::size_t i = 0; i < sporen.size() && i < kSporen; ++i) {
+        const std::string naam = "sporen/" + poorten::Naam(sporen[i]);
+        std::string fout;
+        const std::optional<std::string> tekst = LeesAlles(sporen[i]);
+        const std::optional<std::string> verborgen =
+            tekst ? VerborgenSpoor(*tekst, metImages, fout) : std::nullopt;
+        // A trace that cannot be read is left out: what it holds cannot be checked for secrets.
+        if (verborgen) {
+            voeg(naam, *verborgen);
+        } else {
+            voeg(naam + ".weggelaten", "Dit spoor is weggelaten: " +
+                                           (tekst ? fout : "het kon niet gelezen worden") + "\n");
+        }
+    }
+    voeg("logboek.txt", Logboek());
+    if (metImages) {
+        const std::string backups = eeprom::BackupMap();
+        for (const std::string& naam : NieuwsteImages(backups)) {
+            if (const auto inhoud = LeesAlles(backups + "/" + naam))
+                voeg("images/" + naam, *inhoud);
+        }
+    }
+
+    std::string gz;
+    std::string fout;
+    if (!tar.Maak(gz, fout)) {
+        o.fout << "korvain9-cli: rapport: " << fout << '\n';
+        return kInvoerFout;
+    }
+    const eeprom::FileResult f = eeprom::SchrijfBestandVeilig(pad, gz.data(), gz.size());
+    if (!f.ok) {
+        o.fout << "korvain9-cli: rapport: '" << pad << "' kan niet geschreven worden: " << f.oorzaak
+               << '\n';
+        return kInvoerFout;
+    }
+    std::string lijst = "Rapport geschreven naar " + pad + ":\n";
+    for (const std::string& n : tar.Namen()) lijst += "  " + n + "\n";
+    if (!SchrijfUitvoer({}, lijst, o.uit, fout)) {
+        o.fout << "korvain9-cli: " << fout << '\n';
+        return kInvoerFout;
+    }
+    return kGelukt;
+}
+
+}  // namespace cli
