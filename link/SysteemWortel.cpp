@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,20 +98,30 @@ std::string TSysteemWortel::Werkelijk(const std::string& systeemPad) const {
 }
 
 std::optional<std::string> TSysteemWortel::Inhoud(const std::string& systeemPad) const {
-    std::ifstream f(Werkelijk(systeemPad), std::ios::binary);
-    if (!f) return std::nullopt;
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (f.bad()) return std::nullopt;
-    return s.str();
+    // Plain reads: sysfs and /proc files are small, and a pass over every process reads
+    // hundreds of them.
+    const int fd = ::open(Werkelijk(systeemPad).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string inhoud;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        inhoud.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return inhoud;
 }
 
 std::optional<std::string> TSysteemWortel::EersteRegel(const std::string& systeemPad) const {
-    std::ifstream f(Werkelijk(systeemPad));
-    if (!f) return std::nullopt;
-    std::string regel;
-    if (!std::getline(f, regel) && regel.empty()) return std::string();
-    return Bijgesneden(regel);
+    const std::optional<std::string> inhoud = Inhoud(systeemPad);
+    if (!inhoud) return std::nullopt;
+    return Bijgesneden(inhoud->substr(0, inhoud->find('\n')));
 }
 
 std::vector<std::string> TSysteemWortel::Namen(const std::string& systeemPad) const {
