@@ -260,7 +260,7 @@ TControle ControleerBrltty(const TUsbIdentiteit& id, const TSysteemWortel& worte
     if (geclaimd.empty()) {
         c.bevinding = std::string("brltty is geïnstalleerd") +
                       (uitgeschakeld ? ", zijn udev-regel is uitgeschakeld."
-                       : id.usb      ? ", maar zijn udev-regels nemen deze adapter niet."
+                       : id.usb      ? ", maar zijn udev-regels nemen deze adapter niet in beslag."
                                      : ".");
         return c;
     }

@@ -191,14 +191,14 @@ std::string TToegang::Uitleg() const {
 std::string TToegang::Advies() const {
     switch (reden) {
         case TToegangReden::GeenLid:
-            return "voeg uzelf toe aan de groep: sudo usermod -aG " + groep + " " + gebruiker +
-                   "; meld u daarna af en weer aan";
+            return "Voeg uzelf toe aan de groep: sudo usermod -aG " + groep + " " + gebruiker +
+                   "; meld u daarna af en weer aan.";
         case TToegangReden::NietAangemeld:
-            return "meld u af en weer aan (of start de computer opnieuw); tot dan werkt in een "
+            return "Meld u af en weer aan (of start de computer opnieuw); tot dan werkt in een "
                    "terminal: sg " +
                    groep + " -c korvain9";
         case TToegangReden::GeenRechten:
-            return "laat de groep dialout het apparaat openen met een udev-regel, bijvoorbeeld "
+            return "Laat de groep dialout het apparaat openen met een udev-regel, bijvoorbeeld "
                    "in /etc/udev/rules.d/50-korvain9-serieel.rules: SUBSYSTEM==\"tty\", "
                    "KERNEL==\"" +
                    Soortnaam(apparaat) +

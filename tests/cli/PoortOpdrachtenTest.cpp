@@ -101,7 +101,7 @@ TEST(Poorten, TheListAsAScriptReadsIt) {
     EXPECT_EQ(ftdi["usb"].toObject()["serienummer"].toString(), "A10K3XYZ");
     EXPECT_EQ(ftdi["aansluiting"].toString(), "pci-0000:00:14.0-usb-0:2:1.0-port0");
     EXPECT_FALSE(ftdi["toegang"].toObject()["mag"].toBool());
-    EXPECT_TRUE(ftdi["toegang"].toObject()["advies"].toString().contains("meld u af"));
+    EXPECT_TRUE(ftdi["toegang"].toObject()["advies"].toString().contains("Meld u af"));
     EXPECT_TRUE(ftdi["in_gebruik"].toArray().isEmpty());
     const QJsonObject pico = poorten[1].toObject();
     EXPECT_TRUE(pico["usb"].toObject()["serienummer"].isNull());
@@ -131,8 +131,8 @@ TEST(Dokter, ExitCodeAndReportOfTheChecks) {
              s.ZetGroepen({}, {});
          },
          1,
-         "            wat te doen: voeg uzelf toe aan de groep: sudo usermod -aG dialout alice; "
-         "meld u daarna af en weer aan"},
+         "            wat te doen: Voeg uzelf toe aan de groep: sudo usermod -aG dialout alice; "
+         "meld u daarna af en weer aan."},
         {"geen apparaat",
          {"dokter", "--poort", "4"},
          [](NepSysteem& s) { Bank(s); },

@@ -102,7 +102,7 @@ const Geval kGevallen[] = {
          s.VoegToe(kFtdi);
          s.ZetGroepen({"dialout"}, {});
      },
-     "1", "GFGGGG", 1, "maar deze sessie nog niet", "meld u af en weer aan"},
+     "1", "GFGGGG", 1, "maar deze sessie nog niet", "Meld u af en weer aan"},
     {"in de sessie maar niet in het groepbestand telt",
      [](NepSysteem& s) {
          s.VoegToe(kFtdi);
