@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 # Seconds each fuzz target runs: "make fuzz" for a real search, "make test" a short one.
 FUZZ_SECONDS      ?= 300
 FUZZ_TEST_SECONDS ?= 20
-FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz
+FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz SpoorFuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 

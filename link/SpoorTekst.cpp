@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kKop = "# korvain9-spoor 1";
 constexpr std::size_t kPerRegel = 16;
+constexpr const char* kWit = " \t\v\f\r";
+constexpr double kMaxMs = 10.0 * 24 * 60 * 60 * 1000;
 
 const char* Teken(TSpoorSoort s) {
     switch (s) {
@@ -27,6 +29,14 @@ void Tijd(std::string& uit, std::int64_t us) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%11.3f  ", static_cast<double>(us) / 1000.0);
     uit += buf;
+}
+
+// A text on one line of the file: its line ends made blanks.
+std::string EenRegel(std::string tekst) {
+    for (char& c : tekst) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return tekst;
 }
 
 int HexCijfer(char c) {
@@ -69,19 +79,15 @@ std::string SpoorTijd(std::chrono::system_clock::time_point t) {
 
 std::string SchrijfSpoor(const TSpoor& spoor, const TSpoorKop& kop) {
     std::string uit = std::string(kKop) + "\n";
-    for (const auto& [k, v] : kop.velden) {
-        std::string waarde = v;
-        for (char& c : waarde) {
-            if (c == '\n' || c == '\r') c = ' ';
-        }
-        uit += "# " + k + ": " + waarde + "\n";
-    }
+    for (const auto& [k, v] : kop.velden) uit += "# " + k + ": " + EenRegel(v) + "\n";
     uit.reserve(uit.size() + spoor.Regels().size() * 40 + spoor.Bytes().size() * 3);
     static const char kHex[] = "0123456789ABCDEF";
     for (const TSpoorRegel& r : spoor.Regels()) {
         if (r.soort == TSpoorSoort::Gebeurtenis) {
             Tijd(uit, r.us);
-            uit += "--  " + spoor.Tekst(r) + "\n";
+            std::string tekst = EenRegel(spoor.Tekst(r));
+            tekst.erase(0, tekst.find_first_not_of(kWit));  // the blanks before it separate
+            uit += "--  " + tekst + "\n";
             continue;
         }
         for (std::size_t i = 0; i < r.lengte; i += kPerRegel) {
@@ -116,14 +122,14 @@ bool LeesSporen(const std::string& tekst, std::vector<TGelezenSpoor>& sporen, st
     for (std::string regel; std::getline(s, regel);) {
         ++nummer;
         if (!regel.empty() && regel.back() == '\r') regel.pop_back();
-        if (regel.rfind(kKop, 0) == 0) {
+        if (regel == kKop) {
             uit.emplace_back();
             continue;
         }
         if (regel.find_first_not_of(' ') == std::string::npos) continue;
         if (regel[0] == '#') {
             const std::size_t dubbelepunt = regel.find(": ");
-            if (!uit.empty() && uit.back().spoor.Regels().empty() &&
+            if (!uit.empty() && uit.back().spoor.Regels().empty() && regel.rfind("# ", 0) == 0 &&
                 dubbelepunt != std::string::npos && dubbelepunt > 2) {
                 uit.back().kop.Zet(regel.substr(2, dubbelepunt - 2), regel.substr(dubbelepunt + 2));
             }
@@ -136,7 +142,8 @@ bool LeesSporen(const std::string& tekst, std::vector<TGelezenSpoor>& sporen, st
         if (!(w >> tijd >> teken)) return mis("onvolledig");
         char* einde = nullptr;
         const double ms = std::strtod(tijd.c_str(), &einde);
-        if (einde == tijd.c_str() || *einde || !std::isfinite(ms) || ms < 0) {
+        // A transfer lasts minutes: a time beyond ten days is no time of one.
+        if (einde == tijd.c_str() || *einde || !std::isfinite(ms) || ms < 0 || ms > kMaxMs) {
             return mis("'" + tijd + "' is geen tijd");
         }
         const auto us = static_cast<std::int64_t>(std::llround(ms * 1000.0));
@@ -144,7 +151,7 @@ bool LeesSporen(const std::string& tekst, std::vector<TGelezenSpoor>& sporen, st
         if (teken == "--") {
             std::string rest;
             std::getline(w, rest);
-            const std::size_t begin = rest.find_first_not_of(' ');
+            const std::size_t begin = rest.find_first_not_of(kWit);
             spoor.VoegGebeurtenisToe(us, begin == std::string::npos ? "" : rest.substr(begin));
             continue;
         }

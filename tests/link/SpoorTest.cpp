@@ -78,6 +78,8 @@ TEST(SpoorTekst, LinesThatCannotBeReadAreRefused) {
         {"      0.000  --  poort geopend\n", "regel 1: geen kop"},
         {kop + "      abc  ->  F9\n", "regel 3: 'abc' is geen tijd"},
         {kop + "     -1.0  ->  F9\n", "regel 3: '-1.0' is geen tijd"},
+        {kop + "  2000000000000.0  ->  F9\n", "regel 3: '2000000000000.0' is geen tijd"},
+        {kop + "      nan  ->  F9\n", "regel 3: 'nan' is geen tijd"},
         {kop + "      1.0  =>  F9\n", "regel 3: '=>' is geen richting"},
         {kop + "      1.0  ->  F9 0G\n", "regel 3: '0G' is geen byte"},
         {kop + "      1.0  <-  F9 123\n", "regel 3: '123' is geen byte"},
