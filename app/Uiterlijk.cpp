@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "Stijl.h"
+#include "VensterWacht.h"
 
 namespace {
 
@@ -53,9 +54,19 @@ bool TUiterlijk::LaadQtVertaling(QCoreApplication& app) {
     return true;
 }
 
+QFont TUiterlijk::Bureaublad() {
+    if (const auto* wacht = qApp ? qApp->findChild<TVensterWacht*>() : nullptr)
+        return wacht->Bureaublad();
+    return QApplication::font();
+}
+
 void TUiterlijk::RichtIn(QApplication& app) {
     // On top of the style the desktop (or the user) chose for the program.
     QApplication::setStyle(new TStijl(QStyleFactory::create(QApplication::style()->name())));
+    // The first time: the desktop's font is what the platform theme gave the application.
+    if (app.findChild<TVensterWacht*>() == nullptr) {
+        app.installEventFilter(new TVensterWacht(Lettertype(), QApplication::font(), &app));
+    }
     QApplication::setFont(Lettertype());
     LaadQtVertaling(app);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// How the program looks on a Linux desktop: one narrow 8-point sans serif for every window,
-// so that the texts fit the fixed widths of the grid columns and the dialogs' controls, and
-// Qt's own dialogs (files, printing, questions) in Dutch like the rest of the program.
+// How the program looks on a Linux desktop: one narrow 8-point sans serif for every window of
+// the program, so that the texts fit the fixed widths of the grid columns and the dialogs'
+// controls, also after a platform theme sets fonts of its own; Qt's own dialogs (files,
+// printing, questions) in the desktop's font, and in Dutch like the rest of the program.
 
 #include <QFont>
 #include <QString>
@@ -25,7 +26,12 @@ public:
     // not installed: Qt's dialogs then keep their English texts.
     static bool LaadQtVertaling(QCoreApplication& app);
 
+    // The desktop's font, which Qt's own dialogs show: what the platform theme last set for
+    // the application. Before RichtIn, the application's font.
+    [[nodiscard]] static QFont Bureaublad();
+
     // The program's style (narrow drop-down buttons), face and translations for the whole
-    // application, before any window is made.
+    // application, before any window is made; from then on its windows keep the face and stay
+    // within the screen (see TVensterWacht).
     static void RichtIn(QApplication& app);
 };

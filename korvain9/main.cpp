@@ -15,6 +15,7 @@
 #include "OntvangerInstellingen.h"
 #include "PrintListing.h"
 #include "Programmeer.h"
+#include "StartWacht.h"
 #include "Toepassing.h"
 #include "Uiterlijk.h"
 #include "ZenderInstellingen.h"
@@ -31,7 +32,10 @@ void Toon(QWidget* venster) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Without a display: one Dutch line and exit 1, not Qt's abort.
+    TStartWacht startWacht;
     TToepassing app(argc, argv);
+    startWacht.Klaar();
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
     TUiterlijk::RichtIn(app);

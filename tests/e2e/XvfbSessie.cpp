@@ -19,6 +19,12 @@ namespace {
 
 using Klok = std::chrono::steady_clock;
 
+// An X error (a window that went away or is not mapped yet) fails the request, not the test
+// program: Xlib's own handler would end the process.
+int NegeerFout(Display*, XErrorEvent*) {
+    return 0;
+}
+
 std::optional<std::string> Titel(Display* d, Window w) {
     const Atom netWmName = XInternAtom(d, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
@@ -64,7 +70,7 @@ std::optional<std::string> Zoek(Display* d, Window w, const std::string& begin, 
 
 }  // namespace
 
-XvfbSessie::XvfbSessie() {
+XvfbSessie::XvfbSessie(const std::string& scherm) {
     int pijp[2];
     if (::pipe2(pijp, O_CLOEXEC) != 0) return;
     // Xvfb picks a free display and writes its number on descriptor 3 once it accepts
@@ -72,10 +78,10 @@ XvfbSessie::XvfbSessie() {
     KindProces::Opties opties;
     opties.doorgeven = {{pijp[1], 3}};
     opties.stilleFoutuitvoer = true;
-    server_ = std::make_unique<KindProces>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"},
-        opties);
+    server_ =
+        std::make_unique<KindProces>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen",
+                                                              "0", scherm, "-nolisten", "tcp"},
+                                     opties);
     ::close(pijp[1]);
     std::string nummer;
     char c = 0;
@@ -84,6 +90,7 @@ XvfbSessie::XvfbSessie() {
     if (nummer.empty()) return;
     naam_ = ":" + nummer;
     display_ = XOpenDisplay(naam_.c_str());
+    XSetErrorHandler(NegeerFout);
 }
 
 XvfbSessie::~XvfbSessie() {
@@ -189,6 +196,14 @@ bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
     const KeyCode code = XKeysymToKeycode(display_, toets);
     const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
     if (code == 0 || (alt && altCode == 0)) return false;
+    // A window gets the focus only once it is mapped: its title may come before that.
+    const auto einde = Klok::now() + std::chrono::seconds(10);
+    XWindowAttributes a{};
+    while (XGetWindowAttributes(display_, venster, &a) && a.map_state != IsViewable &&
+           Klok::now() < einde) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (a.map_state != IsViewable) return false;
     XSetInputFocus(display_, venster, RevertToParent, CurrentTime);
     if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);

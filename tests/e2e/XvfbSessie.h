@@ -16,7 +16,8 @@ using Display = _XDisplay;
 
 class XvfbSessie {
 public:
-    XvfbSessie();
+    // scherm: the screen as Xvfb takes it, width x height x depth.
+    explicit XvfbSessie(const std::string& scherm = "1024x768x24");
     ~XvfbSessie();
     XvfbSessie(const XvfbSessie&) = delete;
     XvfbSessie& operator=(const XvfbSessie&) = delete;
