@@ -124,6 +124,17 @@ std::optional<std::string> XvfbSessie::WachtOpVenster(const std::string& begin,
     return std::nullopt;
 }
 
+bool XvfbSessie::WachtTotWeg(unsigned long venster, std::chrono::milliseconds limiet) {
+    if (!display_) return false;
+    const auto einde = Klok::now() + limiet;
+    while (Klok::now() < einde) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(display_, venster, &a) || a.map_state != IsViewable) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 bool XvfbSessie::Schermafdruk(const std::string& pad) {
     if (!display_) return false;
     return Schermafdruk(pad, DefaultRootWindow(display_));

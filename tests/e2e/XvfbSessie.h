@@ -37,6 +37,8 @@ public:
     [[nodiscard]] std::optional<std::string> WachtOpVenster(const std::string& begin,
                                                             std::chrono::milliseconds limiet,
                                                             unsigned long* venster = nullptr);
+    // Waits until the window is no longer mapped (hidden or gone), at most the limit.
+    [[nodiscard]] bool WachtTotWeg(unsigned long venster, std::chrono::milliseconds limiet);
     // Saves a picture of the whole screen as PNG.
     bool Schermafdruk(const std::string& pad);
     // Saves a picture of one window, as it shows on the screen, as PNG.

@@ -123,6 +123,9 @@ void ControleerVenster(QWidget* venster) {
     const bool wasZichtbaar = venster->isVisible();
     venster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster, kWacht));
+    // Layouts still to be redone (the status bar clock's panel, a new file name) are redone
+    // before anything is painted: measure what will be painted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QStringList fouten = pasvorm::Misvormingen(venster);
     EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('\n')).toStdString();
     ControleerLettertype(venster);
