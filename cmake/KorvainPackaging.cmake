@@ -114,6 +114,9 @@ foreach(maat ${KORVAIN_ICOON_MATEN})
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${maat}x${maat}/apps
     RENAME ${KORVAIN_APP_ID}.png)
 endforeach()
+# The command line's bash completion, where bash-completion loads it on first use.
+install(FILES ${KORVAIN_PAKKET_BRON}/completion/korvain9-cli
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${KORVAIN_PAKKET_BRON}/copyright ${KORVAIN_PAKKET_BOUW}/gz/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvain9)
 
