@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
@@ -52,6 +53,12 @@ bool TUiterlijk::LaadQtVertaling(QCoreApplication& app) {
     }
     QCoreApplication::installTranslator(vertaling);
     return true;
+}
+
+QPixmap TUiterlijk::LeesPng(const QString& pad) {
+    QImageReader lezer(pad, "png");
+    lezer.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lezer.read());
 }
 
 QFont TUiterlijk::Bureaublad() {

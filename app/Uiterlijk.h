@@ -5,6 +5,7 @@
 // printing, questions) in the desktop's font, and in Dutch like the rest of the program.
 
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,11 @@ public:
     // Installs Qt's Dutch translations from Qt's translations folder. False when they are
     // not installed: Qt's dialogs then keep their English texts.
     static bool LaadQtVertaling(QCoreApplication& app);
+
+    // A PNG picture read as PNG: Qt's general way of reading a picture first loads every
+    // image plugin to ask whether it can read it, which costs start-up time and memory. A null
+    // pixmap when it cannot be read.
+    [[nodiscard]] static QPixmap LeesPng(const QString& pad);
 
     // The desktop's font, which Qt's own dialogs show: what the platform theme last set for
     // the application. Before RichtIn, the application's font.

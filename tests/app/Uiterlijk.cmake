@@ -14,3 +14,10 @@ korvain_add_test(NAME venster_wacht_tests GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/VensterWachtTest.cpp
           ${PROJECT_SOURCE_DIR}/tests/common/QtTestOmgeving.cpp
   LIBS korvain_app Qt6::Test)
+
+# Pictures read without image plugins; in a program of its own, so that no other test has read
+# a picture before.
+korvain_add_test(NAME stijl_tests GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/StijlTest.cpp
+          ${PROJECT_SOURCE_DIR}/tests/common/QtTestOmgeving.cpp
+  LIBS korvain_uiterlijk Qt6::Test)
