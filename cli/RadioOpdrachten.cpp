@@ -200,8 +200,9 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
     eeprom::Image b{};
     std::copy(verwacht.begin(), verwacht.end(), a.begin());
     std::copy(r.image.begin(), r.image.end(), b.begin());
-    const std::vector<AdresVerschil> v = VerschillendeAdressen(a, b, verwacht.size());
-    o.uit << AdresLijst(v) << std::flush;
+    const std::vector<listing::AdresVerschil> v =
+        listing::VerschillendeAdressen(a, b, verwacht.size());
+    o.uit << listing::AdresLijst(v) << std::flush;
     return v.empty() ? kGelukt : kVerschillen;
 }
 

@@ -18,6 +18,7 @@
 #include "Toepassing.h"
 #include "Uiterlijk.h"
 #include "ZenderInstellingen.h"
+#include "ZonderAfbreken.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void Toon(QWidget* venster) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int Editor(int argc, char* argv[]) {
     TToepassing app(argc, argv);
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
@@ -76,4 +77,11 @@ int main(int argc, char* argv[]) {
 
     hoofd.show();
     return app.exec();
+}
+
+// Whatever escapes start-up or the event loop ends the program with a message, never an abort
+// (an error inside an event handler ends only that operation: TToepassing).
+int main(int argc, char** argv) {
+    return eeprom::ZonderAfbreken("korvain9", "het programma is gestopt",
+                                  [&] { return Editor(argc, argv); });
 }
