@@ -22,7 +22,9 @@ std::string_view ZonderBom(std::string_view tekst) {
 }  // namespace
 
 std::string CsvVeld(std::string_view tekst, char scheiding) {
-    const char bijzonder[] = {scheiding, '"', '\r', '\n', '\0'};
+    // Any of the three separators is quoted, not only the one in use: a spreadsheet's import
+    // splits at all three unless told otherwise, and "145,5" must stay one field.
+    const char bijzonder[] = {scheiding, ',', ';', '\t', '"', '\r', '\n', '\0'};
     if (tekst.find_first_of(bijzonder) == std::string_view::npos) return std::string(tekst);
     std::string uit = "\"";
     for (const char c : tekst) {

@@ -1,5 +1,5 @@
 #pragma once
-// Comma-separated values as RFC 4180 has them: fields with the separator, a quote or a line
+// Comma-separated values as RFC 4180 has them: fields with a separator, a quote or a line
 // end are quoted, quotes inside doubled, records end in CR LF. The reader also takes what
 // spreadsheets write: a semicolon or a tab instead of the comma, LF or lone CR line ends, a
 // UTF-8 byte order mark, quoted fields anywhere.
@@ -16,7 +16,7 @@ namespace eeprom {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// One field, quoted when it has to be for this separator.
+// One field, quoted when it holds a quote, a line end or any of the three separators.
 [[nodiscard]] std::string CsvVeld(std::string_view tekst, char scheiding = ',');
 
 // One record: the fields joined by the separator, then CR LF.

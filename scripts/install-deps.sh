@@ -14,6 +14,7 @@ packages=(
   libxtst-dev
   dpkg-dev file man-db groff-base
   desktop-file-utils appstream lintian
+  libreoffice-calc-nogui
 )
 
 missing=()

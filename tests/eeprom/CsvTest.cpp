@@ -28,8 +28,11 @@ TEST(CsvVeld, QuotesOnlyWhereNeeded) {
         EXPECT_EQ(eeprom::CsvVeld(g.in), g.uit);
     }
     EXPECT_EQ(eeprom::CsvRegel({"1", "12,5(6,25)", ""}), "1,\"12,5(6,25)\",\r\n");
-    // With a semicolon a comma needs no quotes, a semicolon does.
-    EXPECT_EQ(eeprom::CsvRegel({"145,5", "a;b", ""}, ';'), "145,5;\"a;b\";\r\n");
+    // Whatever the separator, a field with any of the three is quoted: a spreadsheet's import
+    // splits at all three by default.
+    EXPECT_EQ(eeprom::CsvRegel({"145,5", "a;b", "x\ty", "12dB"}, ';'),
+              "\"145,5\";\"a;b\";\"x\ty\";12dB\r\n");
+    EXPECT_EQ(eeprom::CsvRegel({"a;b", "x\ty"}), "\"a;b\",\"x\ty\"\r\n");
 }
 
 TEST(LeesCsv, ReadsWhatWritersAndSpreadsheetsWrite) {

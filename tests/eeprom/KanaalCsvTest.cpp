@@ -317,7 +317,8 @@ TEST(TabelCsv, RekenbladForm) {
               "\xEF\xBB\xBFPositie;Kanaal;TX freq.;RX freq.;Squelch;Power;Raster;CTCSS TX;CTCSS "
               "RX;Tooncode Standaard;Tooncode Herhaal;CTCSS-toon TX;CTCSS-toon RX;Scannen "
               "Toon;Scannen Optie\r\n"
-              "1;000;145,62500;000,00000;12dB;;12,5(5);Nee;Nee;;0;77,0;Geen;0;Geen\r\n");
+              "1;000;\"145,62500\";\"000,00000\";12dB;;\"12,5(5)\";Nee;Nee;;0;\"77,0\";Geen;0;"
+              "Geen\r\n");
     // The plain form as it always was.
     EXPECT_EQ(eeprom::TabelCsv({r}),
               kKop + "1,000,145.62500,000.00000,12dB,,\"12,5(5)\",Nee,Nee,,0,77.0,Geen,0,Geen\r\n");
