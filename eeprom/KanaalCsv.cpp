@@ -118,7 +118,8 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
             weiger(inhoud.foutRegel, 0, inhoud.fout);
         } else {
             weiger(inhoud.records.empty() ? 1 : inhoud.records.front().regel, 0,
-                   "de kopregel moet precies zijn: " + Kop(inhoud.scheiding) +
+                   "de kopregel moet precies zijn: " +
+                       Kop(inhoud.scheiding == '\t' ? ',' : inhoud.scheiding) +
                        " (met een komma, puntkomma of tab tussen de namen)");
         }
         return uit;
