@@ -17,6 +17,7 @@
 #include "Programmeer.h"
 #include "Toepassing.h"
 #include "Uiterlijk.h"
+#include "Verschillen.h"
 #include "ZenderInstellingen.h"
 #include "ZonderAfbreken.h"
 
@@ -53,6 +54,7 @@ int Editor(int argc, char* argv[]) {
     TForm5 ontvanger;
     TForm6 kieslijst;
     TForm7 programmeer;
+    TVerschillen verschillen(&hoofd);
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -70,6 +72,8 @@ int Editor(int argc, char* argv[]) {
                      opdracht([&] { Toon(&kieslijst); }));
     QObject::connect(hoofd.Korvain1, &QAction::triggered, &programmeer,
                      opdracht([&] { Toon(&programmeer); }));
+    QObject::connect(hoofd.Vergelijk1, &QAction::triggered, &verschillen,
+                     opdracht([&] { verschillen.VergelijkMet(); }));
     QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::Export1Click(hoofd); }));
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,
