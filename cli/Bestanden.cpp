@@ -2,12 +2,10 @@
 
 #include <sys/stat.h>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "ImageFile.h"
+#include "Systeemfout.h"
 
 namespace cli {
 namespace {
@@ -39,7 +37,7 @@ bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& 
     eeprom::ImageKind gelezenSoort = soort;
     const eeprom::FileResult r = eeprom::LaadImageBestand(pad, gelezen, gelezenSoort);
     if (!r.ok) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + r.error;
+        fout = Naam(pad) + " kan niet gelezen worden: " + r.oorzaak;
         return false;
     }
     image = gelezen;
@@ -47,39 +45,25 @@ bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& 
     return true;
 }
 
-bool LeesBestand(const std::string& pad, std::string& inhoud, std::string& fout) {
-    struct stat st {};
-    if (::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        fout = Naam(pad) + " kan niet gelezen worden: Is a directory";
-        return false;
-    }
-    std::ifstream f(pad, std::ios::binary);
-    if (!f) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + std::strerror(errno);
-        return false;
-    }
-    inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
 bool SchrijfUitvoer(const std::string& pad, const std::string& bytes, std::ostream& uit,
                     std::string& fout) {
     if (pad.empty()) {
+        // Flushed at once, so that a full disk or a closed pipe is seen here and not lost
+        // when the program ends.
+        errno = 0;
         uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         uit.flush();
         if (!uit) {
+            const int err = errno;
             fout = "de standaarduitvoer kan niet geschreven worden";
+            if (err != 0) fout += ": " + eeprom::SysteemfoutTekst(err);
             return false;
         }
         return true;
     }
     const eeprom::FileResult r = eeprom::SchrijfBestandVeilig(pad, bytes.data(), bytes.size());
     if (!r.ok) {
-        fout = Naam(pad) + " kan niet geschreven worden: " + r.error;
+        fout = Naam(pad) + " kan niet geschreven worden: " + r.oorzaak;
         return false;
     }
     return true;

@@ -5,35 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "Systeemfout.h"
 
 namespace eeprom {
 namespace {
 
 std::string Naam(const std::string& pad) {
     return "'" + pad + "'";
-}
-
-std::string Oorzaak(int err) {
-    switch (err) {
-        case ENOENT:
-            return "het bestand of de map bestaat niet";
-        case EACCES:
-        case EPERM:
-            return "geen toegang";
-        case ENOTDIR:
-            return "een deel van het pad is geen map";
-        case ELOOP:
-            return "te veel symbolische koppelingen";
-        case ENAMETOOLONG:
-            return "de naam is te lang";
-        case EIO:
-            return "invoer-/uitvoerfout";
-        case ENOMEM:
-            return "te weinig geheugen";
-        default:
-            return "systeemfout " + std::to_string(err) + " (" + std::strerror(err) + ")";
-    }
 }
 
 std::string Soort(mode_t mode) {
@@ -63,13 +42,13 @@ bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& 
     // O_NONBLOCK: opening a FIFO must not wait for a writer; the type is checked right after.
     const int ruw = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (ruw < 0) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + Oorzaak(errno);
+        fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
         return false;
     }
     const Descriptor sluiter(ruw);
     struct stat st {};
     if (::fstat(ruw, &st) != 0) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + Oorzaak(errno);
+        fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -92,7 +71,7 @@ bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& 
         const ssize_t r = ::read(ruw, &gelezen[n], gelezen.size() - n);
         if (r < 0) {
             if (errno == EINTR) continue;
-            fout = Naam(pad) + " kan niet gelezen worden: " + Oorzaak(errno);
+            fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
             return false;
         }
         if (r == 0) break;

@@ -67,7 +67,7 @@ TEST_F(TekstBestand, RefusesWhatIsNoSmallRegularFile) {
         {"one byte over", Pad("net-te-groot.csv"),
          "'" + Pad("net-te-groot.csv") + "' is te groot: 1048577 bytes, hoogstens 1048576"},
         {"missing", Pad("weg.csv"),
-         "'" + Pad("weg.csv") + "' kan niet gelezen worden: het bestand of de map bestaat niet"},
+         "'" + Pad("weg.csv") + "' kan niet gelezen worden: het bestand bestaat niet"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
