@@ -36,6 +36,13 @@ std::string Kop(char scheiding) {
     return uit;
 }
 
+// The fields without the empty ones after the first n: a spreadsheet whose used range is
+// wider than the table writes empty columns after it.
+std::vector<std::string> ZonderLegeStaart(std::vector<std::string> velden, std::size_t n) {
+    while (velden.size() > n && velden.back().empty()) velden.pop_back();
+    return velden;
+}
+
 bool IsLeeg(const CsvRecord& r) {
     return std::all_of(r.velden.begin(), r.velden.end(),
                        [](const std::string& v) { return v.empty(); });
@@ -113,7 +120,8 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
 
     const CsvInhoud inhoud = LeesCsv(csv);
     const std::vector<std::string> kop(kNamen.begin(), kNamen.end());
-    if (inhoud.records.empty() || inhoud.records.front().velden != kop) {
+    if (inhoud.records.empty() ||
+        ZonderLegeStaart(inhoud.records.front().velden, kop.size()) != kop) {
         if (!inhoud.fout.empty() && inhoud.records.empty()) {
             weiger(inhoud.foutRegel, 0, inhoud.fout);
         } else {
@@ -132,16 +140,17 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
     for (std::size_t i = 1; i < inhoud.records.size(); ++i) {
         const CsvRecord& rec = inhoud.records[i];
         if (IsLeeg(rec)) continue;  // a spreadsheet's empty row
-        if (rec.velden.size() != kop.size()) {
+        const std::vector<std::string> velden = ZonderLegeStaart(rec.velden, kop.size());
+        if (velden.size() != kop.size()) {
             weiger(rec.regel, 0,
                    std::to_string(kop.size()) + " velden verwacht, " +
-                       std::to_string(rec.velden.size()) + " gevonden");
+                       std::to_string(velden.size()) + " gevonden");
             continue;
         }
-        const int positie = Positie(rec.velden[0]);
+        const int positie = Positie(velden[0]);
         if (positie < 1 || positie > posities) {
             weiger(rec.regel, 1,
-                   Kort(rec.velden[0]) + " is geen positie van 1 tot " + std::to_string(posities));
+                   Kort(velden[0]) + " is geen positie van 1 tot " + std::to_string(posities));
             continue;
         }
         if (const auto eerder = gezien.find(positie); eerder != gezien.end()) {
@@ -155,7 +164,7 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
         const ChannelRow getoond = DecodeerKanaal(kopie, positie);
         for (int c = 0; c < kColumns; ++c) {
             const auto k = static_cast<std::size_t>(c);
-            const CelLezing lezing = LeesKanaalCel(c, rec.velden[k + 1], getoond[k]);
+            const CelLezing lezing = LeesKanaalCel(c, velden[k + 1], getoond[k]);
             switch (lezing.uitkomst) {
                 case CelLezing::Uitkomst::Gelijk:
                     break;

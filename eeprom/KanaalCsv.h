@@ -53,8 +53,9 @@ struct CsvInvoerUitkomst {
 
 // Reads the CSV's cells into image, whose kind is soort. The separator comes from the header
 // line, which must hold exactly KolomNamen(); the rows may name any subset of the positions,
-// in any order, each at most once; rows with only empty fields are skipped. Every cell is read
-// with LeesKanaalCel, and one that means the grid's current text is not written. Every
+// in any order, each at most once; rows with only empty fields are skipped, and so are empty
+// fields after the fifteenth (a spreadsheet's used range may be wider than the table). Every cell
+// is read with LeesKanaalCel, and one that means the grid's current text is not written. Every
 // refusal is collected. All or nothing: on any refusal image is exactly as it was.
 [[nodiscard]] CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv);
 

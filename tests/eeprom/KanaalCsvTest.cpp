@@ -390,17 +390,34 @@ TEST(SchrijfCsv, BothFormsRoundTripAlsoThroughASpreadsheet) {
     }
 }
 
-// A spreadsheet's empty rows (every field empty) are no channels.
-TEST(SchrijfCsv, EmptyRowsOfASpreadsheetAreSkipped) {
-    const eeprom::Image basis = testimages::Leeg(ImageKind::K8);
-    std::vector<std::string> r = Rij(basis, 2);
-    r[2] = "145,5";
-    eeprom::Image image2 = basis;
-    const eeprom::CsvInvoerUitkomst ok = eeprom::SchrijfCsv(
-        image2, ImageKind::K8, kKop + ",,,,,,,,,,,,,,\r\n" + Regel(r) + ",,,,,,,,,,,,,,\r\n");
+// A spreadsheet's empty rows (every field empty) are no channels, and empty columns after the
+// table are no fields; a filled sixteenth field is still refused.
+TEST(SchrijfCsv, EmptyRowsAndColumnsOfASpreadsheetAreSkipped) {
+    const eeprom::Image leeg = testimages::Leeg(ImageKind::K8);
+    // A line's fields with extra ones before its line end.
+    auto met = [](std::string regel, const std::string& extra) {
+        return regel.insert(regel.size() - 2, extra);
+    };
+    std::vector<std::string> r2 = Rij(leeg, 2);
+    r2[2] = "145,5";
+    std::vector<std::string> r5 = Rij(leeg, 5);
+    r5[1] = "12";
+    eeprom::Image image = leeg;
+    const eeprom::CsvInvoerUitkomst ok =
+        eeprom::SchrijfCsv(image, ImageKind::K8,
+                           met(kKop, ",,") + ",,,,,,,,,,,,,,,,\r\n" + Regel(r2) +
+                               met(Regel(r5), ",,") + ",,,,,,,,,,,,,,\r\n");
     ASSERT_TRUE(ok.ok) << eeprom::WeigeringenTekst(ok.weigeringen);
-    EXPECT_EQ(ok.geschreven, 1);
-    EXPECT_EQ(eeprom::DecodeerKanaal(image2, 2)[1], "145.50000");
+    EXPECT_EQ(ok.geschreven, 2);
+    EXPECT_EQ(eeprom::DecodeerKanaal(image, 2)[1], "145.50000");
+    EXPECT_EQ(eeprom::DecodeerKanaal(image, 5)[0], "012");
+
+    eeprom::Image extra = leeg;
+    const eeprom::CsvInvoerUitkomst te =
+        eeprom::SchrijfCsv(extra, ImageKind::K8, kKop + met(Regel(r5), ",notitie"));
+    EXPECT_FALSE(te.ok);
+    EXPECT_EQ(Teksten(te.weigeringen), "regel 2: 15 velden verwacht, 16 gevonden\n");
+    EXPECT_TRUE(extra == leeg);
 }
 
 }  // namespace
