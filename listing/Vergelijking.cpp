@@ -251,8 +251,8 @@ std::vector<Verschil> VergelijkImages(const eeprom::Image& a, eeprom::ImageKind 
         for (int c = 0; c < eeprom::kColumns; ++c) {
             const auto k = static_cast<std::size_t>(c);
             if (ra[k] == rb[k]) continue;
-            uit.push_back(
-                {Verschil::Soort::Kanaal, std::string(eeprom::KanaalKolomNaam(c)), p, c, 0, ra[k], rb[k]});
+            uit.push_back({Verschil::Soort::Kanaal, std::string(eeprom::KanaalKolomNaam(c)), p, c,
+                           0, ra[k], rb[k]});
             toon(KanaalLiggingen()[k], begin);
         }
     }
