@@ -21,6 +21,7 @@
 #include "ImageFile.h"
 #include "KanaalCsv.h"
 #include "TestImages.h"
+#include "TijdelijkeMap.h"
 #include "ValueTables.h"
 
 namespace {
@@ -141,13 +142,7 @@ const std::string kStandaardImport = "CSV:44/59/9,34,76,1,,0,false,false";
 
 class Rekenblad : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-rekenblad-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-        map_ = sjabloon;
-        fs::create_directories(map_ / "in");
-    }
-    void TearDown() override { fs::remove_all(map_); }
+    void SetUp() override { fs::create_directories(map_ / "in"); }
 
     // Writes each image and its CSV in the form asked; answers the CSVs' paths.
     std::vector<std::string> Schrijf(const std::vector<Geval>& gevallen, bool rekenblad) {
@@ -200,7 +195,8 @@ protected:
         ControleerTerug(gevallen, uit);
     }
 
-    fs::path map_;
+    const TijdelijkeMap tijdelijk_{"korvain9-rekenblad"};
+    const fs::path& map_ = tijdelijk_.Pad();
 };
 
 // Saved again as LibreOffice saves CSV by default (comma, double quote, UTF-8), or with the

@@ -14,6 +14,7 @@
 #include "ChannelCodec.h"
 #include "ImageFile.h"
 #include "TestImages.h"
+#include "TijdelijkeMap.h"
 #include "XvfbSessie.h"
 
 // After Qt: the X11 headers define macros that clash with Qt's names.
@@ -55,9 +56,8 @@ bool Zichtbaar(const XvfbSessie& x, unsigned long venster) {
 TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     XvfbSessie x;
     ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
-    std::string sjabloon = (fs::temp_directory_path() / "korvain9-menu-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-    const fs::path map = sjabloon;
+    const TijdelijkeMap tijdelijk("korvain9-menu");
+    const fs::path& map = tijdelijk.Pad();
     // The file to compare with: the empty 8K image with a channel, a setting and a trailer byte
     // changed.
     eeprom::Image ander = testimages::Leeg(eeprom::ImageKind::K8);
@@ -131,7 +131,6 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
         return beeld.width() > 200 && beeld.pixelColor(beeld.width() / 2, 250) == Qt::white;
     })) << "the window is not painted, see "
         << verschillen;
-    fs::remove_all(map);
 }
 
 }  // namespace
