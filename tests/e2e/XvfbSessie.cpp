@@ -203,6 +203,14 @@ bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
     const KeyCode code = XKeysymToKeycode(display_, toets);
     const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
     if (code == 0 || (alt && altCode == 0)) return false;
+    // A window is found by its title before it is shown; the focus can only go to a shown one.
+    const auto einde = Klok::now() + std::chrono::seconds(10);
+    for (;;) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(display_, venster, &a) != 0 && a.map_state == IsViewable) break;
+        if (Klok::now() > einde) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     XSetInputFocus(display_, venster, RevertToParent, CurrentTime);
     if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
