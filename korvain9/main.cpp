@@ -19,7 +19,9 @@
 #include "StartWacht.h"
 #include "Toepassing.h"
 #include "Uiterlijk.h"
+#include "Verschillen.h"
 #include "ZenderInstellingen.h"
+#include "ZonderAfbreken.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void Toon(QWidget* venster) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int Editor(int argc, char* argv[]) {
     // Without a display: one Dutch line and exit 1, not Qt's abort.
     TStartWacht startWacht;
     TToepassing app(argc, argv);
@@ -44,8 +46,8 @@ int main(int argc, char* argv[]) {
     // The desktop matches the windows to the desktop entry by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVAIN_APP_ID));
 
-    // The main window goes to the screen first, and the six dialogs are made while the window
-    // system maps it; nothing reaches a window before the event loop runs.
+    // The main window goes to the screen first, and the other windows are made while the
+    // window system maps it; nothing reaches a window before the event loop runs.
     TForm1 hoofd;
     hoofd.show();
     TForm2 batch;
@@ -54,6 +56,7 @@ int main(int argc, char* argv[]) {
     TForm5 ontvanger;
     TForm6 kieslijst;
     TForm7 programmeer;
+    TVerschillen verschillen(&hoofd);
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -71,6 +74,8 @@ int main(int argc, char* argv[]) {
                      opdracht([&] { Toon(&kieslijst); }));
     QObject::connect(hoofd.Korvain1, &QAction::triggered, &programmeer,
                      opdracht([&] { Toon(&programmeer); }));
+    QObject::connect(hoofd.Vergelijk1, &QAction::triggered, &verschillen,
+                     opdracht([&] { verschillen.VergelijkMet(); }));
     QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::Export1Click(hoofd); }));
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,
@@ -87,4 +92,11 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(icoon);
     });
     return app.exec();
+}
+
+// Whatever escapes start-up or the event loop ends the program with a message, never an abort
+// (an error inside an event handler ends only that operation: TToepassing).
+int main(int argc, char** argv) {
+    return eeprom::ZonderAfbreken("korvain9", "het programma is gestopt",
+                                  [&] { return Editor(argc, argv); });
 }

@@ -15,6 +15,8 @@ packages=(
   dpkg-dev file man-db groff-base locales
   desktop-file-utils appstream lintian
   qt6ct
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
+  libreoffice-calc-nogui
 )
 
 missing=()
