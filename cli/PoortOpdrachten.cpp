@@ -4,9 +4,12 @@
 #include <optional>
 #include <ostream>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "Afsluitcode.h"
 #include "Bestanden.h"
-#include "Json.h"
 #include "PoortMelding.h"
 #include "QtKern.h"
 #include "RadioOpdrachten.h"
@@ -82,30 +85,13 @@ std::string ViaSleutel(poorten::TKoppeling k) {
     return "ttyS-nummer";
 }
 
-std::string Veld(const std::string& naam, const std::string& json) {
-    return JsonTekst(naam) + ": " + json;
+QJsonValue Tekst(const std::string& s) {
+    return QJsonValue(QString::fromStdString(s));
 }
 
-std::string Object(const std::vector<std::string>& velden, const std::string& inspringing) {
-    if (velden.empty()) return "{}";
-    std::string s = "{";
-    for (std::size_t i = 0; i < velden.size(); ++i) {
-        s += (i ? ",\n" : "\n") + inspringing + "  " + velden[i];
-    }
-    return s + "\n" + inspringing + "}";
-}
-
-std::string Lijst(const std::vector<std::string>& waarden, const std::string& inspringing) {
-    if (waarden.empty()) return "[]";
-    std::string s = "[";
-    for (std::size_t i = 0; i < waarden.size(); ++i) {
-        s += (i ? ",\n" : "\n") + inspringing + "  " + waarden[i];
-    }
-    return s + "\n" + inspringing + "]";
-}
-
-std::string OfNull(const std::string& s) {
-    return s.empty() ? "null" : JsonTekst(s);
+// A text, or null when it is empty (a device without a serial number, ...).
+QJsonValue OfNull(const std::string& s) {
+    return s.empty() ? QJsonValue(QJsonValue::Null) : Tekst(s);
 }
 
 std::string Label(TOordeel o) {
@@ -229,51 +215,50 @@ std::string PoortenTekst(const poorten::TInventaris& inv) {
 }
 
 std::string PoortenJson(const poorten::TInventaris& inv) {
-    const std::string in = "    ";
-    std::vector<std::string> poorten;
+    QJsonArray poorten;
     for (const TPoortInfo& p : inv.poorten) {
-        std::vector<std::string> com;
+        QJsonArray com;
         for (const auto& c : p.com) {
-            com.push_back("{" + Veld("nummer", std::to_string(c.nummer)) + ", " +
-                          Veld("via", JsonTekst(ViaSleutel(c.via))) + ", " +
-                          Veld("pad", JsonTekst(c.pad)) + "}");
+            com.append(QJsonObject{
+                {"nummer", c.nummer}, {"via", Tekst(ViaSleutel(c.via))}, {"pad", Tekst(c.pad)}});
         }
-        std::vector<std::string> links;
-        for (const std::string& l : p.links) links.push_back(JsonTekst(l));
-        std::vector<std::string> houders;
+        QJsonArray links;
+        for (const std::string& l : p.links) links.append(Tekst(l));
+        QJsonArray houders;
         for (const auto& h : p.houders) {
-            houders.push_back("{" + Veld("pid", std::to_string(h.pid)) + ", " +
-                              Veld("naam", JsonTekst(h.naam)) + "}");
+            houders.append(QJsonObject{{"pid", h.pid}, {"naam", Tekst(h.naam)}});
         }
-        const std::string usb = p.id.usb ? Object({Veld("vendor", JsonTekst(p.id.vendor)),
-                                                   Veld("product", JsonTekst(p.id.product)),
-                                                   Veld("fabrikant", OfNull(p.id.fabrikant)),
-                                                   Veld("productnaam", OfNull(p.id.productNaam)),
-                                                   Veld("serienummer", OfNull(p.id.serienummer))},
-                                                  in + "  ")
-                                         : "null";
-        const std::string toegang = p.id.bestaat
-                                        ? Object({Veld("mag", p.toegang.Mag() ? "true" : "false"),
-                                                  Veld("uitleg", JsonTekst(p.toegang.Uitleg())),
-                                                  Veld("advies", OfNull(p.toegang.Advies()))},
-                                                 in + "  ")
-                                        : "null";
-        poorten.push_back(
-            Object({Veld("apparaat", JsonTekst(p.id.apparaat)),
-                    Veld("bestaat", p.id.bestaat ? "true" : "false"),
-                    Veld("soort", JsonTekst(SoortSleutel(p.soort))),
-                    Veld("com", Lijst(com, in + "  ")), Veld("links", Lijst(links, in + "  ")),
-                    Veld("stuurprogramma", OfNull(p.id.stuurprogramma)), Veld("usb", usb),
-                    Veld("by_id", OfNull(p.id.byId)), Veld("by_path", OfNull(p.id.byPath)),
-                    Veld("aansluiting", OfNull(p.id.Aansluiting())), Veld("toegang", toegang),
-                    Veld("in_gebruik", Lijst(houders, in + "  "))},
-                   in));
+        QJsonValue usb(QJsonValue::Null);
+        if (p.id.usb) {
+            usb = QJsonObject{{"vendor", Tekst(p.id.vendor)},
+                              {"product", Tekst(p.id.product)},
+                              {"fabrikant", OfNull(p.id.fabrikant)},
+                              {"productnaam", OfNull(p.id.productNaam)},
+                              {"serienummer", OfNull(p.id.serienummer)}};
+        }
+        QJsonValue toegang(QJsonValue::Null);
+        if (p.id.bestaat) {
+            toegang = QJsonObject{{"mag", p.toegang.Mag()},
+                                  {"uitleg", Tekst(p.toegang.Uitleg())},
+                                  {"advies", OfNull(p.toegang.Advies())}};
+        }
+        poorten.append(QJsonObject{{"apparaat", Tekst(p.id.apparaat)},
+                                   {"bestaat", p.id.bestaat},
+                                   {"soort", Tekst(SoortSleutel(p.soort))},
+                                   {"com", com},
+                                   {"links", links},
+                                   {"stuurprogramma", OfNull(p.id.stuurprogramma)},
+                                   {"usb", usb},
+                                   {"by_id", OfNull(p.id.byId)},
+                                   {"by_path", OfNull(p.id.byPath)},
+                                   {"aansluiting", OfNull(p.id.Aansluiting())},
+                                   {"toegang", toegang},
+                                   {"in_gebruik", houders}});
     }
-    return Object({Veld("poortenmap", JsonTekst(inv.poortenMap)),
-                   Veld("alles_gezien", inv.houdersVolledig ? "true" : "false"),
-                   Veld("poorten", Lijst(poorten, "  "))},
-                  "") +
-           "\n";
+    const QJsonObject wortel{{"poortenmap", Tekst(inv.poortenMap)},
+                             {"alles_gezien", inv.houdersVolledig},
+                             {"poorten", poorten}};
+    return QJsonDocument(wortel).toJson(QJsonDocument::Indented).toStdString();
 }
 
 std::string DokterTekst(const poorten::TDiagnose& d) {

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Algemeen.h"
 #include "Batch.h"
@@ -15,9 +16,12 @@
 #include "OntvangerInstellingen.h"
 #include "PrintListing.h"
 #include "Programmeer.h"
+#include "StartWacht.h"
 #include "Toepassing.h"
 #include "Uiterlijk.h"
+#include "Verschillen.h"
 #include "ZenderInstellingen.h"
+#include "ZonderAfbreken.h"
 
 namespace {
 
@@ -30,28 +34,29 @@ void Toon(QWidget* venster) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int Editor(int argc, char* argv[]) {
+    // Without a display: one Dutch line and exit 1, not Qt's abort.
+    TStartWacht startWacht;
     TToepassing app(argc, argv);
+    startWacht.Klaar();
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
     TUiterlijk::RichtIn(app);
     InitHelpBestand();
-    // The desktop matches the windows to the desktop entry by this id; every window shows the
-    // program's icon.
+    // The desktop matches the windows to the desktop entry by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVAIN_APP_ID));
-    QIcon icoon;
-    for (const int maat : {48, 128, 256}) {
-        icoon.addFile(QStringLiteral(":/icoon/korvain9-%1.png").arg(maat), QSize(maat, maat));
-    }
-    QApplication::setWindowIcon(icoon);
 
+    // The main window goes to the screen first, and the other windows are made while the
+    // window system maps it; nothing reaches a window before the event loop runs.
     TForm1 hoofd;
+    hoofd.show();
     TForm2 batch;
     TForm3 algemeen;
     TForm4 zender;
     TForm5 ontvanger;
     TForm6 kieslijst;
     TForm7 programmeer;
+    TVerschillen verschillen(&hoofd);
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -69,11 +74,29 @@ int main(int argc, char* argv[]) {
                      opdracht([&] { Toon(&kieslijst); }));
     QObject::connect(hoofd.Korvain1, &QAction::triggered, &programmeer,
                      opdracht([&] { Toon(&programmeer); }));
+    QObject::connect(hoofd.Vergelijk1, &QAction::triggered, &verschillen,
+                     opdracht([&] { verschillen.VergelijkMet(); }));
     QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::Export1Click(hoofd); }));
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::StartPrinten(hoofd); }));
 
-    hoofd.show();
+    // Every window shows the program's icon. Its three pictures are read and handed to the
+    // window system once the main window is up, not before: that is start-up time.
+    QTimer::singleShot(0, &app, [] {
+        QIcon icoon;
+        for (const int maat : {48, 128, 256}) {
+            icoon.addPixmap(
+                TUiterlijk::LeesPng(QStringLiteral(":/icoon/korvain9-%1.png").arg(maat)));
+        }
+        QApplication::setWindowIcon(icoon);
+    });
     return app.exec();
+}
+
+// Whatever escapes start-up or the event loop ends the program with a message, never an abort
+// (an error inside an event handler ends only that operation: TToepassing).
+int main(int argc, char** argv) {
+    return eeprom::ZonderAfbreken("korvain9", "het programma is gestopt",
+                                  [&] { return Editor(argc, argv); });
 }

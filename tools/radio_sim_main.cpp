@@ -26,6 +26,7 @@
 #include "SettingsMap.h"
 #include "SpoorSpeler.h"
 #include "VoorbeeldImage.h"
+#include "ZonderAfbreken.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ std::unique_ptr<SpoorSpeler> LoadReplay(const std::string& path) {
     return std::make_unique<SpoorSpeler>(traces);
 }
 
-int main(int argc, char** argv) {
+int Simuleer(int argc, char** argv) {
     Options o = Parse(argc, argv);
     std::unique_ptr<SpoorSpeler> replay;
     if (!o.replay.empty()) {
@@ -495,4 +496,9 @@ int main(int argc, char** argv) {
     std::printf("gestopt\n");
     std::fflush(stdout);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return eeprom::ZonderAfbreken("korvain9-radiosim", "gestopt",
+                                  [&] { return Simuleer(argc, argv); });
 }
