@@ -50,7 +50,7 @@ struct TDiagnose {
 [[nodiscard]] TDiagnose Onderzoek(const std::string& poort, const TSysteemWortel& wortel,
                                   const std::string& poortenMap);
 
-// The advice of each sandbox, brltty and ModemManager on their own, for tests and the README.
+// The checks that do not depend on the port's number, each on its own.
 [[nodiscard]] TControle ControleerBrltty(const TUsbIdentiteit& id, const TSysteemWortel& wortel);
 [[nodiscard]] TControle ControleerModemManager(const TUsbIdentiteit& id, TPoortSoort soort,
                                                const TProcesOverzicht& processen,
