@@ -352,9 +352,9 @@ TControle ControleerSandbox(const TUsbIdentiteit& id, const TToegang& toegang,
                "opnieuw.";
     // The sandbox does not show in the file's rights: only opening tells.
     if (wortel.Echt() && id.bestaat && toegang.Mag()) {
-        const int fd = ::open(id.apparaat.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        const int fout = fd < 0 ? errno : 0;
-        if (fd >= 0) ::close(fd);
+        const TDescriptor fd(
+            ::open(id.apparaat.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+        const int fout = fd.fd() < 0 ? errno : 0;
         if (fout == EACCES || fout == EPERM) {
             c.oordeel = TOordeel::Fout;
             c.bevinding = "het programma draait als snap " + snap + " en mag " + id.apparaat +

@@ -50,13 +50,12 @@ TProcesOverzicht LeesProcessen(const TSysteemWortel& wortel,
     const int eigen = wortel.Echt() ? static_cast<int>(::getpid()) : -1;
     std::map<int, std::string> namen;
 
-    const std::string proc = wortel.Bestand("/proc");
-    DIR* d = ::opendir(proc.c_str());
+    const TMapLijst d = OpenMap(wortel.Bestand("/proc"));
     if (!d) {
         o.volledig = false;
         return o;
     }
-    while (const dirent* e = ::readdir(d)) {
+    while (const dirent* e = ::readdir(d.get())) {
         if (!Cijfers(e->d_name)) continue;
         const int pid = std::atoi(e->d_name);
         const std::string map = "/proc/" + std::string(e->d_name);
@@ -66,13 +65,13 @@ TProcesOverzicht LeesProcessen(const TSysteemWortel& wortel,
         o.processen.push_back(p);
         if (pid == eigen || gezocht.empty()) continue;
         const std::string fdMap = wortel.Bestand(map + "/fd");
-        DIR* fds = ::opendir(fdMap.c_str());
+        const TMapLijst fds = OpenMap(fdMap);
         if (!fds) {
             if (errno == EACCES || errno == EPERM) o.volledig = false;
             continue;
         }
         char doel[4096];
-        while (const dirent* f = ::readdir(fds)) {
+        while (const dirent* f = ::readdir(fds.get())) {
             if (f->d_name[0] == '.') continue;
             const std::string link = fdMap + "/" + f->d_name;
             const ssize_t n = ::readlink(link.c_str(), doel, sizeof doel - 1);
@@ -80,9 +79,7 @@ TProcesOverzicht LeesProcessen(const TSysteemWortel& wortel,
             const std::string pad(doel, static_cast<std::size_t>(n));
             if (gezocht.count(pad)) VoegToe(o.houders[pad], p);
         }
-        ::closedir(fds);
     }
-    ::closedir(d);
     std::sort(o.processen.begin(), o.processen.end(),
               [](const TProces& a, const TProces& b) { return a.pid < b.pid; });
 

@@ -100,21 +100,17 @@ std::string TSysteemWortel::Werkelijk(const std::string& systeemPad) const {
 std::optional<std::string> TSysteemWortel::Inhoud(const std::string& systeemPad) const {
     // Plain reads: sysfs and /proc files are small, and a pass over every process reads
     // hundreds of them.
-    const int fd = ::open(Werkelijk(systeemPad).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    const TDescriptor fd(::open(Werkelijk(systeemPad).c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.fd() < 0) return std::nullopt;
     std::string inhoud;
     char buf[4096];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const ssize_t n = ::read(fd.fd(), buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (n < 0) return std::nullopt;
         if (n == 0) break;
         inhoud.append(buf, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return inhoud;
 }
 
@@ -126,13 +122,12 @@ std::optional<std::string> TSysteemWortel::EersteRegel(const std::string& systee
 
 std::vector<std::string> TSysteemWortel::Namen(const std::string& systeemPad) const {
     std::vector<std::string> namen;
-    DIR* d = ::opendir(Werkelijk(systeemPad).c_str());
+    const TMapLijst d = OpenMap(Werkelijk(systeemPad));
     if (!d) return namen;
-    while (const dirent* e = ::readdir(d)) {
+    while (const dirent* e = ::readdir(d.get())) {
         const std::string naam = e->d_name;
         if (naam != "." && naam != "..") namen.push_back(naam);
     }
-    ::closedir(d);
     std::sort(namen.begin(), namen.end());
     return namen;
 }
@@ -148,6 +143,14 @@ bool TSysteemWortel::Bestaat(const std::string& systeemPad) const {
     if (!Echt()) return LosOp(systeemPad).bestaat;
     struct stat st {};
     return ::stat(systeemPad.c_str(), &st) == 0;
+}
+
+TMapLijst OpenMap(const std::string& pad) {
+    return TMapLijst(::opendir(pad.c_str()), &::closedir);
+}
+
+TDescriptor::~TDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::string Naam(const std::string& pad) {

@@ -10,9 +10,12 @@
 //
 // Standard library and POSIX only.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <dirent.h>
 
 namespace poorten {
 
@@ -52,6 +55,24 @@ private:
     [[nodiscard]] std::string Werkelijk(const std::string& systeemPad) const;
 
     std::string map_;  // without a trailing slash; empty for the running system
+};
+
+// A folder opened for listing (an actual path), closed when it goes; null when it could not be
+// opened (errno tells why).
+using TMapLijst = std::unique_ptr<DIR, int (*)(DIR*)>;
+[[nodiscard]] TMapLijst OpenMap(const std::string& pad);
+
+// A file descriptor, closed when it goes.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : fd_(fd) {}
+    ~TDescriptor();
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    [[nodiscard]] int fd() const { return fd_; }
+
+private:
+    int fd_;
 };
 
 // The last component of a path: "/dev/ttyUSB0" -> "ttyUSB0".
