@@ -313,16 +313,21 @@ void TForm7::BewaarKopie(const TOverdrachtResultaat& r) {
                     berichten::kWaarschuwing, QMessageBox::Ok);
 }
 
+// The window's handlers under their own names. The engine binds the port and both timers to
+// itself and acts only in the states where each event belongs; these go the same way, so that
+// none of them can end a transfer where its event could not.
 void TForm7::VerwerkKarakter() {
-    Overdracht->VerwerkKarakter();
+    if (CommPort->OnRxChar) CommPort->OnRxChar(CommPort, CommPort->WaitingCount());
 }
 
 void TForm7::TimeOutTimerTimer() {
-    Overdracht->TimeOutTimerTimer();
+    // A read that is waiting ends by its time-out now; nothing else has one.
+    if (TimeOutTimer->isActive()) TimeOutTimer->start(0);
 }
 
 void TForm7::OnWachtTimer() {
-    Overdracht->OnWachtTimer();
+    // A final wait ends now; in the middle of a stream there is none.
+    if (WachtTimer->isActive()) WachtTimer->start(0);
 }
 
 void TForm7::Button3Click() {

@@ -39,6 +39,8 @@ public:
     void Button2Click();  // "&Lezen"
     void Button3Click();  // "&Programmeren"
     void Button4Click();  // "&Terug"
+    // The port's receive event, the read's time-out and the end of the final wait: each acts
+    // only where its event would (see Programmeer.cpp).
     void VerwerkKarakter();
     void TimeOutTimerTimer();
     void OnWachtTimer();
