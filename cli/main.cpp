@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "Onderbreking.h"
 #include "Opdrachten.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
     cli::Omgeving omgeving{std::cout, std::cerr, ::isatty(2) == 1};
     const int code = cli::VoerUit(args, omgeving);
     std::cout.flush();
+    // A signal stopped a radio command, which has cleaned up: die by it, so that a shell loop
+    // over many radios stops too.
+    if (const int signaal = TOnderbreking::Ontvangen()) TOnderbreking::SterfDoor(signaal);
     return code;
 }

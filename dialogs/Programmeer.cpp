@@ -277,6 +277,10 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
     ZetRust();
     Label4->setText(QString::fromStdString(r.oorzaak));
     Label4->setToolTip(Label4->text());
+    if (afsluiten_) {
+        if (gelukt) BewaarKopie(r);
+        return;
+    }
     if (gelukt) {
         BewaarKopie(r);
     } else if (tijd) {
@@ -303,7 +307,7 @@ void TForm7::BewaarKopie(const TOverdrachtResultaat& r) {
         r.richting == TOverdrachtRichting::Lezen ? eeprom::BackupRichting::Gelezen
                                                  : eeprom::BackupRichting::Geprogrammeerd,
         image, std::time(nullptr));
-    if (b.ok || kopieFoutGemeld) return;
+    if (b.ok || kopieFoutGemeld || afsluiten_) return;
     kopieFoutGemeld = true;
     berichten::Toon(this,
                     QStringLiteral("De overdracht is gelukt, maar de reservekopie kon niet "
@@ -346,6 +350,11 @@ void TForm7::Button3Click() {
 
 void TForm7::Button4Click() {
     reject();
+}
+
+void TForm7::BeeindigOverdracht() {
+    afsluiten_ = true;
+    Overdracht->Annuleer();
 }
 
 void TForm7::OnClose() {

@@ -12,6 +12,7 @@
 #include "Help.h"
 #include "Kieslijst.h"
 #include "Main.h"
+#include "Onderbreking.h"
 #include "OntvangerInstellingen.h"
 #include "PrintListing.h"
 #include "Programmeer.h"
@@ -28,9 +29,8 @@ void Toon(QWidget* venster) {
     venster->activateWindow();
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+// The editor from start-up to the end of its event loop; every window goes with it.
+int Editor(int argc, char* argv[]) {
     TToepassing app(argc, argv);
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
@@ -52,6 +52,12 @@ int main(int argc, char* argv[]) {
     TForm5 ontvanger;
     TForm6 kieslijst;
     TForm7 programmeer;
+    // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
+    // its closing bytes, then the program quits (and dies by the signal below).
+    TOnderbreking onderbreking([&programmeer](int) {
+        programmeer.BeeindigOverdracht();
+        QCoreApplication::exit(0);
+    });
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -76,4 +82,13 @@ int main(int argc, char* argv[]) {
 
     hoofd.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int code = Editor(argc, argv);
+    // Every window is gone and the port closed: a signal that ended the program ends it now.
+    if (const int signaal = TOnderbreking::Ontvangen()) TOnderbreking::SterfDoor(signaal);
+    return code;
 }

@@ -67,11 +67,22 @@ KindProces::~KindProces() {
 int KindProces::Stop(std::chrono::milliseconds limiet) {
     if (pid_ <= 0) return -1;
     ::kill(pid_, SIGTERM);
+    return Wacht(limiet);
+}
+
+void KindProces::Signaal(int signaal) const {
+    if (pid_ > 0) ::kill(pid_, signaal);
+}
+
+int KindProces::Wacht(std::chrono::milliseconds limiet, int* signaal) {
+    if (signaal) *signaal = 0;
+    if (pid_ <= 0) return -1;
     const auto einde = Klok::now() + limiet;
     int status = 0;
     while (Klok::now() < einde) {
         if (::waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
+            if (signaal && WIFSIGNALED(status)) *signaal = WTERMSIG(status);
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

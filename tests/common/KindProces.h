@@ -32,6 +32,13 @@ public:
     // program is killed and the answer is -1. Also -1 when it is not running.
     int Stop(std::chrono::milliseconds limiet = std::chrono::seconds(5));
 
+    // Sends the program a signal; it goes on running until it ends by itself.
+    void Signaal(int signaal) const;
+    // Waits at most the limit for the program to end: the exit status as Stop gives it, and in
+    // `signaal` the signal that ended it (0 when it exited). -1 when it did not end (it is then
+    // killed) or is not running.
+    int Wacht(std::chrono::milliseconds limiet, int* signaal = nullptr);
+
 private:
     pid_t pid_ = -1;
 };

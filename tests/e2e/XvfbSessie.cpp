@@ -189,6 +189,10 @@ bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
     const KeyCode code = XKeysymToKeycode(display_, toets);
     const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
     if (code == 0 || (alt && altCode == 0)) return false;
+    // Only a window on the screen can take the focus (X would refuse it with an error that
+    // ends the test program).
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, venster, &a) || a.map_state != IsViewable) return false;
     XSetInputFocus(display_, venster, RevertToParent, CurrentTime);
     if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);

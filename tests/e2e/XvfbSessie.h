@@ -45,7 +45,7 @@ public:
     [[nodiscard]] std::vector<std::pair<int, int>> IcoonMaten(unsigned long venster);
 
     // Gives the window the keyboard focus and types one key, with Alt held when asked, as a
-    // user at the keyboard would (XTEST).
+    // user at the keyboard would (XTEST). False when the window is not (yet) on the screen.
     bool Toets(unsigned long venster, unsigned long toets, bool alt = false);
 
 private:

@@ -862,6 +862,11 @@ TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
         EXPECT_TRUE(meldingen[0].tekst.startsWith("Verbinding met COM1 verbroken: "))
             << meldingen[0].tekst.toStdString();
         EXPECT_EQ(dialoog->Label4->text(), meldingen[0].tekst);
+        // Programming cut short: the radio holds part of an image and must be programmed again.
+        EXPECT_EQ(meldingen[0].tekst.endsWith(" De radio heeft het image niet volledig ontvangen "
+                                              "en moet opnieuw geprogrammeerd worden."),
+                  !lezen)
+            << meldingen[0].tekst.toStdString();
         if (lezen) {
             EXPECT_EQ(dialoog->Label3->text(), "512 : bytes gelezen.");
         } else {
