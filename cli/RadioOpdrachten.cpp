@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
-#include <ctime>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -14,18 +13,18 @@
 #include <QCoreApplication>
 
 #include "Afsluitcode.h"
-#include "Backup.h"
 #include "Bestanden.h"
+#include "NaOverdracht.h"
+#include "PoortMelding.h"
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
 #include "Vergelijking.h"
+#include "Versie.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
 namespace {
 
-// The password the read/program window shows when no image is loaded.
-constexpr const char* kStandaardPaswoord = "D2D2D2D2";
 // Between programming and reading back: the radio has just taken the closing bytes and is
 // still busy with them; a read request at once would go unanswered. It is given a second of
 // rest, the protocol's own final wait.
@@ -72,7 +71,8 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
         const std::optional<std::string> p = LeesPoort(a.Waarde("--poort"));
         if (!p) {
             Melding(o, opdracht,
-                    "'" + a.Waarde("--poort") + "' is geen poort: kies 1 tot 4 of een apparaat",
+                    "'" + a.Waarde("--poort") +
+                        "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat",
                     kInvoerFout);
             return false;
         }
@@ -101,10 +101,6 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
     return true;
 }
 
-eeprom::ImageKind Soort(std::size_t bytes) {
-    return bytes == eeprom::kImageSize ? eeprom::ImageKind::K8 : eeprom::ImageKind::K2;
-}
-
 // The general password of an image, as the read/program window fills its field with it.
 std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
     eeprom::SettingsModel model;
@@ -112,23 +108,19 @@ std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
     return TOverdracht::PaswoordBytes(model.AlgemeenPaswoord);
 }
 
-// Keeps the backup of a complete transfer as the editor keeps it; a failure is one line and
-// changes nothing else. Answers the backup's path, empty when none was written.
-std::string BewaarKopie(const TOverdrachtResultaat& r, Omgeving& o, const std::string& opdracht) {
-    eeprom::Image image{};
-    std::copy(r.image.begin(), r.image.end(), image.begin());
-    const std::string map = eeprom::BackupMap();
-    const eeprom::BackupResultaat b = eeprom::BewaarBackup(
-        map, r.poort, Soort(r.image.size()),
-        r.richting == TOverdrachtRichting::Lezen ? eeprom::BackupRichting::Gelezen
-                                                 : eeprom::BackupRichting::Geprogrammeerd,
-        image, std::time(nullptr));
-    if (b.ok) return b.pad;
-    Melding(
-        o, opdracht,
-        "de reservekopie kon niet bewaard worden in " + (map.empty() ? "?" : map) + ": " + b.fout,
-        kGelukt);
-    return {};
+// Records a transfer through the post-transfer step (the backup of a complete one); its
+// warnings are told as lines and change nothing else. Answers the backup's path, empty when
+// none was written.
+std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Omgeving& o,
+                    const std::string& opdracht, std::optional<std::size_t> verschillen) {
+    logboek::TOverdrachtContext context;
+    context.programma = "korvain9-cli";
+    context.versie = std::string(ProgrammaVersie());
+    context.doel = doel;
+    context.verschillen = verschillen;
+    const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
+    for (const std::string& w : v.waarschuwingen) Melding(o, opdracht, w, kGelukt);
+    return v.backup;
 }
 
 // The exit code of a command ended by a signal, told in a line with `erbij` after it.
@@ -150,7 +142,7 @@ bool DoorSignaal(int code) {
 
 // The exit code of a transfer that did not succeed, with its cause told.
 int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::string& opdracht) {
-    if (!r.sluitFout.empty()) Melding(o, opdracht, r.sluitFout, kGelukt);
+    if (!r.sluitFout.empty()) Melding(o, opdracht, PoortMeldingNl(r.sluitFout), kGelukt);
     if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || signaal != 0) {
         // What the radio now holds decides what the user has to do next.
         if (r.richting == TOverdrachtRichting::Programmeren && !r.Gelukt()) {
@@ -165,7 +157,7 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
         }
         return Onderbroken(signaal, o, opdracht);
     }
-    std::string tekst = r.Tekst();
+    const std::string tekst = OverdrachtTekstNl(r);
     for (std::size_t begin = 0; begin <= tekst.size();) {
         std::size_t einde = tekst.find('\n', begin);
         if (einde == std::string::npos) einde = tekst.size();
@@ -175,14 +167,15 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
     return kVerbindingsFout;
 }
 
-// After a transfer: a complete one is kept as a backup (its path in `kopie`); answers the exit
-// code when the command ends here (the transfer failed, or a signal came), else nothing.
-std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, const Radio& radio, Omgeving& o,
-                                const std::string& opdracht, std::string* kopie = nullptr) {
-    if (r.Gelukt()) {
-        const std::string pad = BewaarKopie(r, o, opdracht);
-        if (kopie) *kopie = pad;
-    }
+// After a transfer: it is recorded (a complete one kept as a backup, its path in `kopie`);
+// answers the exit code when the command ends here (the transfer failed, or a signal came),
+// else nothing.
+std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, logboek::TDoel doel,
+                                const Radio& radio, Omgeving& o, const std::string& opdracht,
+                                std::string* kopie = nullptr,
+                                std::optional<std::size_t> verschillen = std::nullopt) {
+    const std::string pad = LegVast(r, doel, o, opdracht, verschillen);
+    if (kopie) *kopie = pad;
     if (r.Gelukt() && radio.link.Signaal() == 0) return std::nullopt;
     return Mislukt(r, radio.link.Signaal(), o, opdracht);
 }
@@ -212,13 +205,23 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
                     const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
                     const std::string& opdracht) {
     const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
-    if (const auto code = NaOverdracht(r, radio, o, opdracht)) return *code;
-    eeprom::Image a{};
-    eeprom::Image b{};
-    std::copy(verwacht.begin(), verwacht.end(), a.begin());
-    std::copy(r.image.begin(), r.image.end(), b.begin());
-    const std::vector<AdresVerschil> v = VerschillendeAdressen(a, b, verwacht.size());
-    o.uit << AdresLijst(v) << std::flush;
+    // Compared before it is recorded: the record says whether the radio checked out.
+    std::vector<AdresVerschil> v;
+    if (r.Gelukt()) {
+        eeprom::Image a{};
+        eeprom::Image b{};
+        std::copy(verwacht.begin(), verwacht.end(), a.begin());
+        std::copy(r.image.begin(), r.image.end(), b.begin());
+        v = VerschillendeAdressen(a, b, verwacht.size());
+    }
+    if (const auto code =
+            NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht, nullptr,
+                         r.Gelukt() ? std::optional<std::size_t>(v.size()) : std::nullopt)) {
+        return *code;
+    }
+    std::string fout;
+    if (!SchrijfUitvoer({}, AdresLijst(v), o.uit, fout))
+        return Melding(o, opdracht, fout, kInvoerFout);
     return v.empty() ? kGelukt : kVerschillen;
 }
 
@@ -282,6 +285,12 @@ std::optional<int> LeesGrootte(const std::string& tekst) {
 
 std::optional<std::string> LeesPoort(const std::string& tekst) {
     if (tekst.size() == 1 && tekst[0] >= '1' && tekst[0] <= '4') return tekst;
+    // COM1 to COM4 as the editor names them, in any case: the same ports as 1 to 4.
+    if (tekst.size() == 4 && (tekst[0] == 'C' || tekst[0] == 'c') &&
+        (tekst[1] == 'O' || tekst[1] == 'o') && (tekst[2] == 'M' || tekst[2] == 'm') &&
+        tekst[3] >= '1' && tekst[3] <= '4') {
+        return tekst.substr(3);
+    }
     if (tekst.find('/') == std::string::npos) return std::nullopt;
     if (tekst[0] == '/') return tekst;
     std::vector<char> map(4096);
@@ -294,7 +303,9 @@ int Lees(const Argumenten& a, Omgeving& o) {
     RadioOpties opties;
     if (!LeesOpties(a, opdracht, opties, o)) return kInvoerFout;
     const int grootte = opties.grootte.value_or(TOverdracht::kGrootte8K);
-    if (!opties.paswoordGegeven) opties.paswoord = TOverdracht::PaswoordBytes(kStandaardPaswoord);
+    if (!opties.paswoordGegeven) {
+        opties.paswoord = TOverdracht::PaswoordBytes(eeprom::kStandaardPaswoord);
+    }
     const std::string uit = a.Waarde("-o");
     std::string fout;
     if (!UitvoerMogelijk(uit, fout)) return Melding(o, opdracht, fout, kInvoerFout);
@@ -304,7 +315,9 @@ int Lees(const Argumenten& a, Omgeving& o) {
     const TOverdrachtResultaat r = radio.link.Lees(grootte, opties.paswoord);
     // A complete read is kept, whatever follows; an interrupted command writes no output.
     std::string kopie;
-    if (const auto code = NaOverdracht(r, radio, o, opdracht, &kopie)) return *code;
+    if (const auto code = NaOverdracht(r, logboek::TDoel::Lezen, radio, o, opdracht, &kopie)) {
+        return *code;
+    }
     if (!SchrijfUitvoer(uit, std::string(r.image.begin(), r.image.end()), o.uit, fout)) {
         if (!kopie.empty()) fout += "; het gelezen image staat in " + kopie;
         return Melding(o, opdracht, fout, kInvoerFout);
@@ -317,7 +330,10 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
         a, o, "programmeer", [&](Radio& radio, const Bytes& bytes, const RadioOpties& opties) {
             const std::string opdracht = "programmeer";
             const TOverdrachtResultaat r = radio.link.Programmeer(bytes, opties.paswoord);
-            if (const auto code = NaOverdracht(r, radio, o, opdracht)) return *code;
+            if (const auto code =
+                    NaOverdracht(r, logboek::TDoel::Programmeren, radio, o, opdracht)) {
+                return *code;
+            }
             if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
             radio.link.Wacht(kHerstelMs);
             if (radio.link.Signaal() != 0) return Mislukt(r, radio.link.Signaal(), o, opdracht);

@@ -16,10 +16,11 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "Backup.h"
 #include "Berichten.h"
 #include "HexEdit.h"
 #include "Main.h"
+#include "NaOverdracht.h"
+#include "SettingsMap.h"
 #include "StringGrid.h"
 #include "VaComm.h"
 #include "VaUtils.h"
@@ -30,9 +31,6 @@ TForm7* Form7 = nullptr;
 namespace {
 
 constexpr int kPaswoordLengte = 8;
-
-// A backup that cannot be written is told once per run of the program, not after every transfer.
-bool kopieFoutGemeld = false;
 
 }  // namespace
 
@@ -172,7 +170,7 @@ void TForm7::OnShow() {
         VulVeld(HexEdit1, Instellingen.AlgemeenPaswoord);
     } else {
         Button3->setEnabled(false);
-        HexEdit1->SetText(QStringLiteral("D2D2D2D2"));
+        HexEdit1->SetText(QString::fromLatin1(eeprom::kStandaardPaswoord));
     }
     const bool acht = ImageSoort == eeprom::ImageKind::K8;
     (acht ? RadioButton8k : RadioButton2k)->setChecked(true);
@@ -267,23 +265,23 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
         Label3->setText(QString::number(r.aantal) + QStringLiteral(" : bytes geschreven."));
     }
     if (lezen && gelukt) {
+        if (Form1) Form1->BewaarWerkKopie();
         std::copy(r.image.begin(), r.image.end(), EEprom.begin());
         if (Form1) {
             Form1->StringGrid1->setEnabled(true);
             Form1->LeesEEpromData();
             Form1->ZetBewerkStand();
+            Form1->OnthoudWerk();
         }
+    } else if (gelukt && Form1) {
+        Form1->OnthoudWerk(r.image);
     }
     ZetRust();
     Label4->setText(QString::fromStdString(r.oorzaak));
     Label4->setToolTip(Label4->text());
-    if (afsluiten_) {
-        if (gelukt) BewaarKopie(r);
-        return;
-    }
-    if (gelukt) {
-        BewaarKopie(r);
-    } else if (tijd) {
+    LegVast(r);
+    if (afsluiten_) return;  // the program ends: nobody is left to answer a message box
+    if (tijd) {
         if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
         berichten::Toon(this, QStringLiteral("Timeout"), berichten::kFout, QMessageBox::Ok);
     } else if (r.uitkomst == TOverdrachtUitkomst::Verbroken) {
@@ -295,26 +293,21 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
     }
 }
 
-void TForm7::BewaarKopie(const TOverdrachtResultaat& r) {
-    eeprom::Image image{};
-    std::copy(r.image.begin(), r.image.end(), image.begin());
-    const eeprom::ImageKind soort = r.image.size() == eeprom::ImageBytes(eeprom::ImageKind::K8)
-                                        ? eeprom::ImageKind::K8
-                                        : eeprom::ImageKind::K2;
-    const std::string map = eeprom::BackupMap();
-    const eeprom::BackupResultaat b = eeprom::BewaarBackup(
-        map, r.poort, soort,
-        r.richting == TOverdrachtRichting::Lezen ? eeprom::BackupRichting::Gelezen
-                                                 : eeprom::BackupRichting::Geprogrammeerd,
-        image, std::time(nullptr));
-    if (b.ok || kopieFoutGemeld || afsluiten_) return;
-    kopieFoutGemeld = true;
-    berichten::Toon(this,
-                    QStringLiteral("De overdracht is gelukt, maar de reservekopie kon niet "
-                                   "bewaard worden in ") +
-                        QString::fromStdString(map) + QStringLiteral(": ") +
-                        QString::fromStdString(b.fout),
-                    berichten::kWaarschuwing, QMessageBox::Ok);
+void TForm7::LegVast(const TOverdrachtResultaat& r) {
+    logboek::TOverdrachtContext context;
+    context.programma = "korvain9";
+    context.doel = r.richting == TOverdrachtRichting::Lezen ? logboek::TDoel::Lezen
+                                                            : logboek::TDoel::Programmeren;
+    const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
+    if (afsluiten_) return;
+    for (const std::string& w : v.waarschuwingen) {
+        const QString tekst = QString::fromStdString(w);
+        // The transfer itself stands: the warning says so first.
+        berichten::Toon(
+            this,
+            (r.Gelukt() ? QStringLiteral("De overdracht is gelukt, maar ") : QString()) + tekst,
+            berichten::kWaarschuwing, QMessageBox::Ok);
+    }
 }
 
 // The window's handlers under their own names. The engine binds the port and both timers to

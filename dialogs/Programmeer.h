@@ -3,7 +3,7 @@
 // image, or programs the image into the radio. A window over the transfer engine
 // (TOverdracht), which holds the protocol, the port and the timers; the window starts it, shows
 // its progress in the gauge and its outcome in the result label, the cause line and a message,
-// and keeps a backup of every completed transfer.
+// and hands every ending to the post-transfer step, which keeps the backup.
 
 #include <cstdint>
 #include <string>
@@ -101,9 +101,9 @@ private:
     void Voortgang(int gedaan);
     // The end of a transfer, as the engine reports it.
     void Klaar(const TOverdrachtResultaat& r);
-    // Keeps the bytes of a completed transfer in the backup folder; a backup that cannot be
-    // written is told once per run of the program.
-    void BewaarKopie(const TOverdrachtResultaat& r);
+    // Records the transfer through the post-transfer step (the backup of a completed one) and
+    // shows its warnings; each is told once per run of the program.
+    void LegVast(const TOverdrachtResultaat& r);
 
     std::int32_t laatsteAdres_ = 8191;
     std::int32_t stap_ = 82;

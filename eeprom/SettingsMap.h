@@ -102,6 +102,11 @@ struct TekstVeld {
     std::uint8_t lengte;  // characters ControleerLengte demands (2 x bytes)
 };
 
+// The system password a radio answers to from the factory: the read/program window offers it
+// when no image is loaded, the command line uses it when none is given, and the simulator plays
+// a radio with it.
+constexpr const char* kStandaardPaswoord = "D2D2D2D2";
+
 namespace veld {
 constexpr TekstVeld kSoftWareVersie{0x00, 1, 2};
 constexpr TekstVeld kFaBrieksCode{0x01, 3, 6};

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "SettingsMap.h"
+#include "Systeemfout.h"
 #include "VaComm.h"
 #include "VaConst.h"
 #include "VaUtils.h"
@@ -201,12 +202,19 @@ int TOverdracht::RestMs() const {
 bool TOverdracht::Open(Stand stand) {
     stand_ = stand;
     afbreken_ = false;
+    beginMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+    beginKlok_ = std::chrono::steady_clock::now();
+    apparaat_.clear();
     try {
         poort_->OpenPort();
+        apparaat_ = poort_->DevicePath();
         zonderWachtrij_ = !poort_->ReportsOutputQueue();
         lijn_.Begin();
         return true;
     } catch (const EVaCommError& e) {
+        apparaat_ = poort_->LastOpenPath();
         TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
         // The device could not be opened (else a setting was refused: the port's text says it).
         r.oorzaak = poort_->LastOpenError() ? OpenOorzaak() : poortNaam_ + " openen mislukt.";
@@ -247,7 +255,7 @@ std::string TOverdracht::OpenOorzaak() const {
         case EIO:
             return pad + " geeft geen antwoord: er is daar geen seriële poort aanwezig";
         default:
-            return pad + " kan niet geopend worden: " + VaSysErrorText(fout);
+            return pad + " kan niet geopend worden: " + eeprom::SysteemfoutTekst(fout);
     }
 }
 
@@ -257,6 +265,12 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
     r.uitkomst = uitkomst;
     r.poort = poortNaam_;
     r.aantal = LeesModus() ? teller_ : verzonden_;
+    r.beginMs = beginMs_;
+    r.duurMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - beginKlok_)
+                   .count();
+    r.apparaat = apparaat_;
+    r.grootte = grootte_;
     const std::string& p = poortNaam_;
     switch (uitkomst) {
         case TOverdrachtUitkomst::Gelukt:

@@ -337,6 +337,7 @@ void TVaCustomComm::CreateHandle() {
             VaIsMissingDeviceError(error) ? VaConst::sInvalidPortNum : VaConst::sCantOpenDevice,
             portNum_));
     }
+    devicePath_ = path;
     fd_ = fd;
 }
 

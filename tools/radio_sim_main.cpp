@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "RadioProtocol.h"
+#include "SettingsMap.h"
 #include "VoorbeeldImage.h"
 
 namespace {
@@ -73,7 +74,7 @@ const char* const kHelp =
 
 struct Options {
     int port = -1;
-    std::string image, kind = "8k", password = "D2D2D2D2";
+    std::string image, kind = "8k", password = eeprom::kStandaardPaswoord;
     int baud = 2400;
     bool paced = true, echo = true, trace = false;
     bool lineRate = false;  // take received bytes no faster than the line brings them

@@ -27,7 +27,8 @@ verwacht "extended Description lines" "$(wc -l <<<"$omschrijving")" '^([3-9]|[1-
 depends=$(veld Depends)
 # dpkg-shlibdeps' libraries, and what Qt loads at run time.
 for nodig in 'libc6 \(>= ' 'libqt6widgets6 \(>= ' 'libqt6printsupport6 \(>= ' 'libx11-6' \
-             'fonts-liberation' 'qt6-translations-l10n' 'qt6-qpa-plugins'; do
+             'fonts-liberation' 'qt6-translations-l10n' 'qt6-qpa-plugins' \
+             'libqt6sql6-sqlite' 'libqt6sql6-psql'; do
   verwacht "Depends has $nodig" "$depends" "(^|, )$nodig"
 done
 
@@ -49,6 +50,7 @@ for bestand in \
   "usr/share/icons/hicolor/48x48/apps/$id.png" \
   "usr/share/icons/hicolor/128x128/apps/$id.png" \
   "usr/share/icons/hicolor/256x256/apps/$id.png" \
+  usr/share/bash-completion/completions/korvain9-cli \
   usr/share/doc/korvain9/copyright usr/share/doc/korvain9/changelog.gz; do
   heeft "$bestand"
 done
