@@ -128,10 +128,20 @@ TEST_P(EditorSignaal, TheRadioHearsItsClosingBytes) {
     unsigned long hoofd = 0;
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
     if (!g.lezen) {
-        // An empty 8K image to program: "&Bestand" > "&Leeg" > "8K".
-        ASSERT_TRUE(Toets(x, hoofd, XK_b, true));
-        ASSERT_TRUE(Toets(x, hoofd, XK_l));
-        ASSERT_TRUE(Toets(x, hoofd, XK_Return));
+        // An empty 8K image to program: "&Bestand" > "&Leeg" > "8K", until its rows show (keys
+        // typed before the menu is up are lost on a busy machine).
+        bool geladen = false;
+        for (int poging = 0; poging < 5 && !geladen; ++poging) {
+            ASSERT_TRUE(Toets(x, hoofd, XK_b, true));
+            ASSERT_TRUE(Toets(x, hoofd, XK_l));
+            ASSERT_TRUE(Toets(x, hoofd, XK_Return));
+            const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!geladen && std::chrono::steady_clock::now() < einde) {
+                geladen = x.KanaalRijenTeZien(hoofd);
+            }
+            if (!geladen) (void)x.Toets(hoofd, XK_Escape);  // a menu left open
+        }
+        ASSERT_TRUE(geladen) << "no image after \"&Leeg\" > \"8K\"";
     }
     // "Korv&ain 9": the read/program window, then "&Lezen" or "&Programmeren".
     unsigned long venster = 0;

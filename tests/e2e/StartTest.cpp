@@ -42,19 +42,9 @@ TEST(EindTotEind, StartsWithItsCaption) {
     ASSERT_TRUE(getekend) << "no grid to be seen in " << pad;
 
     // An empty 8K image through the menu, as a user makes one: "&Bestand" > "&Leeg" > "8K".
-    // The rows' texts and grid lines then stand out against the maroon of the empty grid
-    // below its title row (window coordinates).
-    const auto regelsTeZien = [](const QImage& beeld) {
-        int anders = 0;
-        for (int y = 180; y < std::min(beeld.height(), 520); ++y) {
-            for (int x = 20; x < std::min(beeld.width(), 700); ++x) {
-                anders += beeld.pixelColor(x, y) != QColor(0x80, 0x00, 0x00) ? 1 : 0;
-            }
-        }
-        return anders > 1000;
-    };
+    // The rows' texts and grid lines then stand out against the maroon of the empty grid.
     ASSERT_TRUE(x.Schermafdruk(pad, venster));
-    ASSERT_FALSE(regelsTeZien(QImage(QString::fromStdString(pad)))) << "rows before an image";
+    ASSERT_FALSE(x.KanaalRijenTeZien(venster)) << "rows before an image";
     ASSERT_TRUE(x.Toets(venster, XK_b, true));
     ASSERT_TRUE(x.Toets(venster, XK_l));
     ASSERT_TRUE(x.Toets(venster, XK_Return));
@@ -62,7 +52,7 @@ TEST(EindTotEind, StartsWithItsCaption) {
     const auto grens = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!gevuld && std::chrono::steady_clock::now() < grens) {
         ASSERT_TRUE(x.Schermafdruk(pad, venster));
-        gevuld = regelsTeZien(QImage(QString::fromStdString(pad)));
+        gevuld = x.KanaalRijenTeZien(venster);
     }
     ASSERT_TRUE(gevuld) << "no channel rows after \"&Leeg\" > \"8K\", see " << pad;
 
