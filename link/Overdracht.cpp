@@ -289,12 +289,12 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
                         " bytes.";
             break;
         case TOverdrachtUitkomst::Verbroken:
-            r.oorzaak = "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen.";
-            if (r.richting == TOverdrachtRichting::Programmeren) {
-                r.oorzaak +=
-                    " De radio heeft het image niet volledig ontvangen en moet opnieuw "
-                    "geprogrammeerd worden.";
-            }
+            // Cut short while programming, the radio holds part of an image at best. (One line
+            // that still fits the window's cause line.)
+            r.oorzaak = "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen" +
+                        (r.richting == TOverdrachtRichting::Programmeren
+                             ? "; de radio moet opnieuw geprogrammeerd worden."
+                             : ".");
             break;
         case TOverdrachtUitkomst::Afgebroken:
             r.oorzaak = "De overdracht via " + p + " is afgebroken.";

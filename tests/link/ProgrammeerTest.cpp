@@ -903,8 +903,7 @@ TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
             << meldingen[0].tekst.toStdString();
         EXPECT_EQ(dialoog->Label4->text(), meldingen[0].tekst);
         // Programming cut short: the radio holds part of an image and must be programmed again.
-        EXPECT_EQ(meldingen[0].tekst.endsWith(" De radio heeft het image niet volledig ontvangen "
-                                              "en moet opnieuw geprogrammeerd worden."),
+        EXPECT_EQ(meldingen[0].tekst.endsWith("; de radio moet opnieuw geprogrammeerd worden."),
                   !lezen)
             << meldingen[0].tekst.toStdString();
         if (lezen) {
