@@ -191,7 +191,7 @@ private:
     // time-out) counts as failed, so that a stalled line is never reported as a transfer.
     void Schrijf(const std::uint8_t* data, int count);
     // Writes closing bytes; the port closes right after, so on a device without an output
-    // queue this waits until the line clock has them at the radio.
+    // queue this waits until the radio has them (by its echo or the line clock).
     void Sluit(const std::uint8_t* data, int count);
     // The programming loop of transfer `sessie` still runs.
     [[nodiscard]] bool Loopt(unsigned sessie) const;
