@@ -62,6 +62,13 @@ std::optional<std::string> Zoek(Display* d, Window w, const std::string& begin, 
     return resultaat;
 }
 
+// Windows of the program under test come and go while the test looks at them (a menu closes
+// between listing the windows and reading a title): the request then fails, which the caller
+// sees in its result. Xlib's own handler would end the test program instead.
+int NegeerXFout(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 XvfbSessie::XvfbSessie() {
@@ -83,6 +90,7 @@ XvfbSessie::XvfbSessie() {
     ::close(pijp[0]);
     if (nummer.empty()) return;
     naam_ = ":" + nummer;
+    XSetErrorHandler(NegeerXFout);
     display_ = XOpenDisplay(naam_.c_str());
 }
 
