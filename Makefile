@@ -7,11 +7,13 @@ FUZZ_BUILD ?= build-fuzz
 # Seconds each fuzz target runs: "make fuzz" for a real search, "make test" a short one.
 FUZZ_SECONDS      ?= 300
 FUZZ_TEST_SECONDS ?= 20
-FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz
+# Memory one fuzz target may take (resident set, MB): more is a finding, not a slow run.
+FUZZ_RSS_MB       ?= 1024
+FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz CsvFuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build run package test test-main test-asan test-fuzz fuzz fuzz-build fuzz-run bench clean
+.PHONY: all deps configure build run package test test-main test-asan test-fuzz fuzz fuzz-build fuzz-run bench screenshots clean
 
 all: build
 
@@ -61,6 +63,7 @@ fuzz-run:
 	  echo "== $$t, $(FUZZ_SECONDS) s"; \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  $(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=16384 \
+	    -rss_limit_mb=$(FUZZ_RSS_MB) -malloc_limit_mb=$(FUZZ_RSS_MB) \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t; \
 	done
@@ -70,6 +73,13 @@ fuzz: fuzz-build
 
 test-fuzz: fuzz-build
 	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(FUZZ_TEST_SECONDS)
+
+# The pictures in packaging/screenshots, taken from the built program by the tests that
+# otherwise leave them in the build folder: the main window with the radio simulator's radio
+# read in, and the main window and the general settings under a dark desktop theme.
+screenshots: build
+	KORVAIN_SCHERMAFDRUK_MAP=$(CURDIR)/packaging/screenshots \
+	  ctest --test-dir $(BUILD) --output-on-failure -R '^(EindTotEind\.|vensters_donker$$)'
 
 # Only the benchmark programs: the folder also holds build directories named bench_*.
 bench: build

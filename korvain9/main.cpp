@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Algemeen.h"
 #include "Batch.h"
@@ -16,9 +17,12 @@
 #include "OntvangerInstellingen.h"
 #include "PrintListing.h"
 #include "Programmeer.h"
+#include "StartWacht.h"
 #include "Toepassing.h"
 #include "Uiterlijk.h"
+#include "Verschillen.h"
 #include "ZenderInstellingen.h"
+#include "ZonderAfbreken.h"
 
 namespace {
 
@@ -29,31 +33,33 @@ void Toon(QWidget* venster) {
     venster->activateWindow();
 }
 
-// The editor from start-up to the end of its event loop; every window goes with it.
+}  // namespace
+
 int Editor(int argc, char* argv[]) {
+    // Without a display: one Dutch line and exit 1, not Qt's abort.
+    TStartWacht startWacht;
     TToepassing app(argc, argv);
+    startWacht.Klaar();
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
     TUiterlijk::RichtIn(app);
     InitHelpBestand();
-    // The desktop matches the windows to the desktop entry by this id; every window shows the
-    // program's icon.
+    // The desktop matches the windows to the desktop entry by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVAIN_APP_ID));
-    QIcon icoon;
-    for (const int maat : {48, 128, 256}) {
-        icoon.addFile(QStringLiteral(":/icoon/korvain9-%1.png").arg(maat), QSize(maat, maat));
-    }
-    QApplication::setWindowIcon(icoon);
 
+    // The main window goes to the screen first, and the other windows are made while the
+    // window system maps it; nothing reaches a window before the event loop runs.
     TForm1 hoofd;
+    hoofd.show();
     TForm2 batch;
     TForm3 algemeen;
     TForm4 zender;
     TForm5 ontvanger;
     TForm6 kieslijst;
     TForm7 programmeer;
+    TVerschillen verschillen(&hoofd);
     // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
-    // its closing bytes, then the program quits (and dies by the signal below).
+    // its closing bytes, then the program quits (and dies by the signal, in main).
     TOnderbreking onderbreking([&programmeer](int) {
         programmeer.BeeindigOverdracht();
         QCoreApplication::exit(0);
@@ -75,19 +81,31 @@ int Editor(int argc, char* argv[]) {
                      opdracht([&] { Toon(&kieslijst); }));
     QObject::connect(hoofd.Korvain1, &QAction::triggered, &programmeer,
                      opdracht([&] { Toon(&programmeer); }));
+    QObject::connect(hoofd.Vergelijk1, &QAction::triggered, &verschillen,
+                     opdracht([&] { verschillen.VergelijkMet(); }));
     QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::Export1Click(hoofd); }));
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::StartPrinten(hoofd); }));
 
-    hoofd.show();
+    // Every window shows the program's icon. Its three pictures are read and handed to the
+    // window system once the main window is up, not before: that is start-up time.
+    QTimer::singleShot(0, &app, [] {
+        QIcon icoon;
+        for (const int maat : {48, 128, 256}) {
+            icoon.addPixmap(
+                TUiterlijk::LeesPng(QStringLiteral(":/icoon/korvain9-%1.png").arg(maat)));
+        }
+        QApplication::setWindowIcon(icoon);
+    });
     return app.exec();
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    const int code = Editor(argc, argv);
+// Whatever escapes start-up or the event loop ends the program with a message, never an abort
+// (an error inside an event handler ends only that operation: TToepassing).
+int main(int argc, char** argv) {
+    const int code = eeprom::ZonderAfbreken("korvain9", "het programma is gestopt",
+                                            [&] { return Editor(argc, argv); });
     // Every window is gone and the port closed: a signal that ended the program ends it now.
     if (const int signaal = TOnderbreking::Ontvangen()) TOnderbreking::SterfDoor(signaal);
     return code;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include <QImage>
@@ -62,16 +63,21 @@ std::optional<std::string> Zoek(Display* d, Window w, const std::string& begin, 
     return resultaat;
 }
 
-// Windows of the program under test come and go while the test looks at them (a menu closes
-// between listing the windows and reading a title): the request then fails, which the caller
-// sees in its result. Xlib's own handler would end the test program instead.
-int NegeerXFout(Display*, XErrorEvent*) {
+// Xlib's own handler ends the process on any error, which would leave the programs started on
+// the display running and their output open. A window the tests look at may vanish while they
+// walk the window tree (a menu or a file dialog closing), or not be shown yet when it is given
+// the keyboard focus: such a request simply finds nothing, and the test's own checks decide.
+int XFoutNegeren(Display* d, XErrorEvent* fout) {
+    if (fout->error_code == BadWindow || fout->error_code == BadMatch) return 0;
+    char tekst[256];
+    XGetErrorText(d, fout->error_code, tekst, sizeof tekst);
+    std::fprintf(stderr, "X-fout %s (verzoek %d)\n", tekst, fout->request_code);
     return 0;
 }
 
 }  // namespace
 
-XvfbSessie::XvfbSessie() {
+XvfbSessie::XvfbSessie(const std::string& scherm) {
     int pijp[2];
     if (::pipe2(pijp, O_CLOEXEC) != 0) return;
     // Xvfb picks a free display and writes its number on descriptor 3 once it accepts
@@ -79,10 +85,10 @@ XvfbSessie::XvfbSessie() {
     KindProces::Opties opties;
     opties.doorgeven = {{pijp[1], 3}};
     opties.stilleFoutuitvoer = true;
-    server_ = std::make_unique<KindProces>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"},
-        opties);
+    server_ =
+        std::make_unique<KindProces>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen",
+                                                              "0", scherm, "-nolisten", "tcp"},
+                                     opties);
     ::close(pijp[1]);
     std::string nummer;
     char c = 0;
@@ -90,7 +96,7 @@ XvfbSessie::XvfbSessie() {
     ::close(pijp[0]);
     if (nummer.empty()) return;
     naam_ = ":" + nummer;
-    XSetErrorHandler(NegeerXFout);
+    XSetErrorHandler(XFoutNegeren);
     display_ = XOpenDisplay(naam_.c_str());
 }
 
@@ -123,6 +129,17 @@ std::optional<std::string> XvfbSessie::WachtOpVenster(const std::string& begin,
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return std::nullopt;
+}
+
+bool XvfbSessie::WachtTotWeg(unsigned long venster, std::chrono::milliseconds limiet) {
+    if (!display_) return false;
+    const auto einde = Klok::now() + limiet;
+    while (Klok::now() < einde) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(display_, venster, &a) || a.map_state != IsViewable) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 bool XvfbSessie::Schermafdruk(const std::string& pad) {
@@ -215,10 +232,14 @@ bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
     const KeyCode code = XKeysymToKeycode(display_, toets);
     const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
     if (code == 0 || (alt && altCode == 0)) return false;
-    // Only a window on the screen can take the focus (X would refuse it with an error that
-    // ends the test program).
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(display_, venster, &a) || a.map_state != IsViewable) return false;
+    // A window is found by its title before it is shown; the focus can only go to a shown one.
+    const auto einde = Klok::now() + std::chrono::seconds(10);
+    for (;;) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(display_, venster, &a) != 0 && a.map_state == IsViewable) break;
+        if (Klok::now() > einde) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     XSetInputFocus(display_, venster, RevertToParent, CurrentTime);
     if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
