@@ -41,16 +41,6 @@ bool WachtOpGrootte(const fs::path& pad, std::uintmax_t n, std::chrono::seconds 
     return false;
 }
 
-// Types a key into a window once it is on the screen.
-bool Toets(XvfbSessie& x, unsigned long venster, unsigned long toets, bool alt = false) {
-    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!x.Toets(venster, toets, alt)) {
-        if (std::chrono::steady_clock::now() >= einde) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 const Bytes kD2 = {0xD2, 0xD2, 0xD2, 0xD2};
 const Bytes kSluitProgrammeren = {0xF9, 0x27, 0xFF, 0x0D};
 
@@ -132,9 +122,9 @@ TEST_P(EditorSignaal, TheRadioHearsItsClosingBytes) {
         // typed before the menu is up are lost on a busy machine).
         bool geladen = false;
         for (int poging = 0; poging < 5 && !geladen; ++poging) {
-            ASSERT_TRUE(Toets(x, hoofd, XK_b, true));
-            ASSERT_TRUE(Toets(x, hoofd, XK_l));
-            ASSERT_TRUE(Toets(x, hoofd, XK_Return));
+            ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
+            ASSERT_TRUE(x.Toets(hoofd, XK_l));
+            ASSERT_TRUE(x.Toets(hoofd, XK_Return));
             const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(5);
             while (!geladen && std::chrono::steady_clock::now() < einde) {
                 geladen = x.KanaalRijenTeZien(hoofd);
@@ -146,7 +136,7 @@ TEST_P(EditorSignaal, TheRadioHearsItsClosingBytes) {
     // "Korv&ain 9": the read/program window, then "&Lezen" or "&Programmeren".
     unsigned long venster = 0;
     for (int poging = 0; poging < 50 && venster == 0; ++poging) {
-        ASSERT_TRUE(Toets(x, hoofd, XK_a, true));
+        ASSERT_TRUE(x.Toets(hoofd, XK_a, true));
         (void)x.WachtOpVenster("Programmeer of lees de Korvain 9", std::chrono::milliseconds(200),
                                &venster);
     }
@@ -155,7 +145,7 @@ TEST_P(EditorSignaal, TheRadioHearsItsClosingBytes) {
     const std::size_t midden = g.lezen ? 10 : 300;
     for (int poging = 0; poging < 50 && !WachtOpGrootte(ontvangen, 1, std::chrono::seconds(0));
          ++poging) {
-        ASSERT_TRUE(Toets(x, venster, g.lezen ? XK_l : XK_p, true));
+        ASSERT_TRUE(x.Toets(venster, g.lezen ? XK_l : XK_p, true));
         (void)WachtOpGrootte(ontvangen, 1, std::chrono::seconds(1));
     }
     ASSERT_TRUE(WachtOpGrootte(ontvangen, midden, std::chrono::seconds(20)))
