@@ -73,6 +73,11 @@ const Bytes kD2 = {0xD2, 0xD2, 0xD2, 0xD2};
 const Bytes kSluitLezen = {0xF9, 0x27, 0xFF};
 const Bytes kSluitProgrammeren = {0xF9, 0x27, 0xFF, 0x0D};
 
+bool EindigtOp(const std::string& tekst, const std::string& einde) {
+    return tekst.size() >= einde.size() &&
+           tekst.compare(tekst.size() - einde.size(), einde.size(), einde) == 0;
+}
+
 class CliRadio : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,6 +129,19 @@ protected:
         }
         return namen;
     }
+    // The one line a successful lees or programmeer ends with on standard error: what went where,
+    // and the backup it left (the newest in the folder).
+    std::string SuccesRegel(const std::string& opdracht, const std::string& wat) const {
+        const std::vector<fs::path> b = Backups();
+        std::string kopie;
+        for (const fs::path& p : b) {
+            if (EindigtOp(p.filename(),
+                          opdracht == "lees" ? "_gelezen.bin" : "_geprogrammeerd.bin"))
+                kopie = p.string();
+        }
+        return "korvain9-cli: " + opdracht + ": " + wat +
+               (kopie.empty() ? std::string() : ", reservekopie in " + kopie) + "\n";
+    }
     std::vector<std::string> Werk() const {
         std::vector<std::string> namen;
         for (const auto& e : fs::directory_iterator(werk)) namen.push_back(e.path().filename());
@@ -134,11 +152,6 @@ protected:
     fs::path basis, werk, data;
     std::unique_ptr<RadioSim> sim;
 };
-
-bool EindigtOp(const std::string& tekst, const std::string& einde) {
-    return tekst.size() >= einde.size() &&
-           tekst.compare(tekst.size() - einde.size(), einde.size(), einde) == 0;
-}
 
 // ---- lees ------------------------------------------------------------------------------------
 
@@ -154,7 +167,8 @@ TEST_F(CliRadio, LeesWritesTheImageAndKeepsABackup) {
         const CliUitkomst u = Draai(args);
         EXPECT_EQ(u.code, 0) << u.fout;
         EXPECT_EQ(u.uit, "");
-        EXPECT_EQ(u.fout, "");  // no terminal: no progress either
+        // No terminal: no progress, only the line that says where the image and its backup went.
+        EXPECT_EQ(u.fout, SuccesRegel("lees", "image in radio.bin"));
         EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
         EXPECT_EQ(Werk(), std::vector<std::string>{"radio.bin"});
         const std::vector<fs::path> kopie = Backups();
@@ -257,7 +271,8 @@ TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
         const CliUitkomst u = Draai(args);
         EXPECT_EQ(u.code, 0) << u.fout;
         EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
-        EXPECT_EQ(u.fout, "");
+        EXPECT_EQ(u.fout, SuccesRegel("programmeer",
+                                      "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
         const auto radio = sim->Geprogrammeerd();
         ASSERT_TRUE(radio.has_value());
         EXPECT_TRUE(*radio == image);
@@ -290,7 +305,8 @@ TEST_F(CliRadio, AFailedVerificationExitsWithOne) {
     std::snprintf(verwacht, sizeof verwacht, "adres 0x012C: %02X -> %02X\n1 adres verschilt.\n",
                   image[300], oud[300]);
     EXPECT_EQ(u.uit, verwacht);
-    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.fout,
+              SuccesRegel("programmeer", "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
     EXPECT_EQ(Backups().size(), 2u);  // what was programmed, and what was read back
 }
 
@@ -316,7 +332,11 @@ TEST_F(CliRadio, AnUnwritableBackupFolderIsToldOncePerRun) {
     const std::string logboek =
         "korvain9-cli: programmeer: het logboek kon niet geschreven worden: ";
     EXPECT_NE(u.fout.find("\n" + logboek), std::string::npos) << u.fout;
-    EXPECT_EQ(std::count(u.fout.begin(), u.fout.end(), '\n'), 2) << u.fout;
+    EXPECT_NE(u.fout.find("\nkorvain9-cli: programmeer: plan.bin geprogrammeerd in de radio op " +
+                          sim->Poort() + "\n"),
+              std::string::npos)
+        << u.fout;
+    EXPECT_EQ(std::count(u.fout.begin(), u.fout.end(), '\n'), 3) << u.fout;
     const auto radio = sim->Geprogrammeerd();
     ASSERT_TRUE(radio.has_value());
     EXPECT_TRUE(*radio == image);
@@ -333,7 +353,8 @@ TEST_F(CliRadio, TheReadBackWaitsForTheRadio) {
         Draai({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
     EXPECT_EQ(u.code, 0) << u.fout;
     EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
-    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.fout,
+              SuccesRegel("programmeer", "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
 }
 
 // A radio that takes the bytes at the line's own speed (2400 baud, 10 bit times a byte)
@@ -359,7 +380,8 @@ TEST_F(CliRadio, ProgrammingARadioAtTheLinesOwnSpeed) {
     const auto sluiten = Klok::now();
     const CliUitkomst u = cli->Wacht();
     EXPECT_EQ(u.code, 0) << u.fout;
-    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.fout,
+              SuccesRegel("programmeer", "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
     EXPECT_GE(std::chrono::duration<double>(laatste - begin).count(), lijn - 0.5);
     EXPECT_GE(std::chrono::duration<double>(sluiten - laatste).count(), 0.95);
     const auto radio = sim->Geprogrammeerd();
@@ -702,13 +724,14 @@ TEST_F(CliRadio, AnIgnoredHangUpStaysIgnored) {
     cli->Signaal(SIGHUP);
     const CliUitkomst u = cli->Wacht();
     EXPECT_EQ(u.code, 0) << u.fout;
-    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.fout, SuccesRegel("lees", "image in radio.bin"));
     EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
 }
 
 // ---- progress --------------------------------------------------------------------------------
 
-// On a terminal a read shows one line rewritten in place; --stil and a non-terminal show none.
+// On a terminal a read shows one line rewritten in place, then the line that says where the
+// image went; --stil shows neither.
 TEST_F(CliRadio, ProgressOnlyOnATerminal) {
     const struct { bool stil; } gevallen[] = {{false}, {true}};
     for (const auto& g : gevallen) {
@@ -734,7 +757,11 @@ TEST_F(CliRadio, ProgressOnlyOnATerminal) {
                 << terminal;
             EXPECT_NE(terminal.find(", nog "), std::string::npos) << terminal;
             EXPECT_EQ(terminal.back(), '\n');
-            EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1);
+            EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 2);
+            // script(1) turns the line end into CR LF.
+            const std::string succes = SuccesRegel("lees", "image in uit.bin");
+            EXPECT_NE(terminal.find(succes.substr(0, succes.size() - 1)), std::string::npos)
+                << terminal;
         }
         EXPECT_TRUE(LeesBytes(werk / "uit.bin") == Willekeurig(81, ImageKind::K2));
         fs::remove(werk / "uit.bin");
