@@ -113,14 +113,14 @@ TEST_F(SpoorCli, ATraceHoldsExactlyTheBytesOfTheLine) {
     const Bytes uit = Stroom(s[0].spoor, TSpoorSoort::Uit);
     EXPECT_TRUE(sim.WachtOpOntvangen(uit.size(), std::chrono::seconds(10)));
     EXPECT_TRUE(uit == sim.Ontvangen());
-    // What it received is what the radio sent, but for the echo of the closing bytes, which
-    // comes after the port is closed.
+    // What it received is what the radio sent: the reply, and the echo of the closing bytes as
+    // far as it came before the port closed.
     const Bytes in = Stroom(s[0].spoor, TSpoorSoort::In);
     const Bytes verzonden = sim.Verzonden();
     ASSERT_GE(verzonden.size(), in.size());
     EXPECT_TRUE(std::equal(in.begin(), in.end(), verzonden.begin()));
     EXPECT_LE(verzonden.size() - in.size(), 3u);
-    EXPECT_EQ(in.size(), 2060u);
+    EXPECT_GE(in.size(), 2060u);
     EXPECT_EQ(Gebeurtenissen(s[0].spoor),
               (std::vector<std::string>{"poort geopend", "bevestiging F8 46 ontvangen",
                                         "laatste byte op komst: eindwacht 1000 ms", "afsluitbytes",
