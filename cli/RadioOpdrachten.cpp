@@ -9,11 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "NaOverdracht.h"
+#include "QtKern.h"
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
 #include "Vergelijking.h"
@@ -31,20 +30,6 @@ int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, 
     o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
     return code;
 }
-
-// The Qt core the engine runs in: this command's own, unless the caller already has one.
-class QtKern {
-public:
-    QtKern() {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
-    }
-
-private:
-    static inline int argc_ = 1;
-    static inline char naam_[] = "korvain9-cli";
-    static inline char* argv_[] = {naam_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
 
 // What every radio command runs on: a Qt core, the progress line and the link. Declared in
 // this order so that the link goes before the core.

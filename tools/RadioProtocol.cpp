@@ -57,7 +57,7 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
             if (collected_.size() == 8) {
                 state_ = State::Idle;
                 programming_ = false;
-                const bool ok = std::equal(collected_.begin(), collected_.begin() + 4, password_);
+                const bool ok = PasswordIs(collected_.data());
                 const int size = collected_[6] << 8 | collected_[7];
                 if (!ok) {
                     messages_.push_back("leesverzoek met een verkeerd paswoord genegeerd");
@@ -72,7 +72,7 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
             collected_.push_back(b);
             if (collected_.size() == 4) {
                 programming_ = true;
-                passwordOk_ = std::equal(collected_.begin(), collected_.end(), password_);
+                passwordOk_ = PasswordIs(collected_.data());
                 programmedCount_ = 0;
                 work_ = image_;
                 messages_.push_back(passwordOk_
@@ -128,6 +128,14 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
             }
             break;
     }
+}
+
+bool RadioProtocol::PasswordIs(const std::uint8_t* given) const {
+    constexpr std::size_t kGeneralPassword = 0xB4;
+    if (passwordFromImage_ && image_.size() >= kGeneralPassword + 4) {
+        return std::equal(given, given + 4, image_.begin() + kGeneralPassword);
+    }
+    return std::equal(given, given + 4, password_);
 }
 
 void RadioProtocol::Answer(int size, std::vector<std::uint8_t>& out) {

@@ -40,6 +40,9 @@ const char* const kHelp =
     "                               instellingen en een handvol ingevulde kanalen\n"
     "  --soort 8k|2k, --kind        soort van dat standaardbeeld (standaard 8k)\n"
     "  --paswoord HEX8, --password  systeempaswoord, 8 hexadecimale cijfers (D2D2D2D2)\n"
+    "  --paswoord-uit-beeld, --password-from-image\n"
+    "                               antwoord op het algemene paswoord in het beeld\n"
+    "                               (bytes B4-B7), ook op een nieuw na het programmeren\n"
     "  --baud N                     snelheid waarop de uitvoer getimed wordt (2400)\n"
     "  --ongetimed, --unpaced       stuur zonder de lijnsnelheid na te bootsen\n"
     "  --geen-echo, --no-echo       geef ontvangen bytes niet terug\n"
@@ -60,6 +63,7 @@ const char* const kHelp =
     "  --ruis N, --noise N                 stuur N ruisbytes voor de bevestiging\n"
     "  --dode-cel A, --dead-cell A         adres A (decimaal) houdt bij het programmeren\n"
     "                                      zijn oude byte\n"
+    "  --ophangen-na N, --hang-up-after N  verbreek de lijn en stop na N ontvangen bytes\n"
     "\n"
     "Zodra het luistert schrijft het \"klaar: <pad>\" op de standaarduitvoer. De\n"
     "poortenmap is $KORVAIN9_PORTS_DIR, of anders ~/.korvain9/ports. SIGTERM of\n"
@@ -69,7 +73,8 @@ struct Options {
     int port = -1;
     std::string image, kind = "8k", password = eeprom::kStandaardPaswoord;
     int baud = 2400;
-    bool paced = true, echo = true, trace = false;
+    bool paced = true, echo = true, trace = false, passwordFromImage = false;
+    long hangUpAfter = -1;
     std::string readyFile, programOut, receivedLog;
     RadioFaults faults;
 };
@@ -121,6 +126,10 @@ Options Parse(int argc, char** argv) {
         } else if (is("--paswoord", "--password")) {
             o.password = need();
             if (o.password.size() != 8) Fail("het paswoord moet 8 hexadecimale cijfers hebben");
+        } else if (is("--paswoord-uit-beeld", "--password-from-image")) {
+            o.passwordFromImage = true;
+        } else if (is("--ophangen-na", "--hang-up-after")) {
+            o.hangUpAfter = Number(arg, need());
         } else if (is("--baud")) {
             o.baud = static_cast<int>(Number(arg, need()));
             if (o.baud <= 0) Fail("ongeldige snelheid");
@@ -210,6 +219,7 @@ int main(int argc, char** argv) {
     std::uint8_t password[4];
     RadioPasswordBytes(o.password, password);
     RadioProtocol radio(LoadImage(o), password, o.faults, o.echo);
+    radio.PasswordFromImage(o.passwordFromImage);
 
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (master < 0 || ::grantpt(master) < 0 || ::unlockpt(master) < 0)
@@ -268,6 +278,7 @@ int main(int argc, char** argv) {
     bool blocked = false;  // the last write found no room
     bool open = false;     // the other end has the port open (as far as we know)
     std::vector<std::uint8_t> reply;
+    long receivedTotal = 0;
 
     // Send what is due: one byte per byte time when paced, everything otherwise.
     auto sendDue = [&] {
@@ -323,6 +334,12 @@ int main(int argc, char** argv) {
                 if (received) {
                     std::fwrite(buf, 1, static_cast<std::size_t>(n), received);
                     std::fflush(received);
+                }
+                receivedTotal += n;
+                if (o.hangUpAfter >= 0 && receivedTotal >= o.hangUpAfter) {
+                    std::printf("lijn verbroken na %ld ontvangen bytes (gevraagd)\n",
+                                receivedTotal);
+                    break;
                 }
                 for (const std::string& m : radio.TakeMessages()) std::printf("%s\n", m.c_str());
                 if (radio.TakeProgrammed()) {
