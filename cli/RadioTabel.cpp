@@ -53,11 +53,11 @@ std::optional<RadioTabel> RadioTabel::Lees(
             return std::nullopt;
         }
         if (std::find(kolommen.begin(), kolommen.end(), veld) != kolommen.end()) {
-            fout = Plaats(kop.regel, naam) + ": deze kolom staat er twee keer";
+            fout = Plaats(kop.regel, veld->label) + ": deze kolom staat er twee keer";
             return std::nullopt;
         }
         if (veld->invoer == eeprom::VeldInvoer::Soort) {
-            fout = Plaats(kop.regel, naam) +
+            fout = Plaats(kop.regel, veld->label) +
                    ": de soort van de radio (8K of 2K) wordt niet per radio gezet";
             return std::nullopt;
         }

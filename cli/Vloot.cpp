@@ -1,6 +1,7 @@
 #include "Vloot.h"
 
 #include <cctype>
+#include <csignal>
 #include <memory>
 #include <ostream>
 
@@ -104,7 +105,7 @@ std::optional<std::string> VlootPoort(const std::string& tekst) {
 
 std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, std::string& fout) {
     std::vector<std::string> poorten;
-    std::vector<std::string> apparaten;
+    std::vector<std::optional<std::string>> apparaten;
     for (const std::string& deel : Delen(lijst)) {
         if (deel.empty()) {
             fout = "--poorten: een lege plaats in de lijst '" + lijst + "'";
@@ -116,11 +117,12 @@ std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, st
                    "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat";
             return std::nullopt;
         }
-        const std::string apparaat = VlootRadio::Apparaat(*p);
+        // Two names of one device would have two engines fight over it.
+        const std::optional<std::string> apparaat = VlootRadio::EchtApparaat(*p);
         for (std::size_t i = 0; i < poorten.size(); ++i) {
-            if (poorten[i] == *p || apparaten[i] == apparaat) {
-                fout = "--poorten: " + poorten[i] + " en " + deel + " zijn dezelfde poort (" +
-                       apparaat + ")";
+            if (poorten[i] == *p || (apparaat && apparaten[i] == apparaat)) {
+                fout = "--poorten: " + poorten[i] + " en " + deel + " zijn dezelfde poort" +
+                       (apparaat ? " (" + *apparaat + ")" : std::string());
                 return std::nullopt;
             }
         }
@@ -223,6 +225,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     voortgang.Wis();
 
     run.signaal = onderbreking.Signaal();
+    if (run.signaal != 0) Melding(o, run.signaal == SIGTERM ? "beëindigd" : "onderbroken", kGelukt);
     std::vector<VlootResultaat> radios;
     for (const auto& d : draden) radios.push_back(d->Resultaat());
     for (const VlootResultaat& r : radios) {

@@ -64,12 +64,17 @@ VlootRadio::VlootRadio(std::string poort, const VlootPlan& plan, VlootStand& sta
     });
 }
 
-std::string VlootRadio::Apparaat(const std::string& poort) {
+std::optional<std::string> VlootRadio::EchtApparaat(const std::string& poort) {
     const std::string pad = VaResolveDeviceName(poort);
-    if (pad.empty()) return "-";
     char echt[PATH_MAX];
-    if (::realpath(pad.c_str(), echt)) return echt;
-    return pad;
+    if (!pad.empty() && ::realpath(pad.c_str(), echt)) return std::string(echt);
+    return std::nullopt;
+}
+
+std::string VlootRadio::Apparaat(const std::string& poort) {
+    if (auto echt = EchtApparaat(poort)) return *echt;
+    // A port with no device behind it: a path still names one, a COM number none.
+    return !poort.empty() && poort[0] == '/' ? poort : "-";
 }
 
 void VlootRadio::Stap(VlootStap stap) {

@@ -95,8 +95,11 @@ public:
     // starts no other. Only on this object's thread.
     void Stop();
 
-    // The device a port stands for, as the report names it.
+    // The device a port stands for, as the report names it: its real path, "-" for a COM
+    // number with no device behind it.
     [[nodiscard]] static std::string Apparaat(const std::string& poort);
+    // The real path of the device behind a port; nothing when there is none.
+    [[nodiscard]] static std::optional<std::string> EchtApparaat(const std::string& poort);
 
 private:
     [[nodiscard]] TOverdrachtResultaat Overdracht(VlootStap stap,
