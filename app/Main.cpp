@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Backup.h"
 #include "Berichten.h"
 #include "Help.h"
 #include "ImageFile.h"
@@ -42,6 +45,9 @@ QString HuidigBestand;
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// An edited image that could not be kept is told once per run of the program.
+bool werkKopieFoutGemeld = false;
 
 // The cells' own widths; the grid lines come between them.
 struct Kolom {
@@ -309,6 +315,7 @@ void TForm1::Open1Click() {
         berichten::ToonFout(this, QString::fromStdString(r.error));
         return;
     }
+    BewaarWerkKopie();
     HuidigBestand = pad;
     ZetBewerkStand();
     Label2->setText(pad);
@@ -318,6 +325,7 @@ void TForm1::Open1Click() {
     ImageSoort = soort;
     ZetRijen(eeprom::GridRows(soort));
     LeesEEpromData();
+    OnthoudWerk();
 }
 
 void TForm1::Bewaar1Click() {
@@ -326,10 +334,41 @@ void TForm1::Bewaar1Click() {
         this, {QStringLiteral("Bewaar"), HuidigBestand, kBinFilter, QStringLiteral("bin"), true});
     if (pad.isEmpty()) return;
     const eeprom::FileResult r = eeprom::BewaarImageBestand(pad.toStdString(), EEprom, ImageSoort);
-    if (!r.ok) berichten::ToonFout(this, QString::fromStdString(r.error));
+    if (!r.ok) {
+        berichten::ToonFout(this, QString::fromStdString(r.error));
+        return;
+    }
+    OnthoudWerk();
+}
+
+void TForm1::BewaarWerkKopie() {
+    const std::string map = eeprom::BackupMap();
+    const std::optional<eeprom::BackupResultaat> r =
+        werkKopie_.BewaarVoorVervangen(map, EEprom, ImageSoort, std::time(nullptr));
+    if (!r || r->ok || werkKopieFoutGemeld) return;
+    werkKopieFoutGemeld = true;
+    berichten::Toon(this,
+                    QStringLiteral("Het bewerkte image kon niet als reservekopie bewaard worden "
+                                   "in ") +
+                        QString::fromStdString(map.empty() ? std::string("?") : map) +
+                        QStringLiteral(": ") + QString::fromStdString(r->fout),
+                    berichten::kWaarschuwing, QMessageBox::Ok);
+}
+
+void TForm1::OnthoudWerk() {
+    werkKopie_.Onthoud(EEprom, ImageSoort);
+}
+
+void TForm1::OnthoudWerk(const std::vector<std::uint8_t>& geprogrammeerd) {
+    if (geprogrammeerd.size() == eeprom::kImageSize) {
+        werkKopie_.Onthoud(geprogrammeerd.data(), eeprom::ImageKind::K8);
+    } else if (geprogrammeerd.size() == eeprom::kImageSize2K) {
+        werkKopie_.Onthoud(geprogrammeerd.data(), eeprom::ImageKind::K2);
+    }
 }
 
 void TForm1::Leeg(eeprom::ImageKind kind) {
+    BewaarWerkKopie();
     VerbergEditors();
     ZetRijen(eeprom::GridRows(kind));
     StringGrid1->setEnabled(true);
@@ -339,6 +378,7 @@ void TForm1::Leeg(eeprom::ImageKind kind) {
     eeprom::SchakelImageSoort(EEprom, ImageSoort, Instellingen, kind);
     LeesEEpromData();
     ZetBewerkStand();
+    OnthoudWerk();
 }
 
 void TForm1::ShowHelp() {

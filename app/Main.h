@@ -7,8 +7,10 @@
 // and call back into the main window for the grid and the editing state; the main window
 // itself knows nothing of the dialogs (start-up wires the buttons to them).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -16,6 +18,7 @@
 #include "GridBewerking.h"
 #include "Image.h"
 #include "SettingsMap.h"
+#include "WerkKopie.h"
 
 class QAction;
 class QCheckBox;
@@ -53,6 +56,15 @@ public:
     void ZetRijen(int rows);
     // The image-kind switch together with the grid rows that follow the kind.
     void ZetImageSoort(eeprom::ImageKind kind);
+
+    // Edits are never lost when the image is replaced: before "&Open", "&Leeg" or a completed
+    // read replaces it, an image changed since it was last kept is written to the backup folder
+    // as a "werk" backup (nothing is asked; a failure is told once per run).
+    void BewaarWerkKopie();
+    // The image as it now is, or the bytes just programmed, have been kept elsewhere: opened,
+    // saved, read, programmed or made empty.
+    void OnthoudWerk();
+    void OnthoudWerk(const std::vector<std::uint8_t>& geprogrammeerd);
 
     // File commands; the file names come from the file dialogs.
     void Open1Click();
@@ -130,6 +142,7 @@ private:
     void PrintersetupClick();
 
     std::unique_ptr<QPrinter> printer_;
+    eeprom::TWerkKopie werkKopie_;
     QFrame* gridPanel_ = nullptr;
     TGridBewerking bewerking_;
 };

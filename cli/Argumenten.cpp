@@ -1,5 +1,7 @@
 #include "Argumenten.h"
 
+#include "Suggestie.h"
+
 namespace cli {
 
 std::optional<Argumenten> Argumenten::Lees(const std::vector<std::string>& args,
@@ -28,7 +30,9 @@ std::optional<Argumenten> Argumenten::Lees(const std::vector<std::string>& args,
             if (s.naam == naam) def = &s;
         }
         if (!def) {
-            fout = "onbekende optie '" + naam + "'";
+            std::vector<std::string_view> namen;
+            for (const OptieDefinitie& s : toegestaan) namen.push_back(s.naam);
+            fout = "onbekende optie '" + naam + "'" + BedoeldeU(naam, namen);
             return std::nullopt;
         }
         if (uit.opties_.count(naam)) {

@@ -2,18 +2,25 @@
 
 #include <sys/stat.h>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 
 #include "ImageFile.h"
+#include "Systeemfout.h"
 
 namespace cli {
 namespace {
 
 std::string Naam(const std::string& pad) {
     return "'" + pad + "'";
+}
+
+// Why a file could not be read; a stream that failed without a system error number is named
+// as unreadable.
+std::string LeesOorzaak(int err) {
+    if (err == ENOENT) return "het bestand bestaat niet";
+    return err != 0 ? eeprom::SysteemfoutTekst(err) : std::string("onleesbaar");
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& 
     eeprom::ImageKind gelezenSoort = soort;
     const eeprom::FileResult r = eeprom::LaadImageBestand(pad, gelezen, gelezenSoort);
     if (!r.ok) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + r.error;
+        fout = Naam(pad) + " kan niet gelezen worden: " + r.oorzaak;
         return false;
     }
     image = gelezen;
@@ -50,17 +57,18 @@ bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& 
 bool LeesBestand(const std::string& pad, std::string& inhoud, std::string& fout) {
     struct stat st {};
     if (::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        fout = Naam(pad) + " kan niet gelezen worden: Is a directory";
+        fout = Naam(pad) + " kan niet gelezen worden: " + eeprom::SysteemfoutTekst(EISDIR);
         return false;
     }
+    errno = 0;
     std::ifstream f(pad, std::ios::binary);
     if (!f) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + std::strerror(errno);
+        fout = Naam(pad) + " kan niet gelezen worden: " + LeesOorzaak(errno);
         return false;
     }
     inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     if (f.bad()) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + std::strerror(errno);
+        fout = Naam(pad) + " kan niet gelezen worden: " + LeesOorzaak(errno);
         return false;
     }
     return true;
@@ -69,17 +77,22 @@ bool LeesBestand(const std::string& pad, std::string& inhoud, std::string& fout)
 bool SchrijfUitvoer(const std::string& pad, const std::string& bytes, std::ostream& uit,
                     std::string& fout) {
     if (pad.empty()) {
+        // Flushed at once, so that a full disk or a closed pipe is seen here and not lost
+        // when the program ends.
+        errno = 0;
         uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         uit.flush();
         if (!uit) {
+            const int err = errno;
             fout = "de standaarduitvoer kan niet geschreven worden";
+            if (err != 0) fout += ": " + eeprom::SysteemfoutTekst(err);
             return false;
         }
         return true;
     }
     const eeprom::FileResult r = eeprom::SchrijfBestandVeilig(pad, bytes.data(), bytes.size());
     if (!r.ok) {
-        fout = Naam(pad) + " kan niet geschreven worden: " + r.error;
+        fout = Naam(pad) + " kan niet geschreven worden: " + r.oorzaak;
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "Opdrachten.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "Afsluitcode.h"
@@ -10,6 +11,7 @@
 #include "ListingTekst.h"
 #include "RadioOpdrachten.h"
 #include "SettingsMap.h"
+#include "Suggestie.h"
 #include "Vergelijking.h"
 #include "Versie.h"
 #include "Vloot.h"
@@ -81,7 +83,7 @@ int CsvIn(const Argumenten& a, Omgeving& o) {
     if (!r.ok) return Fout(o, "'" + csvPad + "' " + r.fout + "; niets geschreven");
     const std::string nieuw = a.Waarde("-o");
     const eeprom::FileResult w = eeprom::BewaarImageBestand(nieuw, image, soort);
-    if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.error);
+    if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.oorzaak);
     return kGelukt;
 }
 
@@ -116,7 +118,7 @@ int Leeg(const Argumenten& a, Omgeving& o) {
     eeprom::SchakelImageSoort(image, soort, model, nieuw);
     const std::string pad = a.Waarde("-o");
     const eeprom::FileResult w = eeprom::BewaarImageBestand(pad, image, soort);
-    if (!w.ok) return Fout(o, "'" + pad + "' kan niet geschreven worden: " + w.error);
+    if (!w.ok) return Fout(o, "'" + pad + "' kan niet geschreven worden: " + w.oorzaak);
     return kGelukt;
 }
 
@@ -182,6 +184,24 @@ const OptieDefinitie kRadios{"--radios", true};
 const OptieDefinitie kBehoud{"--behoud", true};
 const OptieDefinitie kProef{"--proef", false};
 
+// Other names a command answers to: the verbs of the editor's own buttons.
+struct Alias {
+    std::string_view alias;
+    std::string_view opdracht;
+};
+constexpr Alias kAliassen[] = {
+    {"lezen", "lees"},
+    {"programmeren", "programmeer"},
+};
+
+constexpr const char* kRadioOpties =
+    "\nRadio-opties:\n"
+    "  --poort P    1 tot 4 of COM1 tot COM4 (zoals in de editor), of een apparaat,\n"
+    "               zoals /dev/ttyUSB0; standaard 1\n"
+    "  --stil       geen voortgangsregel (die er alleen op een terminal is)\n"
+    "  Ctrl+C of SIGTERM tijdens een overdracht sluit de verbinding netjes af en\n"
+    "  laat geen uitvoerbestand achter (afsluitcode 130 of 143).\n";
+
 }  // namespace
 
 const std::vector<Opdracht>& Opdrachten() {
@@ -239,7 +259,7 @@ const std::vector<Opdracht>& Opdrachten() {
          Vloot},
         {"export",
          "BESTAND [-o LISTING]",
-         "De tekstlisting van het image BESTAND, byte voor byte wat \"E&xport\" schrijft voor "
+         "De tekstlisting van het image BESTAND, byte voor byte wat \"Export\" schrijft voor "
          "dat image, net geopend. Zonder -o naar de standaarduitvoer.",
          "korvain9-cli export radio.bin -o listing.txt",
          1,
@@ -291,7 +311,7 @@ const std::vector<Opdracht>& Opdrachten() {
          Vergelijk},
         {"leeg",
          "8k|2k -o BESTAND",
-         "Een leeg image, precies wat \"&Leeg\" en dan \"&Bewaar\" schrijven.",
+         "Een leeg image, precies wat \"Leeg\" en dan \"Bewaar\" schrijven.",
          "korvain9-cli leeg 8k -o leeg.bin",
          1,
          1,
@@ -313,14 +333,11 @@ std::string HulpTekst() {
     }
     uit +=
         "\nAlgemene opties:\n"
-        "  --help       deze hulp\n"
-        "  --version    de versie van het programma\n"
-        "\nRadio-opties:\n"
-        "  --poort P    1 tot 4 (COM1 tot COM4 zoals in de editor) of een apparaat,\n"
-        "               zoals /dev/ttyUSB0; standaard 1\n"
-        "  --stil       geen voortgangsregel (die er alleen op een terminal is)\n"
-        "  Ctrl+C of SIGTERM tijdens een overdracht sluit de verbinding netjes af en\n"
-        "  laat geen uitvoerbestand achter (afsluitcode 130 of 143).\n"
+        "  --help       deze hulp; na een opdracht alleen de hulp van die opdracht\n"
+        "  --version, --versie\n"
+        "               de versie van het programma\n";
+    uit += kRadioOpties;
+    uit +=
         "\nAfsluitcodes:\n"
         "  0  gelukt, of geen verschillen\n"
         "  1  verschillen gevonden\n"
@@ -329,40 +346,76 @@ std::string HulpTekst() {
     return uit;
 }
 
+const Opdracht* ZoekOpdracht(std::string_view naam) {
+    for (const Alias& a : kAliassen) {
+        if (a.alias == naam) naam = a.opdracht;
+    }
+    for (const Opdracht& op : Opdrachten()) {
+        if (op.naam == naam) return &op;
+    }
+    return nullptr;
+}
+
+std::string OpdrachtHulp(const Opdracht& op) {
+    std::string uit = "Gebruik:\n" + GebruikRegels(op.naam, op.gebruik);
+    for (const Alias& a : kAliassen) {
+        if (a.opdracht == op.naam) {
+            uit += "  (ook: korvain9-cli " + std::string(a.alias) + ")\n";
+        }
+    }
+    uit += "\n" + Omgebroken(op.uitleg, 0);
+    uit += "\nVoorbeeld: " + std::string(op.voorbeeld) + "\n";
+    const bool radio = std::any_of(op.opties.begin(), op.opties.end(),
+                                   [](const OptieDefinitie& d) { return d.naam == "--poort"; });
+    if (radio) uit += kRadioOpties;
+    return uit;
+}
+
 int VoerUit(const std::vector<std::string>& args, Omgeving& o) {
     for (const std::string& a : args) {
         if (a == "--") break;
         if (a == "--help" || a == "-h") {
-            o.uit << HulpTekst();
-            return kGelukt;
+            // After a command: that command's help only.
+            const Opdracht* op = args.empty() ? nullptr : ZoekOpdracht(args[0]);
+            return Uitvoer({}, op ? OpdrachtHulp(*op) : HulpTekst(), o);
         }
-        if (a == "--version") {
-            o.uit << kProgramma << ' ' << ProgrammaVersie() << '\n';
-            return kGelukt;
+        if (a == "--version" || a == "--versie") {
+            return Uitvoer(
+                {}, std::string(kProgramma) + ' ' + std::string(ProgrammaVersie()) + '\n', o);
         }
     }
     const std::string hint = " (zie korvain9-cli --help)";
     if (args.empty()) return Fout(o, "geen opdracht gegeven" + hint);
 
-    const Opdracht* op = nullptr;
-    for (const Opdracht& kandidaat : Opdrachten()) {
-        if (kandidaat.naam == args[0]) op = &kandidaat;
+    const Opdracht* op = ZoekOpdracht(args[0]);
+    if (!op) {
+        std::vector<std::string_view> namen;
+        for (const Opdracht& k : Opdrachten()) namen.push_back(k.naam);
+        for (const Alias& a : kAliassen) namen.push_back(a.alias);
+        std::string suggestie = BedoeldeU(args[0], namen);
+        // An alias is suggested as the command it stands for.
+        if (const auto s = Suggestie(args[0], namen)) {
+            if (const Opdracht* bedoeld = ZoekOpdracht(*s)) {
+                suggestie = "; bedoelde u '" + std::string(bedoeld->naam) + "'?";
+            }
+        }
+        return Fout(o, "onbekende opdracht '" + args[0] + "'" + suggestie + hint);
     }
-    if (!op) return Fout(o, "onbekende opdracht '" + args[0] + "'" + hint);
 
     const std::string voorvoegsel = std::string(op->naam) + ": ";
+    const std::string opdrachtHint = " (zie korvain9-cli " + std::string(op->naam) + " --help)";
     std::string fout;
     const std::optional<Argumenten> a =
         Argumenten::Lees({args.begin() + 1, args.end()}, op->opties, fout);
-    if (!a) return Fout(o, voorvoegsel + fout + hint);
+    if (!a) return Fout(o, voorvoegsel + fout + opdrachtHint);
     const std::size_t n = a->Posities().size();
     if (n < op->minPosities || n > op->maxPosities) {
         return Fout(o, voorvoegsel + "verwacht: korvain9-cli " + std::string(op->naam) + " " +
-                           std::string(op->gebruik) + hint);
+                           std::string(op->gebruik) + opdrachtHint);
     }
     for (const std::string_view v : op->verplicht) {
         if (!a->Heeft(v))
-            return Fout(o, voorvoegsel + "optie " + std::string(v) + " ontbreekt" + hint);
+            return Fout(o, voorvoegsel + "optie " + std::string(v) + " ontbreekt" + opdrachtHint);
     }
     return op->uitvoeren(*a, o);
 }

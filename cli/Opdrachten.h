@@ -36,6 +36,12 @@ struct Opdracht {
 // The text of --help.
 [[nodiscard]] std::string HulpTekst();
 
+// The command of that name, or of that alias ("lezen" is "lees"); null when there is none.
+[[nodiscard]] const Opdracht* ZoekOpdracht(std::string_view naam);
+
+// The text of "korvain9-cli OPDRACHT --help": that command's usage, explanation and example.
+[[nodiscard]] std::string OpdrachtHulp(const Opdracht& op);
+
 // Runs the command line args (without the program's name) and answers the exit code.
 // Messages go to omgeving.fout as "korvain9-cli: ...".
 [[nodiscard]] int VoerUit(const std::vector<std::string>& args, Omgeving& omgeving);

@@ -12,6 +12,7 @@
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "NaOverdracht.h"
+#include "PoortMelding.h"
 #include "QtKern.h"
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
@@ -53,7 +54,8 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
         const std::optional<std::string> p = LeesPoort(a.Waarde("--poort"));
         if (!p) {
             Melding(o, opdracht,
-                    "'" + a.Waarde("--poort") + "' is geen poort: kies 1 tot 4 of een apparaat",
+                    "'" + a.Waarde("--poort") +
+                        "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat",
                     kInvoerFout);
             return false;
         }
@@ -111,7 +113,7 @@ int Onderbroken(int signaal, Omgeving& o, const std::string& opdracht,
 
 // The exit code of a transfer that did not succeed, with its cause told.
 int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::string& opdracht) {
-    if (!r.sluitFout.empty()) Melding(o, opdracht, r.sluitFout, kGelukt);
+    if (!r.sluitFout.empty()) Melding(o, opdracht, PoortMeldingNl(r.sluitFout), kGelukt);
     if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || signaal != 0) {
         if (r.richting == TOverdrachtRichting::Programmeren && !r.Gelukt()) {
             return Onderbroken(signaal, o, opdracht,
@@ -120,7 +122,7 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
         }
         return Onderbroken(signaal, o, opdracht);
     }
-    std::string tekst = r.Tekst();
+    const std::string tekst = OverdrachtTekstNl(r);
     for (std::size_t begin = 0; begin <= tekst.size();) {
         std::size_t einde = tekst.find('\n', begin);
         if (einde == std::string::npos) einde = tekst.size();
@@ -175,7 +177,9 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
     std::copy(verwacht.begin(), verwacht.end(), a.begin());
     std::copy(r.image.begin(), r.image.end(), b.begin());
     const std::vector<AdresVerschil> v = VerschillendeAdressen(a, b, verwacht.size());
-    o.uit << AdresLijst(v) << std::flush;
+    std::string fout;
+    if (!SchrijfUitvoer({}, AdresLijst(v), o.uit, fout))
+        return Melding(o, opdracht, fout, kInvoerFout);
     return v.empty() ? kGelukt : kVerschillen;
 }
 
@@ -239,6 +243,12 @@ std::optional<int> LeesGrootte(const std::string& tekst) {
 
 std::optional<std::string> LeesPoort(const std::string& tekst) {
     if (tekst.size() == 1 && tekst[0] >= '1' && tekst[0] <= '4') return tekst;
+    // COM1 to COM4 as the editor names them, in any case: the same ports as 1 to 4.
+    if (tekst.size() == 4 && (tekst[0] == 'C' || tekst[0] == 'c') &&
+        (tekst[1] == 'O' || tekst[1] == 'o') && (tekst[2] == 'M' || tekst[2] == 'm') &&
+        tekst[3] >= '1' && tekst[3] <= '4') {
+        return tekst.substr(3);
+    }
     if (tekst.find('/') == std::string::npos) return std::nullopt;
     if (tekst[0] == '/') return tekst;
     std::vector<char> map(4096);

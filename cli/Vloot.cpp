@@ -91,15 +91,8 @@ int TerminalBreedte() {
 }  // namespace
 
 std::optional<std::string> VlootPoort(const std::string& tekst) {
-    if (tekst.size() == 4 && std::toupper(static_cast<unsigned char>(tekst[0])) == 'C' &&
-        std::toupper(static_cast<unsigned char>(tekst[1])) == 'O' &&
-        std::toupper(static_cast<unsigned char>(tekst[2])) == 'M' && tekst[3] >= '1' &&
-        tekst[3] <= '4') {
-        return "COM" + tekst.substr(3);
-    }
     const std::optional<std::string> p = LeesPoort(tekst);
-    if (!p) return std::nullopt;
-    if (p->size() == 1) return "COM" + *p;
+    if (p && p->size() == 1) return "COM" + *p;
     return p;
 }
 

@@ -19,15 +19,27 @@ std::string Voortgangsregel::Tekst(const std::string& wat, int gedaan, int totaa
                                    double seconden) {
     gedaan = std::clamp(gedaan, 0, std::max(totaal, 0));
     const int procent = totaal > 0 ? static_cast<int>(100LL * gedaan / totaal) : 0;
-    char regel[128];
-    int n = std::snprintf(regel, sizeof regel, "%s: %3d%% %5d/%d bytes", wat.c_str(), procent,
-                          gedaan, totaal);
+    char getallen[64];
+    std::snprintf(getallen, sizeof getallen, "%3d%% %5d/%d bytes", procent, gedaan, totaal);
+    std::string rest = getallen;
     if (gedaan > 0 && gedaan < totaal && seconden > 0) {
-        const long rest = std::lround(seconden * (totaal - gedaan) / gedaan);
-        std::snprintf(regel + n, sizeof regel - static_cast<std::size_t>(n), ", nog %ld:%02ld",
-                      rest / 60, rest % 60);
+        // A pace that is all but standing still gives no sensible time; it is capped.
+        const double schatting =
+            std::min(seconden * (totaal - gedaan) / gedaan, kMaxMinuten * 60.0 - 1);
+        const long nog = std::lround(schatting);
+        char tijd[48];
+        std::snprintf(tijd, sizeof tijd, ", nog %ld:%02ld", nog / 60, nog % 60);
+        rest += tijd;
     }
-    return regel;
+    // The line fits a terminal, so that a carriage return rewrites it in place: a long name
+    // is cut (never inside a character of several bytes), the figures stay whole.
+    const std::size_t ruimte = kBreedte > rest.size() + 2 ? kBreedte - rest.size() - 2 : 0;
+    std::size_t lengte = std::min(wat.size(), ruimte);
+    while (lengte > 0 && lengte < wat.size() &&
+           (static_cast<unsigned char>(wat[lengte]) & 0xC0) == 0x80) {
+        --lengte;
+    }
+    return wat.substr(0, lengte) + ": " + rest;
 }
 
 void Voortgangsregel::Toon(int gedaan, int totaal) {

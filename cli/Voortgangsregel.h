@@ -4,6 +4,7 @@
 // terminal, or --stil).
 
 #include <chrono>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -19,8 +20,14 @@ public:
     // Ends the line, so that what follows starts on a line of its own.
     void Sluit();
 
+    // The longest line: a terminal of 80 columns shows it without wrapping.
+    static constexpr std::size_t kBreedte = 79;
+    // The longest time left shown, in minutes.
+    static constexpr long kMaxMinuten = 99999;
+
     // "lezen:  45%  3712/8204 bytes, nog 0:20"; the time left is estimated from the pace so
-    // far (seconden since the start) and is left out while nothing has come yet.
+    // far (seconden since the start) and is left out while nothing has come yet. At most
+    // kBreedte characters: a longer wat is cut.
     [[nodiscard]] static std::string Tekst(const std::string& wat, int gedaan, int totaal,
                                            double seconden);
 

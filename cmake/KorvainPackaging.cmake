@@ -84,6 +84,9 @@ foreach(pagina ${KORVAIN_MANPAGINAS})
   get_filename_component(naam ${pagina} NAME)
   install(FILES ${KORVAIN_PAKKET_BOUW}/gz/${naam}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+# The command line's bash completion, where bash-completion loads it on first use.
+install(FILES ${KORVAIN_PAKKET_BRON}/completion/korvain9-cli
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${KORVAIN_PAKKET_BRON}/copyright ${KORVAIN_PAKKET_BOUW}/gz/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvain9)
 

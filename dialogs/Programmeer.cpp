@@ -265,12 +265,16 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
         Label3->setText(QString::number(r.aantal) + QStringLiteral(" : bytes geschreven."));
     }
     if (lezen && gelukt) {
+        if (Form1) Form1->BewaarWerkKopie();
         std::copy(r.image.begin(), r.image.end(), EEprom.begin());
         if (Form1) {
             Form1->StringGrid1->setEnabled(true);
             Form1->LeesEEpromData();
             Form1->ZetBewerkStand();
+            Form1->OnthoudWerk();
         }
+    } else if (gelukt && Form1) {
+        Form1->OnthoudWerk(r.image);
     }
     ZetRust();
     Label4->setText(QString::fromStdString(r.oorzaak));

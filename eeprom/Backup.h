@@ -6,7 +6,8 @@
 // Folder: $XDG_DATA_HOME/korvain9/backups, or ~/.local/share/korvain9/backups.
 // Name:   2026-12-12_153012_COM1_8K_gelezen.bin (local time, port, kind, direction);
 //         a second backup in the same second gets _2, _3, ... before ".bin".
-// Kept:   every backup of the last 365 days, and at least the newest 50.
+// Kept:   every backup of the last 365 days, and at least the newest 50. Only files named
+//         exactly so are ever removed: a backup a user renamed to keep it stays.
 
 #include <cstddef>
 #include <ctime>
@@ -16,7 +17,9 @@
 
 namespace eeprom {
 
-enum class BackupRichting { Gelezen, Geprogrammeerd };
+// What the backup records: an image read from a radio, one programmed into it, or one the
+// editor kept (its port part is then "werk").
+enum class BackupRichting { Gelezen, Geprogrammeerd, Bewerkt };
 
 constexpr int kBackupDagen = 365;
 constexpr std::size_t kBackupMinimum = 50;
@@ -43,9 +46,15 @@ struct BackupResultaat {
                                            ImageKind kind, BackupRichting richting,
                                            const Image& image, std::time_t moment);
 
+// Whether naam is exactly a name BackupNaam gives (with its optional _2, _3, ...): a real date
+// and time, a port of letters, digits and dashes, 8K or 2K, a direction, ".bin".
+[[nodiscard]] bool IsBackupNaam(const std::string& naam);
+
 // Removes the backups in `map` that are older than 365 days before `nu`, keeping at least
-// the newest 50 whatever their age. Only files named like a backup are looked at; their age
-// comes from the date and time in the name. Returns how many were removed.
+// the newest 50 whatever their age. Only regular files named exactly like a backup are looked
+// at; their age comes from the date and time in the name. Also removes the temporary files
+// of saves into `map` that were killed outright, once they are more than a day old (a younger
+// one may belong to a save still running). Returns how many files were removed.
 std::size_t RuimBackupsOp(const std::string& map, std::time_t nu);
 
 }  // namespace eeprom

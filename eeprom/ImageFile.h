@@ -1,7 +1,9 @@
 #pragma once
 // Raw image files: no header, no checksum, byte k of the file is byte k of the image.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "Image.h"
 
@@ -9,7 +11,13 @@ namespace eeprom {
 
 struct FileResult {
     bool ok = false;
-    std::string error;  // the cause when !ok, e.g. "File not found"
+    // The cause when !ok, as the editor's message boxes show it: the run-time library's text
+    // of an input/output error ("File not found", "Path not found", "File access denied",
+    // "Disk full", ...), or a Dutch sentence for what is not such an error.
+    std::string error;
+    // The same cause in Dutch, for the command line: "het bestand bestaat niet",
+    // "de map /x bestaat niet", "de schijf is vol", ...
+    std::string oorzaak;
 };
 
 // Reads a whole image file. Exactly 8192 bytes give an 8K image; any other size a 2K image
@@ -34,9 +42,26 @@ struct FileResult {
 //  - A file with other hard links, or in a folder that may not be written, is written in
 //    place (space reserved first, old bytes put back if a write fails), keeping its owner,
 //    permissions and links.
-//  - A write-protected file is refused with "File access denied"; a folder, FIFO, device or
-//    socket is refused with a message naming it. Neither is touched.
+//  - A write-protected file is refused with "File access denied"; so is a file that may be
+//    written but not read where it would have to be written in place, since its old bytes
+//    could not be put back after a failed write. A folder, FIFO, device or socket is refused
+//    with a message naming it. None of them is touched.
+//  - A missing folder is "Path not found".
+// A new file gets the permissions the system gives a new file (0666 less the umask, or the
+// folder's default access list). A save that is reported done has also had its folder
+// flushed, so that it survives a power loss. SIGINT, SIGTERM and SIGHUP are held back in the
+// saving thread until the save is done: no half-written file and no temporary file stays
+// behind. (A program with other threads catches these signals itself, or blocks them there.)
 [[nodiscard]] FileResult SchrijfBestandVeilig(const std::string& path, const void* data,
                                               std::size_t size);
+
+// The temporary files of a save are named ".korvain9-" and six letters or digits; a file
+// of that name in a folder is one that a save killed outright (SIGKILL, a power cut) left.
+[[nodiscard]] bool IsTijdelijkeNaam(std::string_view naam);
+
+// For tests: a function called in the middle of every save, when the new bytes are written but
+// not yet in place (the temporary file not yet renamed, a file written in place not yet
+// flushed). An empty function removes it.
+void ZetSchrijfHaak(std::function<void()> haak);
 
 }  // namespace eeprom

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "SettingsMap.h"
+#include "Systeemfout.h"
 #include "VaComm.h"
 #include "VaConst.h"
 #include "VaUtils.h"
@@ -185,7 +186,7 @@ std::string TOverdracht::OpenOorzaak() const {
         case EIO:
             return pad + " geeft geen antwoord: er is daar geen seriële poort aanwezig";
         default:
-            return pad + " kan niet geopend worden: " + VaSysErrorText(fout);
+            return pad + " kan niet geopend worden: " + eeprom::SysteemfoutTekst(fout);
     }
 }
 

@@ -10,7 +10,8 @@ RadioProtocol::RadioProtocol(std::vector<std::uint8_t> image, const std::uint8_t
 }
 
 void RadioProtocol::Receive(const std::uint8_t* data, std::size_t count,
-                            std::vector<std::uint8_t>& out) {
+                            std::vector<std::uint8_t>& out, std::int64_t nowMs) {
+    now_ = nowMs;
     for (std::size_t i = 0; i < count; ++i) {
         if (echo_) out.push_back(data[i]);  // the one-wire bus hears what is sent
         Handle(data[i], out);
@@ -59,7 +60,9 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
                 programming_ = false;
                 const bool ok = PasswordIs(collected_.data());
                 const int size = collected_[6] << 8 | collected_[7];
-                if (!ok) {
+                if (Quiet()) {
+                    messages_.push_back("leesverzoek genegeerd: nog bezig na de afsluiting");
+                } else if (!ok) {
                     messages_.push_back("leesverzoek met een verkeerd paswoord genegeerd");
                 } else if (faults_.noAnswer) {
                     messages_.push_back("leesverzoek niet beantwoord (geen antwoord gevraagd)");
@@ -72,11 +75,14 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
             collected_.push_back(b);
             if (collected_.size() == 4) {
                 programming_ = true;
-                passwordOk_ = PasswordIs(collected_.data());
+                // A radio still busy takes the stream as one with a wrong password: it keeps
+                // nothing of it.
+                passwordOk_ = !Quiet() && PasswordIs(collected_.data());
                 programmedCount_ = 0;
                 work_ = image_;
-                messages_.push_back(passwordOk_
-                                        ? "programmeren begonnen"
+                messages_.push_back(passwordOk_ ? "programmeren begonnen"
+                                    : Quiet()
+                                        ? "programmeren genegeerd: nog bezig na de afsluiting"
                                         : "programmeren met een verkeerd paswoord: genegeerd");
                 state_ = State::ProgramHigh;
             }
@@ -110,6 +116,7 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
                 } else {
                     messages_.push_back("afsluiting na lezen ontvangen");
                     state_ = State::Idle;
+                    Closed();
                 }
             } else {
                 state_ = b == 0xF9 ? State::Command : State::Idle;
@@ -125,6 +132,7 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
                                         std::to_string(programmedCount_) + " bytes ontvangen");
                 }
                 programming_ = false;
+                Closed();
             }
             break;
     }
@@ -136,6 +144,10 @@ bool RadioProtocol::PasswordIs(const std::uint8_t* given) const {
         return std::equal(given, given + 4, image_.begin() + kGeneralPassword);
     }
     return std::equal(given, given + 4, password_);
+}
+
+void RadioProtocol::Closed() {
+    if (faults_.quietAfterCloseMs > 0) quietUntil_ = now_ + faults_.quietAfterCloseMs;
 }
 
 void RadioProtocol::Answer(int size, std::vector<std::uint8_t>& out) {

@@ -9,8 +9,9 @@
 //    F9 27 FF 0D complete it, and the programmed image is then taken over;
 //  - F9 27 FF alone closes a read.
 // The faults a test may ask for: no answer, the acknowledgement swapped, the answer stopping
-// after a number of EEPROM bytes, extra bytes after it, noise before the acknowledgement, and a
-// dead EEPROM cell that keeps its old byte when programmed.
+// after a number of EEPROM bytes, extra bytes after it, noise before the acknowledgement, a
+// dead EEPROM cell that keeps its old byte when programmed, and a radio still busy after the
+// closing bytes that ignores every request for a while.
 #pragma once
 
 #include <cstddef>
@@ -21,10 +22,11 @@
 struct RadioFaults {
     bool noAnswer = false;
     bool swapAck = false;
-    long stopAfter = -1;  // EEPROM bytes sent before the answer stops; -1: all
-    int extraBytes = 0;   // bytes sent after a complete answer
-    int noiseBytes = 0;   // bytes sent before the acknowledgement
-    long deadCell = -1;   // an address whose byte programming never changes; -1: none
+    long stopAfter = -1;         // EEPROM bytes sent before the answer stops; -1: all
+    int extraBytes = 0;          // bytes sent after a complete answer
+    int noiseBytes = 0;          // bytes sent before the acknowledgement
+    long deadCell = -1;          // an address whose byte programming never changes; -1: none
+    long quietAfterCloseMs = 0;  // requests ignored this long after the closing bytes
 };
 
 class RadioProtocol {
@@ -36,8 +38,10 @@ public:
     // new one once a programming run has written it, instead of the fixed one it was given.
     void PasswordFromImage(bool on) { passwordFromImage_ = on; }
 
-    // Handles received bytes; appends what the radio sends back to `out`.
-    void Receive(const std::uint8_t* data, std::size_t count, std::vector<std::uint8_t>& out);
+    // Handles received bytes, taken at `nowMs` (any steady clock in milliseconds); appends what
+    // the radio sends back to `out`.
+    void Receive(const std::uint8_t* data, std::size_t count, std::vector<std::uint8_t>& out,
+                 std::int64_t nowMs = 0);
     // The port was closed by the other end: whatever was half received is forgotten.
     void Reset();
 
@@ -60,6 +64,9 @@ private:
         CloseCr
     };
     void Handle(std::uint8_t b, std::vector<std::uint8_t>& out);
+    // Closing bytes taken: the radio is busy (deaf to requests) for the quiet time from now.
+    void Closed();
+    [[nodiscard]] bool Quiet() const { return now_ < quietUntil_; }
     void Answer(int size, std::vector<std::uint8_t>& out);
     [[nodiscard]] bool PasswordIs(const std::uint8_t* given) const;
 
@@ -77,6 +84,8 @@ private:
     int high_ = 0, low_ = 0;
     bool programmed_ = false;
     std::uint32_t noiseSeed_ = 12345;
+    std::int64_t now_ = 0;  // when the byte being handled was taken
+    std::int64_t quietUntil_ = 0;
     std::vector<std::string> messages_;
 };
 

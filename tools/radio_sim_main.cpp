@@ -1,5 +1,6 @@
 // korvain9-radiosim: plays the radio on a pseudo-terminal, for trying the program's radio link
 // without a radio and for the link's end-to-end tests. See --help.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -43,8 +45,10 @@ const char* const kHelp =
     "  --paswoord-uit-beeld, --password-from-image\n"
     "                               antwoord op het algemene paswoord in het beeld\n"
     "                               (bytes B4-B7), ook op een nieuw na het programmeren\n"
-    "  --baud N                     snelheid waarop de uitvoer getimed wordt (2400)\n"
+    "  --baud N                     snelheid van de lijn (2400), 10 bittijden per byte\n"
     "  --ongetimed, --unpaced       stuur zonder de lijnsnelheid na te bootsen\n"
+    "  --lijnsnelheid, --line-rate  neem ontvangen bytes aan op de lijnsnelheid, zoals\n"
+    "                               een radio aan een echte lijn (standaard: alles meteen)\n"
     "  --geen-echo, --no-echo       geef ontvangen bytes niet terug\n"
     "  --trace                      toon alle bytes hexadecimaal op de foutuitvoer\n"
     "  --klaar-bestand BESTAND, --ready-file\n"
@@ -63,6 +67,9 @@ const char* const kHelp =
     "  --ruis N, --noise N                 stuur N ruisbytes voor de bevestiging\n"
     "  --dode-cel A, --dead-cell A         adres A (decimaal) houdt bij het programmeren\n"
     "                                      zijn oude byte\n"
+    "  --stil-na-sluiten MS, --quiet-after-close MS\n"
+    "                                      negeer elk verzoek tot MS milliseconden na\n"
+    "                                      de afsluitende bytes (de radio is nog bezig)\n"
     "  --ophangen-na N, --hang-up-after N  verbreek de lijn en stop na N ontvangen bytes\n"
     "\n"
     "Zodra het luistert schrijft het \"klaar: <pad>\" op de standaarduitvoer. De\n"
@@ -73,8 +80,10 @@ struct Options {
     int port = -1;
     std::string image, kind = "8k", password = eeprom::kStandaardPaswoord;
     int baud = 2400;
-    bool paced = true, echo = true, trace = false, passwordFromImage = false;
-    long hangUpAfter = -1;
+    bool paced = true, echo = true, trace = false;
+    bool lineRate = false;  // take received bytes no faster than the line brings them
+    bool passwordFromImage = false;
+    long hangUpAfter = -1;  // received bytes after which the line hangs up; -1: never
     std::string readyFile, programOut, receivedLog;
     RadioFaults faults;
 };
@@ -135,6 +144,10 @@ Options Parse(int argc, char** argv) {
             if (o.baud <= 0) Fail("ongeldige snelheid");
         } else if (is("--ongetimed", "--unpaced")) {
             o.paced = false;
+        } else if (is("--lijnsnelheid", "--line-rate")) {
+            o.lineRate = true;
+        } else if (is("--stil-na-sluiten", "--quiet-after-close")) {
+            o.faults.quietAfterCloseMs = Number(arg, need());
         } else if (is("--geen-echo", "--no-echo")) {
             o.echo = false;
         } else if (is("--trace")) {
@@ -272,13 +285,20 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / o.baud);  // 8N1: 10 bits
     std::deque<std::uint8_t> pending;
     auto nextSend = Clock::now();
     bool blocked = false;  // the last write found no room
     bool open = false;     // the other end has the port open (as far as we know)
+    // At line rate: a received byte is on its way over the line and has wholly arrived at
+    // nextTake; the line carried its last byte until lineFree.
+    bool onTheLine = false;
+    auto nextTake = Clock::now();
+    auto lineFree = Clock::now();
     std::vector<std::uint8_t> reply;
     long receivedTotal = 0;
+    bool hangUp = false;  // the bytes asked for have come: the line goes
 
     // Send what is due: one byte per byte time when paced, everything otherwise.
     auto sendDue = [&] {
@@ -295,69 +315,100 @@ int main(int argc, char** argv) {
             } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                 blocked = true;
             } else {
-                break;  // the other end is gone; the hangup is handled above
+                break;  // the other end is gone; the hangup is handled below
             }
         }
     };
 
-    for (;;) {
-        timespec timeout{0, 0};
-        timespec* wait = nullptr;
-        if (!pending.empty() && !blocked) {
-            const auto left = o.paced ? nextSend - Clock::now() : Clock::duration::zero();
-            if (left > Clock::duration::zero()) {
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-                timeout.tv_sec = ns / 1'000'000'000;
-                timeout.tv_nsec = ns % 1'000'000'000;
-            }
-            wait = &timeout;
-        }
-        pollfd fds[2] = {{master, static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0},
-                         {sigfd, POLLIN, 0}};
-        const int r = ::ppoll(fds, 2, wait, nullptr);
-        if (r < 0 && errno != EINTR) Fail(std::string("ppoll: ") + std::strerror(errno));
-        if (fds[1].revents & POLLIN) break;
+    // The bytes still in the pseudo-terminal, not yet taken.
+    auto waiting = [&] {
+        int n = 0;
+        return ::ioctl(master, FIONREAD, &n) == 0 ? n : 0;
+    };
 
-        if (fds[0].revents & POLLIN) {
-            std::uint8_t buf[4096];
-            const ssize_t n = ::read(master, buf, sizeof buf);
-            if (n > 0) {
-                open = true;
-                if (o.trace) Trace("ontvangen:", buf, static_cast<std::size_t>(n));
-                reply.clear();
-                radio.Receive(buf, static_cast<std::size_t>(n), reply);
-                if (pending.empty()) nextSend = Clock::now();
-                pending.insert(pending.end(), reply.begin(), reply.end());
-                // Unpaced, the echo and the answer go out before the bytes are logged: a test
-                // that sees a byte in the log knows that nothing it caused is still to come.
-                if (!o.paced) sendDue();
-                if (received) {
-                    std::fwrite(buf, 1, static_cast<std::size_t>(n), received);
-                    std::fflush(received);
-                }
-                receivedTotal += n;
-                if (o.hangUpAfter >= 0 && receivedTotal >= o.hangUpAfter) {
-                    std::printf("lijn verbroken na %ld ontvangen bytes (gevraagd)\n",
-                                receivedTotal);
-                    break;
-                }
-                for (const std::string& m : radio.TakeMessages()) std::printf("%s\n", m.c_str());
-                if (radio.TakeProgrammed()) {
-                    const auto& image = radio.Image();
-                    if (o.programOut.empty()) {
-                        std::printf("geprogrammeerd beeld ontvangen (%zu bytes)\n", image.size());
-                    } else if (WriteFileAtomically(o.programOut, image.data(), image.size())) {
-                        std::printf("geprogrammeerd beeld geschreven naar %s (%zu bytes)\n",
-                                    o.programOut.c_str(), image.size());
-                    } else {
-                        std::printf("fout: kan %s niet schrijven\n", o.programOut.c_str());
-                    }
-                }
-                std::fflush(stdout);
-                continue;
+    // The radio takes bytes from the line: its answer, the log, what it reports.
+    auto take = [&](const std::uint8_t* buf, std::size_t n) {
+        open = true;
+        if (o.trace) Trace("ontvangen:", buf, n);
+        reply.clear();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        radio.Receive(buf, n, reply, ms);
+        if (pending.empty()) nextSend = Clock::now();
+        pending.insert(pending.end(), reply.begin(), reply.end());
+        // Unpaced, the echo and the answer go out before the bytes are logged: a test that sees
+        // a byte in the log knows that nothing it caused is still to come.
+        if (!o.paced) sendDue();
+        if (received) {
+            std::fwrite(buf, 1, n, received);
+            std::fflush(received);
+        }
+        receivedTotal += static_cast<long>(n);
+        if (o.hangUpAfter >= 0 && receivedTotal >= o.hangUpAfter && !hangUp) {
+            hangUp = true;
+            std::printf("lijn verbroken na %ld ontvangen bytes (gevraagd)\n", receivedTotal);
+        }
+        for (const std::string& m : radio.TakeMessages()) std::printf("%s\n", m.c_str());
+        if (radio.TakeProgrammed()) {
+            const auto& image = radio.Image();
+            if (o.programOut.empty()) {
+                std::printf("geprogrammeerd beeld ontvangen (%zu bytes)\n", image.size());
+            } else if (WriteFileAtomically(o.programOut, image.data(), image.size())) {
+                std::printf("geprogrammeerd beeld geschreven naar %s (%zu bytes)\n",
+                            o.programOut.c_str(), image.size());
+            } else {
+                std::printf("fout: kan %s niet schrijven\n", o.programOut.c_str());
             }
         }
-        if ((fds[0].revents & (POLLHUP | POLLERR)) && !(fds[0].revents & POLLIN)) {
+        std::fflush(stdout);
+    };
+
+    for (;;) {
+        const auto now = Clock::now();
+        // Without an event, wake for the next byte to send and the next byte to take.
+        bool wake = false;
+        auto wakeAt = now;
+        if (!pending.empty() && !blocked) {
+            wake = true;
+            wakeAt = o.paced ? nextSend : now;
+        }
+        if (onTheLine && (!wake || nextTake < wakeAt)) {
+            wake = true;
+            wakeAt = nextTake;
+        }
+        timespec timeout{0, 0};
+        if (wakeAt > now) {
+            const auto ns =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(wakeAt - now).count();
+            timeout.tv_sec = ns / 1'000'000'000;
+            timeout.tv_nsec = ns % 1'000'000'000;
+        }
+        // While a byte is on the line the master is not watched: it would report the bytes
+        // waiting behind it (or a hang-up) at once, again and again.
+        pollfd fds[2] = {
+            {sigfd, POLLIN, 0},
+            {onTheLine ? -1 : master, static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0}};
+        const int r = ::ppoll(fds, 2, wake ? &timeout : nullptr, nullptr);
+        if (r < 0 && errno != EINTR) Fail(std::string("ppoll: ") + std::strerror(errno));
+        if (fds[0].revents & POLLIN) break;
+        const short ev = r > 0 ? fds[1].revents : 0;
+
+        if (onTheLine) {
+            if (Clock::now() >= nextTake) {
+                // Every byte whose time has come: one, or more when we woke late.
+                std::uint8_t buf[4096];
+                const auto late = (Clock::now() - nextTake) / byteTime;
+                const std::size_t due =
+                    std::min<std::size_t>(sizeof buf, 1 + static_cast<std::size_t>(late));
+                const ssize_t n = ::read(master, buf, due);
+                if (n > 0) {
+                    lineFree = nextTake + byteTime * (n - 1);
+                    nextTake = lineFree + byteTime;
+                    take(buf, static_cast<std::size_t>(n));
+                }
+                onTheLine = n > 0 && waiting() > 0;
+            }
+        } else if ((ev & (POLLHUP | POLLERR)) && waiting() == 0) {
             // Nobody has the port open: what was still to be sent is lost with the line.
             if (open) {
                 std::printf("poort gesloten door de andere kant\n");
@@ -371,8 +422,19 @@ int main(int argc, char** argv) {
             ::poll(&s, 1, 20);  // a hung-up master stays readable: look again in 20 ms
             if (s.revents & POLLIN) break;
             continue;
+        } else if (ev & POLLIN) {
+            if (o.lineRate) {
+                // The first byte starts on the line now (or when the line is free).
+                onTheLine = true;
+                nextTake = std::max(Clock::now(), lineFree) + byteTime;
+            } else {
+                std::uint8_t buf[4096];
+                const ssize_t n = ::read(master, buf, sizeof buf);
+                if (n > 0) take(buf, static_cast<std::size_t>(n));
+            }
         }
-        if (fds[0].revents & POLLOUT) blocked = false;
+        if (hangUp) break;
+        if (ev & POLLOUT) blocked = false;
 
         sendDue();
     }

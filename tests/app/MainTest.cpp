@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -192,6 +193,55 @@ TEST_F(MainWindow, SaveWritesTheImage) {
     form->Bewaar1->trigger();
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_FALSE(meldingen[0].tekst.isEmpty());
+}
+
+// Nothing typed is lost when the image is replaced: an image edited since it was last opened,
+// saved or made empty is kept as a "werk" backup first, without a word; an unchanged one is not.
+TEST_F(MainWindow, AnEditedImageIsKeptBeforeItIsReplaced) {
+    QTemporaryDir dir;
+    const QString map = qEnvironmentVariable("XDG_DATA_HOME") + "/korvain9/backups";
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_DATA_HOME"));
+    const auto backups = [&] { return QDir(map).entryList(QDir::Files, QDir::Name); };
+    const auto typFrequentie = [&](int row, const char* cijfers) {
+        KlikCel(1, row);
+        form->MaskEdit1->home(false);
+        QTest::keyClicks(form->MaskEdit1, cijfers);
+        QTest::keyClick(form->MaskEdit1, Qt::Key_Tab);
+    };
+
+    // Unchanged: "&Leeg" twice, then "&Open" of a file, keep nothing.
+    form->Leeg8K1->trigger();
+    form->Leeg2K1->trigger();
+    antwoord = dir.filePath("plan.bin");
+    WriteFile(antwoord, Pattern(8192));
+    form->Open1->trigger();
+    EXPECT_TRUE(backups().isEmpty());
+
+    // Edited, then made empty: the edited image is kept, byte for byte.
+    typFrequentie(3, "14562500");
+    ASSERT_EQ(form->StringGrid1->Cell(1, 3), "145.62500");
+    const eeprom::Image bewerkt = EEprom;
+    form->Leeg8K1->trigger();
+    QStringList namen = backups();
+    ASSERT_EQ(namen.size(), 1) << namen.join(' ').toStdString();
+    EXPECT_TRUE(namen[0].endsWith("_werk_8K_bewerkt.bin")) << namen[0].toStdString();
+    std::ifstream f((map + "/" + namen[0]).toStdString(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_TRUE(bytes == std::vector<std::uint8_t>(bewerkt.begin(), bewerkt.end()));
+    EXPECT_TRUE(meldingen.empty());
+
+    // Edited and saved: kept already, so "&Open" keeps nothing more; edited again: it does.
+    typFrequentie(4, "43000000");
+    antwoord = dir.filePath("bewaard.bin");
+    form->Bewaar1->trigger();
+    antwoord = dir.filePath("plan.bin");
+    form->Open1->trigger();
+    EXPECT_EQ(backups().size(), 1);
+    typFrequentie(5, "44600625");
+    antwoord = dir.filePath("bewaard.bin");
+    form->Open1->trigger();
+    EXPECT_EQ(backups().size(), 2);
+    EXPECT_TRUE(meldingen.empty());
 }
 
 TEST_F(MainWindow, HelpContextFromButtonPresses) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Argumenten.h"
+#include "Suggestie.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ TEST(Argumenten, Refusals) {
         const char* fout;
     } gevallen[] = {
         {{"a", "--stil"}, "onbekende optie '--stil'"},
+        {{"--jsn"}, "onbekende optie '--jsn'; bedoelde u '--json'?"},
+        {{"--poorten=2"}, "onbekende optie '--poorten'; bedoelde u '--poort'?"},
         {{"-x"}, "onbekende optie '-x'"},
         {{"a", "-o"}, "optie -o verwacht een waarde"},
         {{"--poort="}, "optie --poort verwacht een waarde"},
@@ -45,6 +48,41 @@ TEST(Argumenten, Refusals) {
         EXPECT_FALSE(cli::Argumenten::Lees(g.args, kOpties, fout));
         EXPECT_EQ(fout, g.fout);
     }
+}
+
+// A suggestion for a slip of the keyboard, none for a guess.
+TEST(Suggestie, OnlyACloseAndUniqueCandidate) {
+    const std::vector<std::string_view> namen{"lees",   "lezen",     "programmeer", "controleer",
+                                              "toon",   "vergelijk", "leeg",        "--poort",
+                                              "--json", "-o"};
+    const struct {
+        const char* getypt;
+        const char* verwacht;  // nullptr: no suggestion
+    } gevallen[] = {
+        {"leees", "lees"},              // a letter too many
+        {"programeer", "programmeer"},  // one too few
+        {"cnotroleer", "controleer"},   // two swapped
+        {"vergelyk", "vergelijk"},      // long word: two edits allowed
+        {"--pooort", "--poort"},
+        {"lees", nullptr},   // the word itself is no suggestion
+        {"lee", nullptr},    // "lees" and "leeg": as close, no guess
+        {"tabel", nullptr},  // nothing near
+        {"-x", nullptr},     // too short to guess from
+        {"--js", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        const auto s = cli::Suggestie(g.getypt, namen);
+        if (g.verwacht) {
+            ASSERT_TRUE(s);
+            EXPECT_EQ(*s, g.verwacht);
+        } else {
+            EXPECT_FALSE(s) << *s;
+        }
+    }
+    EXPECT_EQ(cli::Afstand("kitten", "sitting"), 3u);
+    EXPECT_EQ(cli::Afstand("ab", "ba"), 1u);
 }
 
 }  // namespace

@@ -77,12 +77,34 @@ TEST_F(Cli, VersionAndHelp) {
         EXPECT_NE(h.uit.find(std::string("Voorbeeld: korvain9-cli ") + op + " "),
                   std::string::npos);
     }
-    EXPECT_EQ(Draai({"toon", "--help"}).uit, h.uit);
+    // No menu name with its accelerator ampersand.
+    EXPECT_EQ(h.uit.find('&'), std::string::npos);
+    EXPECT_EQ(Draai({"--versie"}).uit, v.uit);
+
+    // After a command: that command's help only, also under an alias; the radio commands add
+    // the radio options.
+    const CliUitkomst t = Draai({"toon", "--help"});
+    EXPECT_EQ(t.code, 0);
+    EXPECT_EQ(t.uit,
+              "Gebruik:\n  korvain9-cli toon BESTAND [--json]\n\nDe kanaaltabel zoals het raster "
+              "haar toont: uitgelijnde tekst met de titels van\nhet raster, of met --json een "
+              "JSON-lijst met een object per positie.\n\nVoorbeeld: korvain9-cli toon radio.bin "
+              "--json\n");
+    const CliUitkomst l = Draai({"lezen", "-o", "x.bin", "--help"});
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.uit, Draai({"lees", "--help"}).uit);
+    EXPECT_EQ(l.uit.rfind("Gebruik:\n  korvain9-cli lees -o BESTAND", 0), 0u) << l.uit;
+    EXPECT_NE(l.uit.find("(ook: korvain9-cli lezen)"), std::string::npos);
+    EXPECT_NE(l.uit.find("Radio-opties:"), std::string::npos);
+    EXPECT_EQ(l.uit.find("korvain9-cli toon"), std::string::npos);
+
     // Readable in an 80-column terminal.
-    std::size_t begin = 0;
-    for (std::size_t einde; (einde = h.uit.find('\n', begin)) != std::string::npos;
-         begin = einde + 1) {
-        EXPECT_LE(einde - begin, 79u) << h.uit.substr(begin, einde - begin);
+    for (const std::string* tekst : {&h.uit, &t.uit, &l.uit}) {
+        std::size_t begin = 0;
+        for (std::size_t einde; (einde = tekst->find('\n', begin)) != std::string::npos;
+             begin = einde + 1) {
+            EXPECT_LE(einde - begin, 79u) << tekst->substr(begin, einde - begin);
+        }
     }
 }
 
@@ -92,19 +114,30 @@ TEST_F(Cli, UsageErrorsExitTwo) {
         const char* fout;
     } gevallen[] = {
         {{}, "korvain9-cli: geen opdracht gegeven (zie korvain9-cli --help)\n"},
-        {{"lezen"}, "korvain9-cli: onbekende opdracht 'lezen' (zie korvain9-cli --help)\n"},
+        // The editor's verb is the command; a slip gets a suggestion, a guess too far none.
+        {{"lezen"}, "korvain9-cli: lees: optie -o ontbreekt (zie korvain9-cli lees --help)\n"},
+        {{"leees"},
+         "korvain9-cli: onbekende opdracht 'leees'; bedoelde u 'lees'? (zie korvain9-cli "
+         "--help)\n"},
+        {{"programeren", "a.bin"},
+         "korvain9-cli: onbekende opdracht 'programeren'; bedoelde u 'programmeer'? (zie "
+         "korvain9-cli --help)\n"},
+        {{"lijst"}, "korvain9-cli: onbekende opdracht 'lijst' (zie korvain9-cli --help)\n"},
         {{"toon"},
          "korvain9-cli: toon: verwacht: korvain9-cli toon BESTAND [--json] (zie korvain9-cli "
-         "--help)\n"},
+         "toon --help)\n"},
         {{"toon", "a.bin", "b.bin"},
          "korvain9-cli: toon: verwacht: korvain9-cli toon BESTAND [--json] (zie korvain9-cli "
-         "--help)\n"},
+         "toon --help)\n"},
         {{"export", "a.bin", "--json"},
-         "korvain9-cli: export: onbekende optie '--json' (zie korvain9-cli --help)\n"},
-        {{"leeg", "8k"}, "korvain9-cli: leeg: optie -o ontbreekt (zie korvain9-cli --help)\n"},
+         "korvain9-cli: export: onbekende optie '--json' (zie korvain9-cli export --help)\n"},
+        {{"toon", "a.bin", "--jsno"},
+         "korvain9-cli: toon: onbekende optie '--jsno'; bedoelde u '--json'? (zie korvain9-cli "
+         "toon --help)\n"},
+        {{"leeg", "8k"}, "korvain9-cli: leeg: optie -o ontbreekt (zie korvain9-cli leeg --help)\n"},
         {{"leeg", "4k", "-o", "x.bin"}, "korvain9-cli: '4k' is geen soort image; kies 8k of 2k\n"},
         {{"csv-in", "a.bin", "b.csv"},
-         "korvain9-cli: csv-in: optie -o ontbreekt (zie korvain9-cli --help)\n"},
+         "korvain9-cli: csv-in: optie -o ontbreekt (zie korvain9-cli csv-in --help)\n"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.fout);
@@ -136,7 +169,7 @@ TEST_F(Cli, FilesThatAreNoImage) {
         {"tussen.bin",
          "'tussen.bin' is geen image: 3000 bytes, een image is 8192 bytes (8K) of 2048 bytes "
          "(2K)"},
-        {"weg.bin", "'weg.bin' kan niet gelezen worden: File not found"},
+        {"weg.bin", "'weg.bin' kan niet gelezen worden: het bestand bestaat niet"},
         {"map.bin",
          "'map.bin' kan niet gelezen worden: map.bin is geen gewoon bestand maar een map."},
     };
@@ -245,7 +278,7 @@ TEST_F(Cli, CsvInRefusalWritesNothing) {
     const CliUitkomst weg = Draai({"csv-in", a, "weg.csv", "-o", "nieuw.bin"});
     EXPECT_EQ(weg.code, 2);
     EXPECT_EQ(weg.fout,
-              "korvain9-cli: 'weg.csv' kan niet gelezen worden: No such file or directory\n");
+              "korvain9-cli: 'weg.csv' kan niet gelezen worden: het bestand bestaat niet\n");
     EXPECT_EQ(Inhoud(), voor);
 }
 
@@ -276,13 +309,69 @@ TEST_F(Cli, VergelijkExitCodes) {
               "\"0x1FF9\", \"a\": \"12\", \"b\": \"1A\"}\n]\n");
 }
 
-// Output that cannot be written is a failure, not a success.
+// Output that cannot be written is a failure, not a success: every command that writes to
+// standard output, also the help, the version and a comparison that found differences.
 TEST_F(Cli, FullStandardOutputIsAnError) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
-    const CliUitkomst u = DraaiCli({"export", a}, map.string(), "/dev/full");
-    EXPECT_EQ(u.code, 2);
-    EXPECT_EQ(u.fout, "korvain9-cli: de standaarduitvoer kan niet geschreven worden\n");
+    const Image leeg = testimages::Leeg(ImageKind::K8);
+    const std::string a = Bewaar("a.bin", leeg, ImageKind::K8);
+    const std::string b = Bewaar("b.bin", testimages::Willekeurig(7), ImageKind::K8);
+    const std::vector<std::vector<std::string>> gevallen = {
+        {"--help"},     {"--version"},       {"toon", "--help"},
+        {"export", a},  {"toon", a},         {"toon", a, "--json"},
+        {"csv-uit", a}, {"vergelijk", a, b}, {"vergelijk", a, b, "--json"},
+    };
+    for (const auto& args : gevallen) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args.back() : ""));
+        const CliUitkomst u = DraaiCli(args, map.string(), "/dev/full");
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout,
+                  "korvain9-cli: de standaarduitvoer kan niet geschreven worden: de schijf is "
+                  "vol\n");
+    }
+}
+
+// What goes wrong with a file is told in Dutch, naming the file; a missing folder is named
+// as the folder, not as a missing file.
+TEST_F(Cli, FileFailuresAreToldInDutch) {
+    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K2), ImageKind::K2);
+    ASSERT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
+    Schrijf(map / "ro.bin", "oud");
+    fs::permissions(map / "ro.bin", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(map / "map");
+    const struct {
+        std::vector<std::string> args;
+        const char* fout;
+    } gevallen[] = {
+        {{"toon", "weg.bin"}, "'weg.bin' kan niet gelezen worden: het bestand bestaat niet"},
+        {{"toon", "geen/weg.bin"},
+         "'geen/weg.bin' kan niet gelezen worden: het bestand bestaat niet"},
+        {{"csv-in", a, "weg.csv", "-o", "n.bin"},
+         "'weg.csv' kan niet gelezen worden: het bestand bestaat niet"},
+        {{"csv-in", a, "map", "-o", "n.bin"}, "'map' kan niet gelezen worden: is een map"},
+        {{"leeg", "8k", "-o", "geen/x.bin"},
+         "'geen/x.bin' kan niet geschreven worden: de map geen bestaat niet"},
+        {{"export", a, "-o", "geen/dieper/x.txt"},
+         "'geen/dieper/x.txt' kan niet geschreven worden: de map geen/dieper bestaat niet"},
+        {{"csv-uit", a, "-o", "geen/k.csv"},
+         "'geen/k.csv' kan niet geschreven worden: de map geen bestaat niet"},
+        {{"csv-in", a, "k.csv", "-o", "geen/n.bin"},
+         "'geen/n.bin' kan niet geschreven worden: de map geen bestaat niet"},
+        {{"leeg", "2k", "-o", "ro.bin"},
+         "'ro.bin' kan niet geschreven worden: het bestand is beveiligd tegen schrijven"},
+        {{"leeg", "2k", "-o", "a.bin/x.bin"},
+         "'a.bin/x.bin' kan niet geschreven worden: een deel van het pad is geen map"},
+    };
+    const auto voor = Inhoud();
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.fout);
+        const CliUitkomst u = Draai(g.args);
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout, std::string("korvain9-cli: ") + g.fout + "\n");
+        EXPECT_EQ(u.uit, "");
+    }
+    EXPECT_EQ(Inhoud(), voor);
+    EXPECT_EQ(Lees(map / "ro.bin"), "oud");
 }
 
 // The program runs where no display is: it links no GUI, widget or printing library.

@@ -152,90 +152,59 @@ TEST_F(CliRadio, LeesWritesTheImageAndKeepsABackup) {
     }
 }
 
-// --poort 1 to 4 names COM1 to COM4 as the editor does: first the ports folder.
+// --poort 1 to 4 names COM1 to COM4 as the editor does: first the ports folder. The editor's
+// own names COM1 to COM4, in any case, are the same ports.
 TEST_F(CliRadio, PortNumbersAreTheEditorsComPorts) {
     const Bytes radio = Willekeurig(13, ImageKind::K2);
     StartSim(radio);
     const fs::path poorten = basis / "poorten";
     fs::create_directories(poorten);
     fs::create_symlink(sim->Poort(), poorten / "com3");
-    const CliUitkomst u = Start({"lees", "-o", "radio.bin", "--poort=3", "--grootte", "2k"},
-                                {"KORVAIN9_PORTS_DIR=" + poorten.string()})
-                              ->Wacht();
-    EXPECT_EQ(u.code, 0) << u.fout;
-    EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
-    ASSERT_EQ(Backups().size(), 1u);
-    EXPECT_TRUE(EindigtOp(Backups()[0].filename(), "_COM3_2K_gelezen.bin")) << Backups()[0];
-}
-
-// ---- programmeer -----------------------------------------------------------------------------
-
-// The password is the image's general password unless --paswoord gives one (either case);
-// --controleer reads the radio back and finds it equal.
-TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
-    const struct {
-        const char* naam;
-        ImageKind soort;
-        Bytes algemeen;        // the image's general password, bytes 0xB4-0xB7
-        const char* paswoord;  // --paswoord, or nothing
-        const char* simPaswoord;
-    } gevallen[] = {
-        {"8K, paswoord van het image",
-         ImageKind::K8,
-         {0x1A, 0x2B, 0x3C, 0x4D},
-         nullptr,
-         "1A2B3C4D"},
-        {"2K, paswoord gegeven in kleine letters", ImageKind::K2, kD2, "1a2b3c4d", "1A2B3C4D"},
-    };
-    for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.naam);
+    for (const char* poort : {"--poort=3", "--poort=COM3", "--poort=com3", "--poort=Com3"}) {
+        SCOPED_TRACE(poort);
         for (const auto& b : Backups()) fs::remove(b);
-        Bytes image = Willekeurig(21, g.soort);
-        std::copy(g.algemeen.begin(), g.algemeen.end(), image.begin() + 0xB4);
-        SchrijfBytes(werk / "plan.bin", image);
-        const Bytes oud = Willekeurig(22, g.soort);
-        StartSim(oud, {"--paswoord", g.simPaswoord});
-        std::vector<std::string> args = {"programmeer", "plan.bin", "--controleer", "--poort",
-                                         sim->Poort()};
-        if (g.paswoord) args.insert(args.end(), {"--paswoord", g.paswoord});
-        const CliUitkomst u = Draai(args);
+        fs::remove(werk / "radio.bin");
+        const CliUitkomst u = Start({"lees", "-o", "radio.bin", poort, "--grootte", "2k"},
+                                    {"KORVAIN9_PORTS_DIR=" + poorten.string()})
+                                  ->Wacht();
         EXPECT_EQ(u.code, 0) << u.fout;
-        EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
-        EXPECT_EQ(u.fout, "");
-        const auto radio = sim->Geprogrammeerd();
-        ASSERT_TRUE(radio.has_value());
-        EXPECT_TRUE(*radio == image);
-        const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
-        const Bytes verwacht =
-            Samen(Samen(Samen(Stroom(p, image), kSluitProgrammeren), LeesVerzoek(p, image.size())),
-                  kSluitLezen);
-        EXPECT_TRUE(sim->WachtOpOntvangen(verwacht.size(), std::chrono::seconds(10)));
-        EXPECT_TRUE(sim->Ontvangen() == verwacht);
-        const std::vector<fs::path> kopie = Backups();
-        ASSERT_EQ(kopie.size(), 2u);
-        for (const auto& k : kopie) EXPECT_TRUE(LeesBytes(k) == image) << k;
-        EXPECT_EQ(Werk(), std::vector<std::string>{"plan.bin"});
+        EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
+        ASSERT_EQ(Backups().size(), 1u);
+        EXPECT_TRUE(EindigtOp(Backups()[0].filename(), "_COM3_2K_gelezen.bin")) << Backups()[0];
     }
 }
 
-// A radio that does not keep what it was given (a dead EEPROM cell): --controleer says where,
-// exit 1.
-TEST_F(CliRadio, AFailedVerificationExitsWithOne) {
-    Bytes image = Willekeurig(23, ImageKind::K2);
-    std::copy(kD2.begin(), kD2.end(), image.begin() + 0xB4);
-    SchrijfBytes(werk / "plan.bin", image);
-    Bytes oud = Willekeurig(24, ImageKind::K2);
-    oud[300] = static_cast<std::uint8_t>(~image[300]);
-    StartSim(oud, {"--dode-cel", "300"});
-    const CliUitkomst u =
-        Draai({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
-    EXPECT_EQ(u.code, 1) << u.fout;
-    char verwacht[64];
-    std::snprintf(verwacht, sizeof verwacht, "adres 0x012C: %02X -> %02X\n1 adres verschilt.\n",
-                  image[300], oud[300]);
-    EXPECT_EQ(u.uit, verwacht);
-    EXPECT_EQ(u.fout, "");
-    EXPECT_EQ(Backups().size(), 2u);  // what was programmed, and what was read back
+// A port that cannot be opened is told in Dutch only: the serial component's English text
+// does not reach the user of the command line.
+TEST_F(CliRadio, APortThatFailsIsToldInDutch) {
+    const fs::path poorten = basis / "poorten";
+    fs::create_directories(poorten);
+    std::ofstream(basis / "gewoon") << "geen poort";
+    fs::create_symlink(basis / "gewoon", poorten / "com2");
+    fs::create_symlink(basis / "nergens", poorten / "com4");
+    const struct {
+        const char* poort;
+        std::string fout;
+    } gevallen[] = {
+        {"COM2",
+         "korvain9-cli: lees: apparaat COM2 kan niet geopend worden\n"
+         "korvain9-cli: lees: " +
+             (poorten / "com2").string() + " is geen seriële poort\n"},
+        {"4",
+         "korvain9-cli: lees: ongeldig poortnummer (COM4)\n"
+         "korvain9-cli: lees: " +
+             (poorten / "com4").string() + " wijst naar " + (basis / "nergens").string() +
+             ", dat niet bestaat\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.poort);
+        const CliUitkomst u = Start({"lees", "-o", "radio.bin", "--poort", g.poort},
+                                    {"KORVAIN9_PORTS_DIR=" + poorten.string()})
+                                  ->Wacht();
+        EXPECT_EQ(u.code, 3);
+        EXPECT_EQ(u.fout, g.fout);
+        EXPECT_TRUE(Werk().empty());
+    }
 }
 
 // ---- controleer ------------------------------------------------------------------------------
@@ -266,6 +235,23 @@ TEST_F(CliRadio, ControleerPrintsTheDifferingAddresses) {
     EXPECT_TRUE(LeesBytes(werk / "radio.bin") == bestand);  // the file stays as it was
     ASSERT_EQ(Backups().size(), 1u);
     EXPECT_TRUE(LeesBytes(Backups()[0]) == radio);
+}
+
+// The address list is the answer of controleer: when it cannot be written, that is a failure.
+TEST_F(CliRadio, ControleerWithFullOutputFails) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const Bytes bestand = Willekeurig(32, ImageKind::K2);
+    Bytes radio = bestand;
+    radio[0x0100] = static_cast<std::uint8_t>(~radio[0x0100]);
+    SchrijfBytes(werk / "radio.bin", bestand);
+    StartSim(radio);
+    LopendeCli cli({"controleer", "radio.bin", "--poort", sim->Poort(), "--paswoord", "D2D2D2D2"},
+                   werk.string(), "/dev/full", {"XDG_DATA_HOME=" + data.string()});
+    const CliUitkomst u = cli.Wacht();
+    EXPECT_EQ(u.code, 2);
+    EXPECT_EQ(u.fout,
+              "korvain9-cli: controleer: de standaarduitvoer kan niet geschreven worden: de "
+              "schijf is vol\n");
 }
 
 // ---- link errors -----------------------------------------------------------------------------

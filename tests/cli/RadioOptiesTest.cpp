@@ -46,10 +46,19 @@ TEST(RadioOpties, GrootteEnPoort) {
         EXPECT_EQ(cli::LeesGrootte(fout), std::nullopt) << fout;
     }
 
-    for (const char* nummer : {"1", "2", "3", "4"}) EXPECT_EQ(cli::LeesPoort(nummer), nummer);
-    EXPECT_EQ(cli::LeesPoort("/dev/ttyUSB0"), "/dev/ttyUSB0");
-    for (const char* fout : {"", "0", "5", "12", "COM1", "ttyUSB0", "-1"}) {
-        EXPECT_EQ(cli::LeesPoort(fout), std::nullopt) << fout;
+    // The editor's names COM1 to COM4, in any case, are the ports 1 to 4.
+    const struct {
+        const char* tekst;
+        const char* poort;
+    } poorten[] = {
+        {"1", "1"},    {"2", "2"},    {"3", "3"},
+        {"4", "4"},    {"COM1", "1"}, {"com2", "2"},
+        {"Com3", "3"}, {"cOM4", "4"}, {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+    };
+    for (const auto& p : poorten) EXPECT_EQ(cli::LeesPoort(p.tekst), p.poort) << p.tekst;
+    for (const char* fout : {"", "0", "5", "12", "-1", "ttyUSB0", "COM", "COM0", "COM5", "COM12",
+                             "COM1 ", " COM1", "CON1", "COMx", "xCOM1"}) {
+        EXPECT_EQ(cli::LeesPoort(fout), std::nullopt) << "'" << fout << "'";
     }
     // A relative device path is taken from the working folder.
     char map[4096];
@@ -73,6 +82,40 @@ TEST(Voortgangsregel, Tekst) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.tekst);
         EXPECT_EQ(cli::Voortgangsregel::Tekst("lezen", g.gedaan, g.totaal, g.seconden), g.tekst);
+    }
+}
+
+// However long the name of what runs, the line fits a terminal and its figures stay whole.
+TEST(Voortgangsregel, EenLangeNaamWordtIngekort) {
+    const std::string lang(300, 'x');
+    // "é" is two bytes: a cut never leaves half of one.
+    std::string accenten;
+    for (int i = 0; i < 100; ++i) accenten += "\xC3\xA9";
+    const struct {
+        std::string wat;
+        int gedaan, totaal;
+        double seconden;
+        const char* cijfers;
+    } gevallen[] = {
+        {lang, 4102, 8204, 17.0, ":  50%  4102/8204 bytes, nog 0:17"},
+        {lang, 0, 8204, 0.5, ":   0%     0/8204 bytes"},
+        {lang, 2147483000, 2147483647, 1.0, ":  99% 2147483000/2147483647 bytes, nog 0:00"},
+        // Hardly moving: the time left is capped, not overflowed.
+        {lang, 1, 2147483647, 1e300, ":   0%     1/2147483647 bytes, nog 99998:59"},
+        {accenten, 100, 8204, 1.0, ":   1%   100/8204 bytes, nog 1:21"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.cijfers);
+        const std::string t = cli::Voortgangsregel::Tekst(g.wat, g.gedaan, g.totaal, g.seconden);
+        EXPECT_LE(t.size(), cli::Voortgangsregel::kBreedte);
+        const std::string cijfers = g.cijfers;
+        ASSERT_GE(t.size(), cijfers.size());
+        EXPECT_EQ(t.substr(t.size() - cijfers.size()), cijfers);
+        const std::string naam = t.substr(0, t.size() - cijfers.size());
+        EXPECT_GE(naam.size(), 20u) << "the name is cut further than it has to be";
+        EXPECT_EQ(g.wat.compare(0, naam.size(), naam), 0) << "the name is not its beginning";
+        EXPECT_NE(static_cast<unsigned char>(g.wat[naam.size()]) & 0xC0, 0x80u)
+            << "the name is cut inside a character";
     }
 }
 

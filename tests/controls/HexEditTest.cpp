@@ -369,28 +369,37 @@ TEST(HexEdit, ZetMaskerToetstBestaandeTekstNietOpnieuw) {
     EXPECT_FALSE(edit.SetText(QStringLiteral("A1")));
 }
 
-// A field that counts how often its character test runs.
-class TellendeEdit : public TFilteredEdit {
+// A field with a test of its own instead of a mask: the program's texts go in whole or not at
+// all, whichever character the test refuses.
+class CijferEdit : public TFilteredEdit {
 public:
-    [[nodiscard]] bool AcceptsChar(QChar c) const override {
-        ++aanroepen;
-        return c.isDigit();
-    }
-    mutable int aanroepen = 0;
+    [[nodiscard]] bool AcceptsChar(QChar c) const override { return c >= u'0' && c <= u'9'; }
 };
 
-TEST(HexEdit, AcceptsTextStoptBijDeEersteWeigering) {
+TEST(HexEdit, EigenTestLaatAlleenHeleTekstenToe) {
     struct Rij {
         const char* tekst;
         bool aanvaard;
-        int aanroepen;
+        const char* naZetten;    // the field held "42"
+        const char* naInvoegen;  // "42" with the cursor between its digits
     };
-    const Rij rijen[] = {{"", true, 0}, {"123", true, 3}, {"1x23", false, 2}, {"x123", false, 1}};
+    const Rij rijen[] = {
+        {"123", true, "123", "41232"}, {"x123", false, "42", "42"}, {"1x23", false, "42", "42"},
+        {"123x", false, "42", "42"},   {"1 2", false, "42", "42"},  {"", true, "", "42"},
+    };
     for (const Rij& r : rijen) {
         SCOPED_TRACE(r.tekst);
-        TellendeEdit edit;
-        EXPECT_EQ(edit.AcceptsText(QString::fromLatin1(r.tekst)), r.aanvaard);
-        EXPECT_EQ(edit.aanroepen, r.aanroepen);
+        const QString tekst = QString::fromLatin1(r.tekst);
+        CijferEdit edit;
+        ASSERT_TRUE(edit.SetText(QStringLiteral("42")));
+        EXPECT_EQ(edit.AcceptsText(tekst), r.aanvaard);
+        EXPECT_EQ(edit.SetText(tekst), r.aanvaard);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(r.naZetten));
+
+        ASSERT_TRUE(edit.SetText(QStringLiteral("42")));
+        edit.setCursorPosition(1);
+        edit.insert(tekst);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(r.naInvoegen));
     }
 }
 

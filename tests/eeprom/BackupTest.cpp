@@ -9,7 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+
 #include "Backup.h"
+#include "SignaalTijdensSchrijven.h"
 
 namespace eeprom {
 namespace {
@@ -62,6 +69,151 @@ TEST_F(BackupTest, NameCarriesTimePortKindAndDirection) {
               "2026-12-12_153012_ttyUSB0_2K_geprogrammeerd.bin");
     EXPECT_EQ(BackupNaam(t, "/dev/ser ial.1", ImageKind::K8, BackupRichting::Gelezen),
               "2026-12-12_153012_ser-ial-1_8K_gelezen.bin");
+    EXPECT_EQ(
+        BackupNaam(Moment(2026, 12, 13, 5, 15, 0), "werk", ImageKind::K8, BackupRichting::Bewerkt),
+        "2026-12-13_051500_werk_8K_bewerkt.bin");
+}
+
+// The names the program gives, and names a person may give a file beside them: only the
+// first are the program's own.
+TEST_F(BackupTest, OnlyTheProgramsOwnNamesAreBackups) {
+    const char* eigen[] = {
+        "2026-12-12_153012_COM1_8K_gelezen.bin",
+        "2026-12-12_153012_ttyUSB0_2K_geprogrammeerd.bin",
+        "2026-12-12_153012_ser-ial-1_8K_gelezen.bin",
+        "2026-12-13_051500_werk_8K_bewerkt.bin",
+        "2026-01-02_030405_COM2_2K_geprogrammeerd_2.bin",
+        "2026-01-02_030405_COM2_2K_geprogrammeerd_17.bin",
+        "2024-02-29_235959_poort_8K_gelezen.bin",  // a leap day
+        "1970-01-02_000000_COM1_8K_gelezen.bin",
+    };
+    for (const char* naam : eigen) EXPECT_TRUE(IsBackupNaam(naam)) << naam;
+
+    const char* nietEigen[] = {
+        "2026-12-12_153012_COM1_8K_gelezen_BEWAREN.bin",
+        "2026-12-12_153012_COM1_8K_gelezen (kopie).bin",
+        "2026-12-12_153012_COM1_8K_gelezen-oud.bin",
+        " 2026-12-12_153012_COM1_8K_gelezen.bin",
+        "0000-00-00_000000_x_gelezen.bin",
+        "2026-12-12_153012_COM1_8K_gelezen.bin.bak",
+        "2026-12-12_153012_COM1_8K_gelezen.bin~",
+        "2026-12-12_153012_COM1_8K_gelezen.BIN",
+        "2026-12-12_153012_COM1_8K_Gelezen.bin",
+        "2026-12-12_153012_COM1_4K_gelezen.bin",
+        "2026-12-12_153012_COM1_8k_gelezen.bin",
+        "2026-12-12_153012_COM1_gelezen.bin",
+        "2026-12-12_153012__8K_gelezen.bin",
+        "2026-12-12_153012_COM 1_8K_gelezen.bin",
+        "2026-12-12_153012_COM1_8K_gelezen_.bin",
+        "2026-12-12_153012_COM1_8K_gelezen_1.bin",
+        "2026-12-12_153012_COM1_8K_gelezen_02.bin",
+        "2026-12-12_153012_COM1_8K_gelezen_2_3.bin",
+        "2026-12-12_153012_COM1_8K_gelezenx.bin",
+        "2026-12-12_153012_COM1_8K_bewerken.bin",
+        "2026-13-12_153012_COM1_8K_gelezen.bin",
+        "2026-02-30_153012_COM1_8K_gelezen.bin",
+        "2025-02-29_153012_COM1_8K_gelezen.bin",
+        "2026-12-12_243012_COM1_8K_gelezen.bin",
+        "2026-12-12_156012_COM1_8K_gelezen.bin",
+        "2026-1-12_153012_COM1_8K_gelezen.bin",
+        "2026-12-12 153012_COM1_8K_gelezen.bin",
+        "+026-12-12_153012_COM1_8K_gelezen.bin",
+        "kopie_2026-12-12_153012_COM1_8K_gelezen.bin",
+        "2026-12-12_153012_COM1_8K_gelezen",
+        ".bin",
+        "",
+    };
+    for (const char* naam : nietEigen) EXPECT_FALSE(IsBackupNaam(naam)) << "'" << naam << "'";
+}
+
+// The clean-up deletes none of the near misses, however old their date, and nothing that is
+// not a regular file; it still removes the program's own old backups beside them.
+TEST_F(BackupTest, CleanUpLeavesEveryOtherFileAlone) {
+    const std::time_t nu = Moment(2026, 12, 12);
+    const std::string oud = "2020-01-01_120000_COM1_8K_gelezen";
+    const std::vector<std::string> bijna = {
+        oud + "_BEWAREN.bin",
+        oud + " (kopie).bin",
+        oud + "-oud.bin",
+        " " + oud + ".bin",
+        "0000-00-00_000000_x_gelezen.bin",
+        oud + ".bin.bak",
+        oud + ".BIN",
+        oud + "_1.bin",
+        "2020-01-01_120000_COM1_8K_Gelezen.bin",
+        "2020-01-01_120000_COM1_4K_gelezen.bin",
+        "2020-01-01_120000__8K_gelezen.bin",
+        "2020-02-30_120000_COM1_8K_gelezen.bin",
+        "2020-01-01_120000_COM1_gelezen.bin",
+        "kopie " + oud + ".bin",
+    };
+    for (const std::string& naam : bijna) std::ofstream(root_ / naam) << "bewaren";
+    // Named like a backup but no regular file: a folder, and a link to a file of the user's.
+    fs::create_directory(root_ / "2020-01-02_120000_COM1_8K_gelezen.bin");
+    std::ofstream(root_ / "werk.bin") << "van de gebruiker";
+    fs::create_symlink("werk.bin", root_ / "2020-01-03_120000_COM1_8K_gelezen.bin");
+    for (int i = 0; i < 60; ++i) {
+        std::ofstream(root_ / BackupNaam(nu - (400 + i) * 86400L, "COM1", ImageKind::K8,
+                                         BackupRichting::Gelezen))
+            << "o";
+    }
+
+    EXPECT_EQ(RuimBackupsOp(root_, nu), 10u);
+    const std::set<std::string> namen = Namen(root_);
+    for (const std::string& naam : bijna) EXPECT_EQ(namen.count(naam), 1u) << "'" << naam << "'";
+    EXPECT_TRUE(fs::is_directory(root_ / "2020-01-02_120000_COM1_8K_gelezen.bin"));
+    EXPECT_TRUE(fs::is_symlink(root_ / "2020-01-03_120000_COM1_8K_gelezen.bin"));
+    EXPECT_EQ(Lees(root_ / "werk.bin").size(), std::string("van de gebruiker").size());
+    EXPECT_EQ(namen.size(), bijna.size() + 3 + kBackupMinimum);
+}
+
+// A save killed outright leaves its temporary file; the clean-up removes those of the program's
+// own pattern once they are a day old, whatever the number of backups.
+TEST_F(BackupTest, CleanUpRemovesOldLeftoversOfSaves) {
+    const std::time_t nu = Moment(2026, 12, 12);
+    const auto maak = [&](const std::string& naam, std::time_t tijd) {
+        std::ofstream(root_ / naam) << "half";
+        const timespec tijden[2] = {{tijd, 0}, {tijd, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (root_ / naam).c_str(), tijden, 0), 0);
+    };
+    maak(".korvain9-Ab3xY9", nu - 2 * 86400);      // two days old: goes
+    maak(".korvain9-QQQQQQ", nu - 86400 - 60);     // just over a day: goes
+    maak(".korvain9-jong01", nu - 3600);           // a save that may still be running
+    maak(".korvain9-Ab3xY", nu - 2 * 86400);       // not the pattern: five letters
+    maak(".korvain9-Ab3xY9.bin", nu - 2 * 86400);  // not the pattern
+    maak(".korvain9-Ab3-Y9", nu - 2 * 86400);      // not the pattern
+    maak("korvain9-Ab3xY9", nu - 2 * 86400);       // not hidden: not the pattern
+    fs::create_directory(root_ / ".korvain9-MAP123");
+
+    EXPECT_EQ(RuimBackupsOp(root_, nu), 2u);
+    EXPECT_EQ(Namen(root_),
+              (std::set<std::string>{".korvain9-jong01", ".korvain9-Ab3xY", ".korvain9-Ab3xY9.bin",
+                                     ".korvain9-Ab3-Y9", "korvain9-Ab3xY9", ".korvain9-MAP123"}));
+}
+
+// Ctrl+C, SIGTERM or a hang-up while a backup is saved: the backup is written whole, the
+// program then ends by the signal, and no temporary file stays in the backup folder.
+TEST_F(BackupTest, SignalDuringTheSaveOfABackup) {
+    Image image{};
+    for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        const fs::path map = root_ / std::to_string(sig);
+        EXPECT_EQ(SignaalTijdensSchrijven(sig,
+                                          [&] {
+                                              (void)BewaarBackup(map, "COM1", ImageKind::K8,
+                                                                 BackupRichting::Gelezen, image,
+                                                                 Moment(2026, 12, 12));
+                                          }),
+                  sig);
+        EXPECT_EQ(Namen(map), std::set<std::string>{"2026-12-12_120000_COM1_8K_gelezen.bin"});
+        const std::vector<char> bytes = Lees(map / "2026-12-12_120000_COM1_8K_gelezen.bin");
+        EXPECT_TRUE(
+            bytes.size() == image.size() &&
+            std::equal(bytes.begin(), bytes.end(), image.begin(),
+                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+            << "the backup is not the image";
+    }
 }
 
 TEST_F(BackupTest, FolderFollowsXdgDataHomeThenHome) {

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <grp.h>
@@ -21,11 +22,13 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "ImageFile.h"
+#include "SignaalTijdensSchrijven.h"
 
 namespace eeprom {
 namespace {
@@ -121,8 +124,10 @@ struct SaveCase {
     const char* name;
     std::function<std::string(const TempDir&)> make;       // returns the path to save to
     std::function<std::string(const std::string&)> error;  // expected message; null: success
-    const char* holder;                                    // file that holds the result, or null
-    bool holdsNew;                                         // ... the new bytes, else the old
+    // The expected Dutch cause; null where it is the message itself (a Dutch sentence).
+    std::function<std::string(const TempDir&)> oorzaak;
+    const char* holder;  // file that holds the result, or null
+    bool holdsNew;       // ... the new bytes, else the old
     std::function<void(const TempDir&)> after;
 };
 
@@ -134,10 +139,10 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
              ::chmod((d / "a.bin").c_str(), 0604);
              return d / "a.bin";
          },
-         nullptr, "a.bin", true,
+         nullptr, nullptr, "a.bin", true,
          [](const TempDir& d) { EXPECT_EQ(Stat(d / "a.bin").st_mode & 07777, 0604u); }},
-        {"new file", [](const TempDir& d) { return d / "nieuw.bin"; }, nullptr, "nieuw.bin", true,
-         nullptr},
+        {"new file", [](const TempDir& d) { return d / "nieuw.bin"; }, nullptr, nullptr,
+         "nieuw.bin", true, nullptr},
         {"link to a file in another folder",
          [](const TempDir& d) {
              ::mkdir((d / "echt").c_str(), 0755);
@@ -145,7 +150,7 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
              ::symlink("echt/doel.bin", (d / "link.bin").c_str());
              return d / "link.bin";
          },
-         nullptr, "echt/doel.bin", true,
+         nullptr, nullptr, "echt/doel.bin", true,
          [](const TempDir& d) {
              EXPECT_TRUE(S_ISLNK(Stat(d / "link.bin").st_mode));
              EXPECT_EQ(LinkText(d / "link.bin"), "echt/doel.bin");
@@ -158,7 +163,7 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
              ::symlink((d / "echt/tussen.bin").c_str(), (d / "link.bin").c_str());
              return d / "link.bin";
          },
-         nullptr, "echt/doel.bin", true,
+         nullptr, nullptr, "echt/doel.bin", true,
          [](const TempDir& d) {
              EXPECT_EQ(LinkText(d / "echt/tussen.bin"), "doel.bin");
              EXPECT_EQ(LinkText(d / "link.bin"), d / "echt/tussen.bin");
@@ -169,7 +174,7 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
              ::symlink("echt/komt.bin", (d / "link.bin").c_str());
              return d / "link.bin";
          },
-         nullptr, "echt/komt.bin", true,
+         nullptr, nullptr, "echt/komt.bin", true,
          [](const TempDir& d) {
              EXPECT_TRUE(S_ISLNK(Stat(d / "link.bin").st_mode));
              EXPECT_TRUE(S_ISREG(Stat(d / "echt/komt.bin").st_mode));
@@ -179,23 +184,28 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
              ::symlink("geen/map.bin", (d / "link.bin").c_str());
              return d / "link.bin";
          },
-         [](const std::string&) { return std::string("File not found"); }, nullptr, false,
-         [](const TempDir& d) { EXPECT_EQ(LinkText(d / "link.bin"), "geen/map.bin"); }},
+         // Not "File not found": what is missing is the folder.
+         [](const std::string&) { return std::string("Path not found"); },
+         [](const TempDir& d) { return "de map " + (d / "geen") + " bestaat niet"; }, nullptr,
+         false, [](const TempDir& d) { EXPECT_EQ(LinkText(d / "link.bin"), "geen/map.bin"); }},
         {"links in a circle",
          [](const TempDir& d) {
              ::symlink("b.bin", (d / "a.bin").c_str());
              ::symlink("a.bin", (d / "b.bin").c_str());
              return d / "a.bin";
          },
-         [](const std::string&) { return std::string(std::strerror(ELOOP)); }, nullptr, false,
-         [](const TempDir& d) { EXPECT_EQ(LinkText(d / "a.bin"), "b.bin"); }},
+         [](const std::string&) { return std::string(std::strerror(ELOOP)); },
+         [](const TempDir&) { return std::string("te veel symbolische koppelingen (een kring?)"); },
+         nullptr, false, [](const TempDir& d) { EXPECT_EQ(LinkText(d / "a.bin"), "b.bin"); }},
         {"write-protected file",
          [](const TempDir& d) {
              WriteFile(d / "ro.bin", kOld);
              ::chmod((d / "ro.bin").c_str(), 0444);
              return d / "ro.bin";
          },
-         [](const std::string&) { return std::string("File access denied"); }, "ro.bin", false,
+         [](const std::string&) { return std::string("File access denied"); },
+         [](const TempDir&) { return std::string("het bestand is beveiligd tegen schrijven"); },
+         "ro.bin", false,
          [](const TempDir& d) { EXPECT_EQ(Stat(d / "ro.bin").st_mode & 07777, 0444u); }},
         {"link to a write-protected file",
          [](const TempDir& d) {
@@ -204,36 +214,37 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
              ::symlink("ro.bin", (d / "link.bin").c_str());
              return d / "link.bin";
          },
-         [](const std::string&) { return std::string("File access denied"); }, "ro.bin", false,
-         nullptr},
+         [](const std::string&) { return std::string("File access denied"); },
+         [](const TempDir&) { return std::string("het bestand is beveiligd tegen schrijven"); },
+         "ro.bin", false, nullptr},
         {"FIFO",
          [](const TempDir& d) {
              ::mkfifo((d / "pijp").c_str(), 0644);
              return d / "pijp";
          },
          [](const std::string& p) { return NotRegular(p, "een FIFO (benoemde pijp)"); }, nullptr,
-         false, [](const TempDir& d) { EXPECT_TRUE(S_ISFIFO(Stat(d / "pijp").st_mode)); }},
+         nullptr, false, [](const TempDir& d) { EXPECT_TRUE(S_ISFIFO(Stat(d / "pijp").st_mode)); }},
         {"folder",
          [](const TempDir& d) {
              ::mkdir((d / "map.bin").c_str(), 0755);
              return d / "map.bin";
          },
-         [](const std::string& p) { return NotRegular(p, "een map"); }, nullptr, false,
+         [](const std::string& p) { return NotRegular(p, "een map"); }, nullptr, nullptr, false,
          [](const TempDir& d) { EXPECT_TRUE(S_ISDIR(Stat(d / "map.bin").st_mode)); }},
         {"socket",
          [](const TempDir& d) {
              MakeSocket(d / "sok");
              return d / "sok";
          },
-         [](const std::string& p) { return NotRegular(p, "een socket"); }, nullptr, false,
+         [](const std::string& p) { return NotRegular(p, "een socket"); }, nullptr, nullptr, false,
          [](const TempDir& d) { EXPECT_TRUE(S_ISSOCK(Stat(d / "sok").st_mode)); }},
         {"link to a device",
          [](const TempDir& d) {
              ::symlink("/dev/null", (d / "null.bin").c_str());
              return d / "null.bin";
          },
-         [](const std::string& p) { return NotRegular(p, "een apparaat"); }, nullptr, false,
-         [](const TempDir&) { EXPECT_TRUE(S_ISCHR(Stat("/dev/null").st_mode)); }},
+         [](const std::string& p) { return NotRegular(p, "een apparaat"); }, nullptr, nullptr,
+         false, [](const TempDir&) { EXPECT_TRUE(S_ISCHR(Stat("/dev/null").st_mode)); }},
         {"file with another hard link",
          [](const TempDir& d) {
              ::mkdir((d / "ander").c_str(), 0755);
@@ -241,7 +252,7 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
              ::link((d / "a.bin").c_str(), (d / "ander/b.bin").c_str());
              return d / "a.bin";
          },
-         nullptr, "ander/b.bin", true,
+         nullptr, nullptr, "ander/b.bin", true,
          [](const TempDir& d) {
              EXPECT_EQ(ReadFile(d / "a.bin"), kNew);
              EXPECT_EQ(Stat(d / "a.bin").st_ino, Stat(d / "ander/b.bin").st_ino);
@@ -256,6 +267,8 @@ TEST(SaveTargets, EachTargetIsWrittenOrRefusedAsItShouldBe) {
         if (c.error) {
             EXPECT_FALSE(r.ok);
             EXPECT_EQ(r.error, c.error(path));
+            // The Dutch cause is the sentence itself where that is Dutch already.
+            EXPECT_EQ(r.oorzaak, c.oorzaak ? c.oorzaak(dir) : r.error);
         } else {
             EXPECT_TRUE(r.ok) << r.error;
         }
@@ -345,6 +358,14 @@ TEST(SaveTargets, AsAnOrdinaryUser) {
         // The file may be written but a replacement could not be given its owner back.
         {"someone else's open file in the user's folder", kNobody, 0755, 0, 0666, "ok / new", true},
         {"own file in own folder", kNobody, 0755, kNobody, 0640, "ok / new", false},
+        // Written in place, its old bytes could not be read to be put back after a failure.
+        {"write-only file in a read-only folder", 0, 0755, kNobody, 0200,
+         "File access denied / old", true},
+        {"someone else's write-only file in the user's folder", kNobody, 0755, 0, 0222,
+         "File access denied / old", true},
+        // A folder that may not be read cannot be flushed; the save itself has succeeded.
+        {"own file in own folder that may not be read", kNobody, 0300, kNobody, 0640, "ok / new",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,9 +380,12 @@ TEST(SaveTargets, AsAnOrdinaryUser) {
 
         const std::string out = InChild([&] {
             if (!BecomeNobody()) return std::string("cannot become nobody");
-            return Outcome(SchrijfBestandVeilig(file, kNew.data(), kNew.size()), file);
+            const FileResult r = SchrijfBestandVeilig(file, kNew.data(), kNew.size());
+            return r.ok ? std::string("ok") : r.error;
         });
-        EXPECT_EQ(out, c.expected);
+        // What the file holds is read here, as root: the user may not be allowed to.
+        const Bytes now = ReadFile(file);
+        EXPECT_EQ(out + (now == kNew ? " / new" : now == kOld ? " / old" : " / other"), c.expected);
         const struct stat after = Stat(file);
         EXPECT_EQ(after.st_uid, c.fileOwner);
         EXPECT_EQ(after.st_gid, c.fileOwner);
@@ -431,6 +455,90 @@ TEST(SaveTargets, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(out, tooLarge + " / old\n" + tooLarge + " / old\n");
     EXPECT_EQ(ReadFile(dir / "hard2.bin"), kOld);
     EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+}
+
+// A new file gets what the system gives every new file: the umask, or the folder's default
+// access list where it has one, applied to 0666. The program sets no mode of its own on it.
+TEST(SaveTargets, NewFileGetsThePermissionsTheSystemGives) {
+    struct Case {
+        const char* name;
+        mode_t umask;
+        bool defaultAcl;  // the folder lets new files be read and written by the group
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"umask 022", 022, false, 0644},
+        {"umask 027", 027, false, 0640},
+        {"umask 000", 0, false, 0666},
+        // With a default access list the system ignores the umask.
+        {"umask 077 under a default access list", 077, true, 0664},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string folder = dir / "map";
+        ::mkdir(folder.c_str(), 0755);
+        if (c.defaultAcl) {
+            // The binary form of "u::rw-,g::rw-,o::r--" as a default list (acl_ea format 2).
+            struct Entry {
+                std::uint16_t tag, perm;
+                std::uint32_t id;
+            };
+            struct {
+                std::uint32_t version = 2;
+                Entry entries[3] = {{0x01, 6, ~0u}, {0x04, 6, ~0u}, {0x20, 4, ~0u}};
+            } acl;
+            if (::setxattr(folder.c_str(), "system.posix_acl_default", &acl, sizeof acl, 0) != 0) {
+                std::cout << "no default access list here (" << std::strerror(errno)
+                          << "); case skipped\n";
+                continue;
+            }
+        }
+        const std::string file = folder + "/nieuw.bin";
+        const std::string out = InChild([&] {
+            ::umask(c.umask);
+            const FileResult r = SchrijfBestandVeilig(file, kNew.data(), kNew.size());
+            return r.ok ? std::string("ok") : r.error;
+        });
+        EXPECT_EQ(out, "ok");
+        EXPECT_EQ(Stat(file).st_mode & 07777, c.expected);
+        EXPECT_EQ(ReadFile(file), kNew);
+    }
+}
+
+// SIGINT, SIGTERM or SIGHUP in the middle of a save waits until the save is done: the program
+// then ends by the signal, the file holds the new bytes whole and no temporary file is left.
+TEST(SaveTargets, SignalDuringASaveWaitsForItsEnd) {
+    struct Target {
+        const char* name;
+        std::function<std::string(const TempDir&)> make;  // returns the path to save to
+    };
+    const Target targets[] = {
+        {"new file", [](const TempDir& d) { return d / "nieuw.bin"; }},
+        {"replaced file",
+         [](const TempDir& d) {
+             WriteFile(d / "oud.bin", kOld);
+             return d / "oud.bin";
+         }},
+        {"file written in place",
+         [](const TempDir& d) {
+             WriteFile(d / "hard.bin", kOld);
+             ::link((d / "hard.bin").c_str(), (d / "hard2.bin").c_str());
+             return d / "hard.bin";
+         }},
+    };
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::string(strsignal(sig)) + ", " + t.name);
+            TempDir dir;
+            const std::string path = t.make(dir);
+            EXPECT_EQ(SignaalTijdensSchrijven(
+                          sig, [&] { (void)SchrijfBestandVeilig(path, kNew.data(), kNew.size()); }),
+                      sig);
+            EXPECT_TRUE(ReadFile(path) == kNew) << "the file does not hold the new bytes";
+            EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+        }
+    }
 }
 
 TEST(OpenTargets, OnlyRegularFilesOpenAndNothingWaits) {

@@ -73,6 +73,7 @@ TEST(ImageFile, LoadDecidesKindBySize) {
         EXPECT_EQ(r.ok, c.ok);
         if (!c.ok) {
             EXPECT_EQ(r.error, "Read beyond end of file");
+            EXPECT_EQ(r.oorzaak, "het bestand is korter dan 2048 bytes");
             EXPECT_EQ(image, before);
             EXPECT_EQ(kind, ImageKind::K8);
             continue;
@@ -93,6 +94,7 @@ TEST(ImageFile, FailedLoadLeavesImageAndKind) {
     FileResult r = LaadImageBestand(dir.File("bestaat-niet.bin"), image, kind);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, "File not found");
+    EXPECT_EQ(r.oorzaak, "het bestand bestaat niet");
 
     r = LaadImageBestand(dir.path(), image, kind);  // a folder
     EXPECT_FALSE(r.ok);
@@ -157,10 +159,11 @@ TEST(ImageFile, FailedSaveLeavesOldFile) {
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
 
-    // A target in a folder that does not exist.
+    // A target in a folder that does not exist: the folder is named as what is missing.
     r = BewaarImageBestand(dir.File("geen/map/x.bin"), image, ImageKind::K8);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "File not found");
+    EXPECT_EQ(r.error, "Path not found");
+    EXPECT_EQ(r.oorzaak, "de map " + dir.File("geen/map") + " bestaat niet");
 
     // A read-only folder takes no new file: only meaningful when not running as root. (A file
     // that already exists there is written in place instead.)

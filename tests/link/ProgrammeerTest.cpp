@@ -155,7 +155,12 @@ protected:
         EEprom[0xB5] = 0x2B;
         EEprom[0xB6] = 0x3C;
         EEprom[0xB7] = 0x4D;
+        // An 8K image with its kind bit as an 8K radio has it, so that showing the dialog (which
+        // applies the kind) changes nothing.
+        EEprom[eeprom::kHardwareByte] &= 0xFE;
         form->LeesEEpromData();
+        // As if opened from a file: not an edit that the next "&Leeg" would keep.
+        form->OnthoudWerk();
     }
 
     void StartSim(const Bytes& image, std::vector<std::string> extra,
@@ -888,6 +893,32 @@ TEST_F(Programmeer, ProgrammingCommitsAnOpenGridEditorFirst) {
     ASSERT_TRUE(
         Wacht([&] { return LeesBestand(sim->programmaUit).size() == eeprom::kImageSize; }, 10000));
     EXPECT_TRUE(LeesBestand(sim->programmaUit) == Bytes(EEprom.begin(), EEprom.end()));
+}
+
+// A completed read replaces the image: an image edited since it was last kept goes to the
+// backup folder first (as "werk", beside the read's own backup); programming it counts as
+// keeping it, so a later read keeps nothing more.
+TEST_F(Programmeer, AReadKeepsTheEditedImageItReplaces) {
+    LaadImage();
+    const Bytes radio = Patroon(8192, 9);
+    StartSim(radio, {}, "1A2B3C4D");
+    KlikCel(1, 5);
+    ASSERT_EQ(Focus(), form->MaskEdit1);
+    form->MaskEdit1->home(false);
+    QTest::keyClicks(form->MaskEdit1, "44600625");
+    QTest::keyClick(form->MaskEdit1, Qt::Key_Tab);
+    const eeprom::Image bewerkt = EEprom;
+    Toon();
+    QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
+    ASSERT_TRUE(Wacht([&] { return dialoog->Label3->text() == "8204 : bytes gelezen."; }, 30000));
+    EXPECT_TRUE(std::equal(radio.begin(), radio.end(), EEprom.begin()));
+    QStringList namen = QDir(BackupMap()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(namen.size(), 2) << namen.join(' ').toStdString();
+    const QStringList werk = namen.filter("_werk_8K_bewerkt.bin");
+    ASSERT_EQ(werk.size(), 1) << namen.join(' ').toStdString();
+    EXPECT_TRUE(LeesBestand((BackupMap() + "/" + werk[0]).toStdString()) ==
+                Bytes(bewerkt.begin(), bewerkt.end()));
+    EXPECT_TRUE(meldingen.empty());
 }
 
 // ---- The port list ---------------------------------------------------------------------------

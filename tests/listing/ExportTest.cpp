@@ -318,11 +318,11 @@ TEST_F(Export, CancelOrFailureLeavesExistingFile) {
     EXPECT_TRUE(meldingen.empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
-    // A folder that does not exist: the error names its cause.
+    // A folder that does not exist: the error names its cause, the missing path.
     antwoord = dir.filePath(QStringLiteral("geen/map/uit.txt"));
     listing::Export1Click(*form);
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0].tekst, "File not found");
+    EXPECT_EQ(meldingen[0].tekst, "Path not found");
     EXPECT_EQ(LeesBestand(bestaand), "oude inhoud\r\n");
 
     // An existing listing is replaced whole.

@@ -1,7 +1,5 @@
 // The post-transfer step: which endings leave a backup, of which kind and direction, and that a
 // backup that cannot be written is told once per run, whatever the number of transfers.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "NaOverdracht.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -20,13 +19,7 @@ using logboek::TNaOverdracht;
 
 class NaOverdracht : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-na-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-        basis = sjabloon;
-        TNaOverdracht::VergeetWaarschuwingen();
-    }
-    void TearDown() override { fs::remove_all(basis); }
+    void SetUp() override { TNaOverdracht::VergeetWaarschuwingen(); }
 
     std::vector<fs::path> Bestanden(const fs::path& map) const {
         std::vector<fs::path> uit;
@@ -35,7 +28,8 @@ protected:
         return uit;
     }
 
-    fs::path basis;
+    TijdelijkeMap tijdelijk{"korvain9-na"};
+    const fs::path basis = tijdelijk.Pad();
 };
 
 TOverdrachtResultaat Resultaat(TOverdrachtRichting richting, TOverdrachtUitkomst uitkomst,

@@ -49,6 +49,7 @@ for bestand in \
   "usr/share/icons/hicolor/48x48/apps/$id.png" \
   "usr/share/icons/hicolor/128x128/apps/$id.png" \
   "usr/share/icons/hicolor/256x256/apps/$id.png" \
+  usr/share/bash-completion/completions/korvain9-cli \
   usr/share/doc/korvain9/copyright usr/share/doc/korvain9/changelog.gz; do
   heeft "$bestand"
 done

@@ -391,6 +391,46 @@ TEST_F(RadioSimTest, OutputIsPacedAtTheLineSpeedByDefault) {
     EXPECT_GE(ms.count(), 12 * 10 * 1000.0 / 2400 - 1.0);
 }
 
+// At line rate the radio takes one byte per byte time (10 bit times at 2400 baud), however
+// fast they are written; the echo (here unpaced) shows when each was taken. Bytes still on the
+// line when the other end closes are taken all the same.
+TEST_F(RadioSimTest, AtLineRateBytesAreTakenAtTheLineSpeed) {
+    const Bytes before = RandomImage(2048, 7);
+    WriteImage(before);
+    Simulator sim(ports, 9,
+                  {"--ongetimed", "--lijnsnelheid", "--beeld", File("image.bin"), "--program-out",
+                   File("out.bin"), "--received-log", File("rx.bin")});
+    ASSERT_TRUE(sim.ready);
+    ASSERT_TRUE(sim.OpenSerial());
+    const Bytes filler(240, '\x00');  // ignored by the radio: nothing but its echo comes back
+    const auto t0 = std::chrono::steady_clock::now();
+    sim.Send(filler);
+    const Bytes half = sim.Receive(120, 10000);
+    const auto halfMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
+    const Bytes rest = sim.Receive(120, 10000);
+    const auto allMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
+    EXPECT_EQ(half + rest, filler);
+    EXPECT_GE(halfMs.count(), 120 * 10 * 1000.0 / 2400 - 5.0);
+    EXPECT_GE(allMs.count(), 240 * 10 * 1000.0 / 2400 - 5.0);
+    EXPECT_LT(allMs.count(), 5000.0);  // not stuck: a loaded machine may be a little late
+
+    // A short programming run, the port closed right after the last byte was written.
+    Bytes programmed = before;
+    Bytes stream = "\xF9\x07" + kPassword;
+    for (std::size_t a = 100; a < 110; ++a) {
+        programmed[a] = static_cast<char>(~before[a]);
+        stream += Bytes{'\x00', static_cast<char>(a), programmed[a]};
+    }
+    stream += "\xF9\x27\xFF\x0D";
+    sim.Send(stream);
+    sim.CloseSerial();
+    ASSERT_TRUE(WachtOpBestand(File("out.bin"), std::chrono::seconds(10)));
+    EXPECT_TRUE(ReadFile(File("out.bin")) == programmed);
+    EXPECT_EQ(ReadFile(File("rx.bin")), filler + stream);
+}
+
 TEST_F(RadioSimTest, StopsOnSigtermAndRemovesItsRegistration) {
     Simulator sim(ports, 8, {"--ongetimed"});
     ASSERT_TRUE(sim.ready);
@@ -398,6 +438,53 @@ TEST_F(RadioSimTest, StopsOnSigtermAndRemovesItsRegistration) {
     ASSERT_EQ(::lstat(sim.LinkPath().c_str(), &st), 0);
     EXPECT_EQ(sim.Stop(), 0);
     EXPECT_NE(::lstat(sim.LinkPath().c_str(), &st), 0);
+}
+
+// A radio still busy after the closing bytes ignores requests for the quiet time, counted from
+// the moment it took the last closing byte: a read request gets only its echo, a programming
+// run is kept nowhere.
+TEST(RadioProtocolQuiet, RequestsWithinTheQuietTimeAreIgnored) {
+    const std::vector<std::uint8_t> image(2048, 0x5A);
+    const std::uint8_t password[4] = {0xD2, 0xD2, 0xD2, 0xD2};
+    const std::vector<std::uint8_t> read = {0xF9, 0x0F, 0xD2, 0xD2, 0xD2, 0xD2, 0, 0, 0x08, 0};
+    const std::vector<std::uint8_t> closeRead = {0xF9, 0x27, 0xFF};
+    const std::vector<std::uint8_t> program = {0xF9, 0x07, 0xD2, 0xD2, 0xD2, 0xD2, 0x00,
+                                               0x05, 0x11, 0xF9, 0x27, 0xFF, 0x0D};
+    const struct {
+        const char* name;
+        long quietMs;
+        std::vector<std::uint8_t> closing;  // what ends the earlier transfer, taken at 1000
+        std::int64_t requestAt;
+        bool readRequest;  // else a programming run
+        bool served;
+    } cases[] = {
+        {"read within", 800, closeRead, 1500, true, false},
+        {"read on the edge", 800, closeRead, 1799, true, false},
+        {"read after", 800, closeRead, 1800, true, true},
+        {"after programming, read within", 800, program, 1001, true, false},
+        {"after programming, read after", 800, program, 2000, true, true},
+        {"programming within", 800, closeRead, 1200, false, false},
+        {"programming after", 800, closeRead, 1900, false, true},
+        {"no quiet time", 0, closeRead, 1000, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RadioFaults faults;
+        faults.quietAfterCloseMs = c.quietMs;
+        RadioProtocol radio(image, password, faults, false);
+        std::vector<std::uint8_t> out;
+        radio.Receive(c.closing.data(), c.closing.size(), out, 1000);
+        (void)radio.TakeProgrammed();
+        out.clear();
+        const std::vector<std::uint8_t>& request = c.readRequest ? read : program;
+        radio.Receive(request.data(), request.size(), out, c.requestAt);
+        if (c.readRequest) {
+            EXPECT_EQ(out.size(), c.served ? 2050u : 0u);
+        } else {
+            EXPECT_EQ(radio.TakeProgrammed(), c.served);
+            EXPECT_EQ(radio.Image()[5], c.served ? 0x11 : 0x5A);
+        }
+    }
 }
 
 TEST(RadioPassword, DigitPairsMakeTheBytes) {
