@@ -65,6 +65,8 @@ void VlootVoortgang::Teken(const std::vector<const VlootDraad*>& draden) {
         std::string regel =
             Regel(draden[i]->Poort(), poortBreedte, static_cast<VlootStap>(stap), s.gedaan.load(),
                   s.totaal.load(), std::chrono::duration<double>(nu - sinds_[i]).count());
+        // A radio that is done says how it ended.
+        if (draden[i]->isFinished()) regel += ": " + draden[i]->Resultaat().tekst;
         // A line that wrapped would throw the redrawing off by a line.
         if (regel.size() >= static_cast<std::size_t>(breedte_)) {
             regel.resize(static_cast<std::size_t>(breedte_ - 1));
