@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ChannelCodec.h"
+#include "OverdrachtLus.h"
 #include "Samenvoeging.h"
 #include "SettingsMap.h"
 #include "VaSerialDevice.h"
@@ -91,25 +92,8 @@ void VlootRadio::Stop() {
 
 TOverdrachtResultaat VlootRadio::Overdracht(VlootStap stap, const std::function<bool()>& start) {
     Stap(stap);
-    std::optional<TOverdrachtResultaat> resultaat;
-    QEventLoop lus;
-    const QMetaObject::Connection klaar =
-        connect(&engine_, &TOverdracht::Klaar, &lus, [&](const TOverdrachtResultaat& r) {
-            resultaat = r;
-            lus.quit();
-        });
-    const bool begonnen = start();
-    // Klaar may already have come: a port that would not open, or programming stopped during
-    // one of its own event-loop turns. A transfer that was refused sends no Klaar.
-    if (!resultaat && begonnen) lus.exec();
-    disconnect(klaar);
-    if (!resultaat) {
-        resultaat.emplace();
-        resultaat->uitkomst = TOverdrachtUitkomst::PoortFout;
-        resultaat->poort = poort_;
-        resultaat->oorzaak = "de overdracht via " + poort_ + " kon niet beginnen";
-    }
-    return *resultaat;
+    return DraaiOverdracht(engine_, stap == VlootStap::Programmeren ? "programmeren" : "lezen",
+                           start);
 }
 
 TOverdrachtResultaat VlootRadio::Lees(VlootStap stap, const std::array<std::uint8_t, 4>& paswoord) {
