@@ -9,6 +9,7 @@
 #include "ImageFile.h"
 #include "KanaalTabel.h"
 #include "ListingTekst.h"
+#include "LogboekOpdracht.h"
 #include "RadioOpdrachten.h"
 #include "SettingsMap.h"
 #include "Suggestie.h"
@@ -183,6 +184,10 @@ const OptieDefinitie kPoorten{"--poorten", true};
 const OptieDefinitie kRadios{"--radios", true};
 const OptieDefinitie kBehoud{"--behoud", true};
 const OptieDefinitie kProef{"--proef", false};
+const std::vector<OptieDefinitie> kLogboekOpties{
+    {"--radio", true}, {"--poort", true},    {"--sinds", true},
+    {"--tot", true},   {"--mislukt", false}, {"--json", false},
+    {"--csv", false},  {"--max", true},      {"--synchroniseer", false}};
 
 // Other names a command answers to: the verbs of the editor's own buttons.
 struct Alias {
@@ -318,6 +323,21 @@ const std::vector<Opdracht>& Opdrachten() {
          {kUitvoerBestand},
          {"-o"},
          Leeg},
+        {"logboek",
+         "[--radio WAARDE] [--poort P] [--sinds DATUM] [--tot DATUM] [--mislukt] [--json|--csv] "
+         "[--max N] | toon ID | --synchroniseer",
+         "Het logboek van de overdrachten, nieuwste eerst: een regel per overdracht (nummer, "
+         "tijd, bank, poort, richting, radio, uitkomst, reservekopie). --radio zoekt in "
+         "fabriekscode, oproepcode, ident en softwareversie; --mislukt toont mislukte "
+         "overdrachten en controles met verschillen; DATUM is JJJJ-MM-DD, eventueel met UU:MM. "
+         "--json en --csv geven elk vastgelegd veld. \"toon ID\" toont een overdracht "
+         "helemaal; --synchroniseer stuurt wat lokaal wacht naar het gedeelde logboek.",
+         "korvain9-cli logboek --radio 051048 --max 10",
+         0,
+         2,
+         kLogboekOpties,
+         {},
+         Logboek},
     };
     return tabel;
 }
@@ -365,8 +385,10 @@ std::string OpdrachtHulp(const Opdracht& op) {
     }
     uit += "\n" + Omgebroken(op.uitleg, 0);
     uit += "\nVoorbeeld: " + std::string(op.voorbeeld) + "\n";
+    // The block on ports, progress and Ctrl+C is for the commands that run a transfer (those
+    // with --stil), not for one that only names a port, such as logboek.
     const bool radio = std::any_of(op.opties.begin(), op.opties.end(),
-                                   [](const OptieDefinitie& d) { return d.naam == "--poort"; });
+                                   [](const OptieDefinitie& d) { return d.naam == "--stil"; });
     if (radio) uit += kRadioOpties;
     return uit;
 }

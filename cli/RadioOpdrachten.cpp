@@ -17,6 +17,7 @@
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
 #include "Vergelijking.h"
+#include "Versie.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
@@ -95,10 +96,12 @@ std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
 // warnings are told as lines and change nothing else. Answers the backup's path, empty when
 // none was written.
 std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Omgeving& o,
-                    const std::string& opdracht) {
+                    const std::string& opdracht, std::optional<std::size_t> verschillen) {
     logboek::TOverdrachtContext context;
     context.programma = "korvain9-cli";
+    context.versie = std::string(ProgrammaVersie());
     context.doel = doel;
+    context.verschillen = verschillen;
     const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
     for (const std::string& w : v.waarschuwingen) Melding(o, opdracht, w, kGelukt);
     return v.backup;
@@ -137,8 +140,9 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
 // else nothing.
 std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, logboek::TDoel doel,
                                 const Radio& radio, Omgeving& o, const std::string& opdracht,
-                                std::string* kopie = nullptr) {
-    const std::string pad = LegVast(r, doel, o, opdracht);
+                                std::string* kopie = nullptr,
+                                std::optional<std::size_t> verschillen = std::nullopt) {
+    const std::string pad = LegVast(r, doel, o, opdracht, verschillen);
     if (kopie) *kopie = pad;
     if (r.Gelukt() && radio.link.Signaal() == 0) return std::nullopt;
     return Mislukt(r, radio.link.Signaal(), o, opdracht);
@@ -169,14 +173,20 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
                     const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
                     const std::string& opdracht) {
     const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
-    if (const auto code = NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht)) {
+    // Compared before it is recorded: the record says whether the radio checked out.
+    std::vector<AdresVerschil> v;
+    if (r.Gelukt()) {
+        eeprom::Image a{};
+        eeprom::Image b{};
+        std::copy(verwacht.begin(), verwacht.end(), a.begin());
+        std::copy(r.image.begin(), r.image.end(), b.begin());
+        v = VerschillendeAdressen(a, b, verwacht.size());
+    }
+    if (const auto code =
+            NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht, nullptr,
+                         r.Gelukt() ? std::optional<std::size_t>(v.size()) : std::nullopt)) {
         return *code;
     }
-    eeprom::Image a{};
-    eeprom::Image b{};
-    std::copy(verwacht.begin(), verwacht.end(), a.begin());
-    std::copy(r.image.begin(), r.image.end(), b.begin());
-    const std::vector<AdresVerschil> v = VerschillendeAdressen(a, b, verwacht.size());
     std::string fout;
     if (!SchrijfUitvoer({}, AdresLijst(v), o.uit, fout))
         return Melding(o, opdracht, fout, kInvoerFout);

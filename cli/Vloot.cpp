@@ -21,6 +21,7 @@
 #include "Samenvoeging.h"
 #include "SettingsMap.h"
 #include "TextUtil.h"
+#include "Versie.h"
 #include "VlootRapport.h"
 #include "VlootVoortgang.h"
 
@@ -182,8 +183,12 @@ int Vloot(const Argumenten& a, Omgeving& o) {
             [&] {
                 logboek::TOverdrachtContext context;
                 context.programma = "korvain9-cli";
+                context.versie = std::string(ProgrammaVersie());
                 context.doel = doel;
                 context.verschillen = verschillen;
+                context.plan = run.plan;
+                context.planSha256 = run.sha256;
+                context.run = run.id;
                 v = naOverdracht.LegVast(r, context);
             },
             Qt::BlockingQueuedConnection);

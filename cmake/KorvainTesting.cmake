@@ -23,7 +23,9 @@ function(korvain_add_test)
   # properties do not survive the discovery step of gtest_discover_tests.
   set(launcher /usr/bin/env
     "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    # No test writes to a ledger the developer has set up: an empty name means none.
+    "KORVAIN9_LOGBOEK=")
   if(T_GUI)
     list(APPEND launcher "QT_QPA_PLATFORM=offscreen")
     # The widget tests' Qt environment sets up the program's face and translations.

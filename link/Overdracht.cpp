@@ -142,10 +142,17 @@ void TOverdracht::Schrijf(const std::uint8_t* data, int count) {
 bool TOverdracht::Open(Stand stand) {
     stand_ = stand;
     afbreken_ = false;
+    beginMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+    beginKlok_ = std::chrono::steady_clock::now();
+    apparaat_.clear();
     try {
         poort_->OpenPort();
+        apparaat_ = poort_->DevicePath();
         return true;
     } catch (const EVaCommError& e) {
+        apparaat_ = poort_->LastOpenPath();
         TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
         // The device could not be opened (else a setting was refused: the port's text says it).
         r.oorzaak = poort_->LastOpenError() ? OpenOorzaak() : poortNaam_ + " openen mislukt.";
@@ -196,6 +203,12 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
     r.uitkomst = uitkomst;
     r.poort = poortNaam_;
     r.aantal = LeesModus() ? teller_ : verzonden_;
+    r.beginMs = beginMs_;
+    r.duurMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - beginKlok_)
+                   .count();
+    r.apparaat = apparaat_;
+    r.grootte = grootte_;
     const std::string& p = poortNaam_;
     switch (uitkomst) {
         case TOverdrachtUitkomst::Gelukt:

@@ -41,6 +41,7 @@
 // the port cannot be opened; then before they return), never for Stop.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,6 +78,12 @@ struct TOverdrachtResultaat {
     std::vector<std::uint8_t> image;
     bool geopend = true;    // false: the port could not be opened (PoortFout)
     std::string sluitFout;  // the closing bytes could not be written: the port's text
+    // When the transfer began (UTC, milliseconds since 1970) and how long it ran until its
+    // ending, for the record of it.
+    std::int64_t beginMs = 0;
+    std::int64_t duurMs = 0;
+    std::string apparaat;  // the device the port opened, or tried last; empty when none
+    int grootte = 0;       // the EEPROM size the transfer was for: 8192 or 2048
 
     [[nodiscard]] bool Gelukt() const { return uitkomst == TOverdrachtUitkomst::Gelukt; }
     // What a user is told: the port's own text and the cause, each on its own line.
@@ -195,4 +202,9 @@ private:
     // Counts transfers, so that a programming loop that lost its transfer (stopped and a new
     // one started during one of its event-loop turns) stops too.
     unsigned sessie_ = 0;
+    // When the running transfer began: the wall clock for the record, a steady clock for its
+    // duration.
+    std::int64_t beginMs_ = 0;
+    std::chrono::steady_clock::time_point beginKlok_{};
+    std::string apparaat_;  // the device of the running transfer
 };

@@ -334,6 +334,7 @@ void TVaCustomComm::CreateHandle() {
             VaIsMissingDeviceError(error) ? VaConst::sInvalidPortNum : VaConst::sCantOpenDevice,
             portNum_));
     }
+    devicePath_ = path;
     fd_ = fd;
 }
 

@@ -94,6 +94,8 @@ public:
     // platform's error code. For messages that tell the user what to do about it.
     [[nodiscard]] const std::string& LastOpenPath() const { return openPath_; }
     [[nodiscard]] int LastOpenError() const { return openError_; }
+    // The device path of the last opening that succeeded ("" before one).
+    [[nodiscard]] const std::string& DevicePath() const { return devicePath_; }
 
     // The toolkit's after-loading step: opens the port when AutoOpen is set. An owner calls it
     // once its settings are in place (there is no window description to load).
@@ -211,6 +213,7 @@ private:
     int baudValue_ = 1200;  // the rate in force, for write pacing
     bool destroying_ = false;
     std::string openPath_;  // of the last failed opening
+    std::string devicePath_;
     int openError_ = 0;
 };
 

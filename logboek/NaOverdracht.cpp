@@ -1,27 +1,95 @@
 #include "NaOverdracht.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <utility>
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QSysInfo>
+#include <QUuid>
+
 #include "Backup.h"
+#include "LogboekSchrijver.h"
+#include "SettingsMap.h"
 
 namespace logboek {
 namespace {
 
 // Set once the backup's failure has been told in this process.
 std::atomic<bool> gBackupGemeld{false};
+// Set once a row that could be written nowhere has been told.
+std::atomic<bool> gLogboekGemeld{false};
+// Set once a shared ledger that did not take a row has been told.
+std::atomic<bool> gGedeeldGemeld{false};
 
 // True the first time it is called for `vlag` in this process.
 bool EersteKeer(std::atomic<bool>& vlag) {
     return !vlag.exchange(true);
 }
 
+std::string Uitkomst(TOverdrachtUitkomst u) {
+    switch (u) {
+        case TOverdrachtUitkomst::Gelukt:
+            return "gelukt";
+        case TOverdrachtUitkomst::GeenAntwoord:
+            return "geen antwoord";
+        case TOverdrachtUitkomst::VerkeerdAntwoord:
+            return "verkeerd antwoord";
+        case TOverdrachtUitkomst::Onvolledig:
+            return "onvolledig";
+        case TOverdrachtUitkomst::Verbroken:
+            return "verbroken";
+        case TOverdrachtUitkomst::PoortFout:
+            return "poortfout";
+        case TOverdrachtUitkomst::Afgebroken:
+            return "afgebroken";
+    }
+    return "onbekend";
+}
+
+std::string Richting(TDoel doel) {
+    switch (doel) {
+        case TDoel::Lezen:
+            return "gelezen";
+        case TDoel::Programmeren:
+            return "geprogrammeerd";
+        case TDoel::Controleren:
+            return "gecontroleerd";
+    }
+    return {};
+}
+
+std::string Gebruiker() {
+    std::vector<char> buffer(4096);
+    passwd pw{};
+    passwd* gevonden = nullptr;
+    if (::getpwuid_r(::geteuid(), &pw, buffer.data(), buffer.size(), &gevonden) == 0 &&
+        gevonden != nullptr && pw.pw_name != nullptr) {
+        return pw.pw_name;
+    }
+    const char* naam = std::getenv("USER");
+    return naam != nullptr ? naam : std::to_string(::geteuid());
+}
+
+std::string BestandsNaam(const std::string& pad) {
+    const auto slash = pad.rfind('/');
+    return slash == std::string::npos ? pad : pad.substr(slash + 1);
+}
+
 }  // namespace
 
-TNaOverdracht::TNaOverdracht() : backupMap_(eeprom::BackupMap()) {}
+TNaOverdracht::TNaOverdracht() : TNaOverdracht(eeprom::BackupMap()) {}
 
-TNaOverdracht::TNaOverdracht(std::string backupMap) : backupMap_(std::move(backupMap)) {}
+TNaOverdracht::TNaOverdracht(std::string backupMap)
+    : TNaOverdracht(std::move(backupMap), KiesLogboek(), TLogboek::kBezigWachtMs) {}
+
+TNaOverdracht::TNaOverdracht(std::string backupMap, TLogboekKeuze logboek, int bezigWachtMs)
+    : backupMap_(std::move(backupMap)), logboek_(std::move(logboek)), bezigWachtMs_(bezigWachtMs) {}
 
 eeprom::ImageKind TNaOverdracht::Soort(std::size_t bytes) {
     return bytes == eeprom::ImageBytes(eeprom::ImageKind::K8) ? eeprom::ImageKind::K8
@@ -30,27 +98,89 @@ eeprom::ImageKind TNaOverdracht::Soort(std::size_t bytes) {
 
 void TNaOverdracht::VergeetWaarschuwingen() {
     gBackupGemeld = false;
+    gLogboekGemeld = false;
+    gGedeeldGemeld = false;
+}
+
+TLogboekRij TNaOverdracht::Rij(const TOverdrachtResultaat& r, const TOverdrachtContext& context,
+                               std::time_t moment) {
+    TLogboekRij rij;
+    rij.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    const qint64 begin = r.beginMs > 0 ? r.beginMs : static_cast<qint64>(moment) * 1000;
+    rij.tijd = QDateTime::fromMSecsSinceEpoch(begin, Qt::UTC)
+                   .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"))
+                   .toStdString();
+    rij.programma = context.programma;
+    rij.versie = context.versie.empty() ? std::string(KORVAIN9_LOGBOEK_VERSIE) : context.versie;
+    rij.poort = r.poort;
+    rij.apparaat = r.apparaat;
+    rij.richting = Richting(context.doel);
+    const std::size_t grootte =
+        r.grootte > 0 ? static_cast<std::size_t>(r.grootte) : r.image.size();
+    if (grootte > 0) rij.soort = Soort(grootte) == eeprom::ImageKind::K8 ? "8K" : "2K";
+    rij.uitkomst = Uitkomst(r.uitkomst);
+    rij.oorzaak = !r.oorzaak.empty() ? r.oorzaak : r.melding;
+    rij.duurMs = r.duurMs;
+    rij.bytes = r.aantal;
+    if (r.Gelukt() && !r.image.empty() && r.image.size() <= eeprom::kImageSize) {
+        eeprom::Image image{};
+        std::copy(r.image.begin(), r.image.end(), image.begin());
+        eeprom::SettingsModel model;
+        eeprom::DecodeerInstellingen(image, model);
+        rij.fabriekscode = model.FaBrieksCode;
+        rij.oproepcode = model.OproepCode;
+        rij.ident = model.Ident;
+        rij.softwareversie = model.SoftWareVersie;
+        const QByteArray bytes(reinterpret_cast<const char*>(r.image.data()),
+                               static_cast<qsizetype>(r.image.size()));
+        rij.sha256 =
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+    }
+    if (context.verschillen) rij.verschillen = static_cast<std::int64_t>(*context.verschillen);
+    rij.plan = context.plan;
+    rij.planSha256 = context.planSha256;
+    rij.run = context.run;
+    return rij;
 }
 
 TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
-                                    const TOverdrachtContext& /*context*/,
-                                    std::time_t moment) const {
+                                    const TOverdrachtContext& context, std::time_t moment) const {
     TVastlegging v;
-    if (!r.Gelukt() || r.image.empty() || r.image.size() > eeprom::kImageSize) return v;
+    if (r.Gelukt() && !r.image.empty() && r.image.size() <= eeprom::kImageSize) {
+        eeprom::Image image{};
+        std::copy(r.image.begin(), r.image.end(), image.begin());
+        const eeprom::BackupRichting richting = r.richting == TOverdrachtRichting::Lezen
+                                                    ? eeprom::BackupRichting::Gelezen
+                                                    : eeprom::BackupRichting::Geprogrammeerd;
+        const eeprom::BackupResultaat b = eeprom::BewaarBackup(
+            backupMap_, r.poort, Soort(r.image.size()), richting, image, moment);
+        if (b.ok) {
+            v.backup = b.pad;
+        } else if (EersteKeer(gBackupGemeld)) {
+            v.waarschuwingen.push_back("de reservekopie kon niet bewaard worden in " +
+                                       (backupMap_.empty() ? std::string("?") : backupMap_) + ": " +
+                                       b.fout);
+        }
+    }
 
-    eeprom::Image image{};
-    std::copy(r.image.begin(), r.image.end(), image.begin());
-    const eeprom::BackupRichting richting = r.richting == TOverdrachtRichting::Lezen
-                                                ? eeprom::BackupRichting::Gelezen
-                                                : eeprom::BackupRichting::Geprogrammeerd;
-    const eeprom::BackupResultaat b =
-        eeprom::BewaarBackup(backupMap_, r.poort, Soort(r.image.size()), richting, image, moment);
-    if (b.ok) {
-        v.backup = b.pad;
-    } else if (EersteKeer(gBackupGemeld)) {
-        v.waarschuwingen.push_back("de reservekopie kon niet bewaard worden in " +
-                                   (backupMap_.empty() ? std::string("?") : backupMap_) + ": " +
-                                   b.fout);
+    TLogboekRij rij = Rij(r, context, moment);
+    rij.backup = BestandsNaam(v.backup);
+    rij.gebruiker = Gebruiker();
+    rij.host = QSysInfo::machineHostName().toStdString();
+    const TSchrijfUitkomst u = TLogboekSchrijver(logboek_, bezigWachtMs_).Schrijf(rij);
+    if (u.opgeslagen) {
+        rij.wacht = u.wachtLokaal;
+        v.rij = rij;
+    }
+    if (!u.gedeeldFout.empty() && EersteKeer(gGedeeldGemeld)) {
+        v.waarschuwingen.push_back(
+            "het gedeelde logboek kan niet gebruikt worden: " + u.gedeeldFout +
+            (u.opgeslagen ? "; de regel wacht in het lokale logboek tot een volgende overdracht "
+                            "of korvain9-cli logboek --synchroniseer"
+                          : ""));
+    }
+    if (!u.opgeslagen && EersteKeer(gLogboekGemeld)) {
+        v.waarschuwingen.push_back("het logboek kon niet geschreven worden: " + u.fout);
     }
     return v;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // TNaOverdracht: what happens after every transfer, for the editor's read/program window, the
 // command line and every radio of a fleet run alike. It records the transfer: the backup of the
-// bytes that moved (and, beside it, whatever else keeps a transfer on record). A window or a
-// command never writes a record itself; it hands the engine's result to this step and shows
-// what comes back.
+// bytes that moved, and a row in the ledger (see LogboekSchrijver: the local SQLite file or a
+// workshop's shared PostgreSQL database), also for a failed transfer. A window or a command
+// never writes a record itself; it hands the engine's result to this step and shows what comes
+// back.
 //
 // Recording never stops or changes a transfer: a part that cannot be written is told as a
 // Dutch warning, and each kind of warning only once per run of the program, so that a fleet of
 // sixteen radios or a day at the bench does not repeat the same complaint.
 //
-// Qt Core only (through the engine's result type): no GUI.
+// Qt Core and Qt SQL only: no GUI. A thread that records transfers uses its own TNaOverdracht
+// (every call opens its own connections), so a fleet run's threads each record their own.
 
 #include <cstddef>
 #include <ctime>
@@ -18,6 +20,8 @@
 #include <vector>
 
 #include "Image.h"
+#include "LogboekKeuze.h"
+#include "LogboekRij.h"
 #include "Overdracht.h"
 
 namespace logboek {
@@ -32,11 +36,19 @@ struct TOverdrachtContext {
     TDoel doel = TDoel::Lezen;
     // A verification that read the radio: the number of addresses that differ.
     std::optional<std::size_t> verschillen;
+    std::string versie;  // the program's version; empty: this build's own
+    // A transfer of a fleet run: the plan file's name and SHA-256, and the run's id.
+    std::string plan;
+    std::string planSha256;
+    std::string run;
 };
 
 // What the step did.
 struct TVastlegging {
     std::string backup;  // the backup written; empty when none was
+    // The ledger's row as it was written (its uuid is its key); uuid empty when it could be
+    // written nowhere.
+    TLogboekRij rij;
     // Dutch, lower-case sentences ("de reservekopie kon niet bewaard worden in ...: ..."),
     // each kind at most once per run of the program. The caller shows them its own way.
     std::vector<std::string> waarschuwingen;
@@ -44,13 +56,17 @@ struct TVastlegging {
 
 class TNaOverdracht {
 public:
-    // The folders from the environment, as the program uses them.
+    // The folders and the ledger from the environment, as the program uses them.
     TNaOverdracht();
-    // A backup folder of the caller's choosing.
+    // A backup folder of the caller's choosing; the ledger from the environment.
     explicit TNaOverdracht(std::string backupMap);
+    // A backup folder and a ledger of the caller's choosing; a busy SQLite ledger is waited
+    // for at most bezigWachtMs.
+    TNaOverdracht(std::string backupMap, TLogboekKeuze logboek, int bezigWachtMs);
 
     // Records the transfer `r` ended with. A complete transfer is kept as a backup: a read as
-    // read, programming as what the radio was given. `moment` is when it ended.
+    // read, programming as what the radio was given. Every transfer gets its row in the
+    // ledger. `moment` is when it ended (the row's time when the result has no start).
     [[nodiscard]] TVastlegging LegVast(const TOverdrachtResultaat& r,
                                        const TOverdrachtContext& context,
                                        std::time_t moment = std::time(nullptr)) const;
@@ -58,11 +74,17 @@ public:
     // The image kind of the bytes a transfer moved: 8192 bytes are 8K, anything else 2K.
     [[nodiscard]] static eeprom::ImageKind Soort(std::size_t bytes);
 
+    // The ledger's row of a transfer, without the backup's name, the user and the host.
+    [[nodiscard]] static TLogboekRij Rij(const TOverdrachtResultaat& r,
+                                         const TOverdrachtContext& context, std::time_t moment);
+
     // Forgets which warnings were already told in this process (tests only).
     static void VergeetWaarschuwingen();
 
 private:
     std::string backupMap_;
+    TLogboekKeuze logboek_;
+    int bezigWachtMs_;
 };
 
 }  // namespace logboek

@@ -14,6 +14,7 @@ packages=(
   libxtst-dev
   dpkg-dev file man-db groff-base
   desktop-file-utils appstream lintian
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()

@@ -36,7 +36,8 @@ std::string CliPad() {
 }
 
 LopendeCli::LopendeCli(const std::vector<std::string>& args, const std::string& map,
-                       const std::string& uitPad, const std::vector<std::string>& zet)
+                       const std::string& uitPad, const std::vector<std::string>& zet,
+                       const std::vector<std::string>& verwijder)
     : eigenUit_(uitPad.empty()),
       // The collected output goes to files outside map, so that the folder under test holds
       // only what the program itself wrote.
@@ -48,7 +49,7 @@ LopendeCli::LopendeCli(const std::vector<std::string>& args, const std::string& 
     for (auto& a : argumenten) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> omgeving = KindOmgeving(zet);
+    std::vector<std::string> omgeving = KindOmgeving(zet, verwijder);
     std::vector<char*> envp;
     for (auto& e : omgeving) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -17,10 +17,11 @@ struct CliUitkomst {
 class LopendeCli {
 public:
     // Starts the program with args in the folder map; "NAME=value" in zet is added to its
-    // environment. Standard output goes to uitPad when that is given, otherwise it is
-    // collected; standard input is /dev/null.
+    // environment and the names in verwijder are taken out. Standard output goes to uitPad
+    // when that is given, otherwise it is collected; standard input is /dev/null.
     LopendeCli(const std::vector<std::string>& args, const std::string& map,
-               const std::string& uitPad = {}, const std::vector<std::string>& zet = {});
+               const std::string& uitPad = {}, const std::vector<std::string>& zet = {},
+               const std::vector<std::string>& verwijder = {});
     // A program still running is killed.
     ~LopendeCli();
     LopendeCli(const LopendeCli&) = delete;

@@ -31,6 +31,7 @@
 
 #include "HexEdit.h"
 #include "KindProces.h"
+#include "Logboek.h"
 #include "MainFixture.h"
 #include "Programmeer.h"
 #include "PtyTestSupport.h"
@@ -208,6 +209,14 @@ protected:
 
     // The backup folder the dialog writes into.
     [[nodiscard]] QString BackupMap() const { return data.path() + "/korvain9/backups"; }
+    // The rows of the ledger the dialog writes into, newest first.
+    [[nodiscard]] std::vector<logboek::TLogboekRij> LogboekRijen() const {
+        logboek::TLogboek l(logboek::TLogboekAdres::SQLite(
+                                (data.path() + "/korvain9/logboek.sqlite").toStdString()),
+                            false);
+        if (!l.Open()) return {};
+        return l.Zoek({}).value_or(std::vector<logboek::TLogboekRij>{});
+    }
 
     QTemporaryDir data;
     QByteArray oudeData;
@@ -389,6 +398,17 @@ TEST_P(VolledigeOverdracht, ReadReplacesTheImageAndDecodesIt) {
               std::string::npos)
         << kopie[0];
     EXPECT_TRUE(LeesBestand((BackupMap() + "/").toStdString() + kopie[0]) == radio);
+    // And its row in the ledger, naming that backup.
+    const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
+    ASSERT_EQ(rijen.size(), 1u);
+    EXPECT_EQ(rijen[0].programma, "korvain9");
+    EXPECT_EQ(rijen[0].richting, "gelezen");
+    EXPECT_EQ(rijen[0].uitkomst, "gelukt");
+    EXPECT_EQ(rijen[0].poort, "COM1");
+    EXPECT_EQ(rijen[0].soort, acht ? "8K" : "2K");
+    EXPECT_EQ(rijen[0].bytes, n + 12);
+    EXPECT_EQ(rijen[0].backup, kopie[0]);
+    EXPECT_EQ(rijen[0].sha256.size(), 64u);
 }
 
 TEST_P(VolledigeOverdracht, ProgrammingSendsTheWholeImage) {
@@ -428,6 +448,13 @@ TEST_P(VolledigeOverdracht, ProgrammingSendsTheWholeImage) {
         << kopie[0];
     EXPECT_TRUE(LeesBestand((BackupMap() + "/").toStdString() + kopie[0]) ==
                 Bytes(voor.begin(), voor.begin() + n));
+    const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
+    ASSERT_EQ(rijen.size(), 1u);
+    EXPECT_EQ(rijen[0].programma, "korvain9");
+    EXPECT_EQ(rijen[0].richting, "geprogrammeerd");
+    EXPECT_EQ(rijen[0].uitkomst, "gelukt");
+    EXPECT_EQ(rijen[0].soort, acht ? "8K" : "2K");
+    EXPECT_EQ(rijen[0].backup, kopie[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soort, VolledigeOverdracht, ::testing::Values(true, false),
@@ -473,6 +500,14 @@ TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
     EXPECT_EQ(dialoog->Label3->text(), QString::number(f.ontvangen) + " : bytes gelezen.");
     EXPECT_EQ(dialoog->Label4->text().toStdString(), f.oorzaak);
     EXPECT_TRUE(Bestanden(BackupMap()).empty()) << "a failed read left a backup";
+    // A failed read has its row too, with its cause.
+    const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
+    ASSERT_EQ(rijen.size(), 1u);
+    EXPECT_EQ(rijen[0].richting, "gelezen");
+    EXPECT_NE(rijen[0].uitkomst, "gelukt");
+    EXPECT_EQ(rijen[0].oorzaak, f.oorzaak);
+    EXPECT_EQ(rijen[0].bytes, f.ontvangen);
+    EXPECT_EQ(rijen[0].backup, "");
     EXPECT_TRUE(EEprom == voor) << "image changed";
     EXPECT_EQ(form->StringGrid1->Cell(1, 1), cel);
     EXPECT_EQ(Instellingen.AlgemeenPaswoord, paswoord);
@@ -832,8 +867,14 @@ TEST_F(Programmeer, AnUnwritableBackupFolderIsToldOnceAndTheTransferStands) {
             Wacht([&] { return dialoog->Label3->text() == "2060 : bytes gelezen."; }, 20000));
         EXPECT_TRUE(std::equal(radio.begin(), radio.end(), EEprom.begin()));
         VerwachtRust();
-        // Told once, the first time, with the folder and the cause; not again.
-        ASSERT_EQ(meldingen.size(), 1u);
+        // Told once, the first time, with the folder and the cause; not again. The ledger,
+        // which lives under the same folder, cannot be written either: told once too.
+        ASSERT_EQ(meldingen.size(), 2u);
+        EXPECT_EQ(meldingen[1].titel, "Waarschuwing!");
+        EXPECT_TRUE(meldingen[1].tekst.startsWith(
+            "De overdracht is gelukt, maar het logboek kon niet geschreven worden: " + bestand +
+            "/korvain9/logboek.sqlite: "))
+            << meldingen[1].tekst.toStdString();
         EXPECT_EQ(meldingen[0].titel, "Waarschuwing!");
         EXPECT_TRUE(
             meldingen[0].tekst.startsWith("De overdracht is gelukt, maar de reservekopie "

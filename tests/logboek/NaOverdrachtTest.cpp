@@ -3,11 +3,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
+#include "Logboek.h"
+#include "LogboekSchrijver.h"
+#include "LogboekTestSteun.h"
 #include "NaOverdracht.h"
 #include "TijdelijkeMap.h"
 
@@ -26,6 +39,20 @@ protected:
         if (!fs::exists(map)) return uit;
         for (const auto& e : fs::directory_iterator(map)) uit.push_back(e.path());
         return uit;
+    }
+
+    // The step with its backups in `map` and its ledger in the test's own folder.
+    TNaOverdracht Stap(const std::string& map, int bezigWachtMs = 1000) const {
+        logboek::TLogboekKeuze keuze;
+        keuze.lokaal = logboek::TLogboekAdres::SQLite(LogboekPad());
+        return TNaOverdracht(map, keuze, bezigWachtMs);
+    }
+    std::string LogboekPad() const { return (basis / "logboek.sqlite").string(); }
+    // The rows of the test's own ledger, newest first.
+    std::vector<logboek::TLogboekRij> Rijen() const {
+        logboek::TLogboek l(logboek::TLogboekAdres::SQLite(LogboekPad()), false);
+        if (!l.Open()) return {};
+        return l.Zoek({}).value_or(std::vector<logboek::TLogboekRij>{});
     }
 
     TijdelijkeMap tijdelijk{"korvain9-na"};
@@ -66,8 +93,9 @@ TEST_F(NaOverdracht, ACompleteTransferIsKeptUnderItsKindAndDirection) {
         const fs::path map = basis / g.einde;
         TOverdrachtResultaat r = Resultaat(g.richting, TOverdrachtUitkomst::Gelukt, g.bytes);
         r.poort = "/dev/ttyUSB7";
-        const logboek::TVastlegging v =
-            TNaOverdracht(map.string()).LegVast(r, {"test", g.doel, {}});
+        logboek::TOverdrachtContext context;
+        context.doel = g.doel;
+        const logboek::TVastlegging v = Stap(map.string()).LegVast(r, context);
         EXPECT_TRUE(v.waarschuwingen.empty());
         const std::vector<fs::path> kopie = Bestanden(map);
         ASSERT_EQ(kopie.size(), 1u);
@@ -87,7 +115,7 @@ TEST_F(NaOverdracht, AnEndingWithoutTheWholeImageLeavesNoBackup) {
         for (const TOverdrachtRichting richting :
              {TOverdrachtRichting::Lezen, TOverdrachtRichting::Programmeren}) {
             const logboek::TVastlegging v =
-                TNaOverdracht((basis / "kopie").string()).LegVast(Resultaat(richting, u, 8192), {});
+                Stap((basis / "kopie").string()).LegVast(Resultaat(richting, u, 8192), {});
             EXPECT_EQ(v.backup, "");
             EXPECT_TRUE(v.waarschuwingen.empty());
         }
@@ -100,16 +128,371 @@ TEST_F(NaOverdracht, AFolderThatCannotBeMadeIsToldOnceWithItsCause) {
     const std::string map = (basis / "bestand" / "kopie").string();
     const TOverdrachtResultaat r =
         Resultaat(TOverdrachtRichting::Lezen, TOverdrachtUitkomst::Gelukt, 2048);
-    const logboek::TVastlegging eerste = TNaOverdracht(map).LegVast(r, {});
+    const logboek::TVastlegging eerste = Stap(map).LegVast(r, {});
     EXPECT_EQ(eerste.backup, "");
     ASSERT_EQ(eerste.waarschuwingen.size(), 1u);
     const std::string begin = "de reservekopie kon niet bewaard worden in " + map + ": ";
     EXPECT_EQ(eerste.waarschuwingen[0].rfind(begin, 0), 0u) << eerste.waarschuwingen[0];
     EXPECT_GT(eerste.waarschuwingen[0].size(), begin.size());
     // The second transfer of the same run, also through another step object: not again.
-    const logboek::TVastlegging tweede = TNaOverdracht(map).LegVast(r, {});
+    const logboek::TVastlegging tweede = Stap(map).LegVast(r, {});
     EXPECT_EQ(tweede.backup, "");
     EXPECT_TRUE(tweede.waarschuwingen.empty());
+}
+
+// 2048 bytes with a radio's identity in them: software version 03, factory code 051048,
+// call code AAAAAFFF, ident 12345678; the rest zero.
+std::vector<std::uint8_t> RadioImage(std::size_t grootte) {
+    std::vector<std::uint8_t> image(grootte, 0);
+    const std::vector<std::pair<std::size_t, std::vector<std::uint8_t>>> velden = {
+        {0x00, {0x03}},
+        {0x01, {0x05, 0x10, 0x48}},
+        {0x0D, {0xAA, 0xAA, 0xAF, 0xFF}},
+        {0x19, {0x12, 0x34, 0x56, 0x78}},
+    };
+    for (const auto& [adres, bytes] : velden) {
+        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>(adres));
+    }
+    return image;
+}
+
+TEST_F(NaOverdracht, EveryTransferAndEveryEndingGetsItsRow) {
+    const std::string sha2K = "5c9fa80f975393585d7b5f6460de8ca1dc5d5c92e1469e85576eb081659eb606";
+    const std::string sha8K = "3c081e3d22d3ffe9bf2ea41d19dd5a992843d075a31de2563a6498480f193bf6";
+    const struct {
+        const char* naam;
+        TOverdrachtRichting richting;
+        TDoel doel;
+        TOverdrachtUitkomst uitkomst;
+        int grootte;
+        std::optional<std::size_t> verschillen;
+        bool vloot;
+        // expected
+        const char* richtingTekst;
+        const char* uitkomstTekst;
+        const char* soort;
+        std::string sha256;
+    } gevallen[] = {
+        {"gelezen 8K",
+         TOverdrachtRichting::Lezen,
+         TDoel::Lezen,
+         TOverdrachtUitkomst::Gelukt,
+         8192,
+         {},
+         false,
+         "gelezen",
+         "gelukt",
+         "8K",
+         sha8K},
+        {"geprogrammeerd 2K",
+         TOverdrachtRichting::Programmeren,
+         TDoel::Programmeren,
+         TOverdrachtUitkomst::Gelukt,
+         2048,
+         {},
+         false,
+         "geprogrammeerd",
+         "gelukt",
+         "2K",
+         sha2K},
+        {"gecontroleerd, gelijk", TOverdrachtRichting::Lezen, TDoel::Controleren,
+         TOverdrachtUitkomst::Gelukt, 2048, 0, false, "gecontroleerd", "gelukt", "2K", sha2K},
+        {"gecontroleerd, 5 verschillen", TOverdrachtRichting::Lezen, TDoel::Controleren,
+         TOverdrachtUitkomst::Gelukt, 8192, 5, false, "gecontroleerd", "gelukt", "8K", sha8K},
+        {"vloot",
+         TOverdrachtRichting::Programmeren,
+         TDoel::Programmeren,
+         TOverdrachtUitkomst::Gelukt,
+         8192,
+         {},
+         true,
+         "geprogrammeerd",
+         "gelukt",
+         "8K",
+         sha8K},
+        {"geen antwoord",
+         TOverdrachtRichting::Lezen,
+         TDoel::Lezen,
+         TOverdrachtUitkomst::GeenAntwoord,
+         8192,
+         {},
+         false,
+         "gelezen",
+         "geen antwoord",
+         "8K",
+         ""},
+        {"verkeerd antwoord",
+         TOverdrachtRichting::Lezen,
+         TDoel::Controleren,
+         TOverdrachtUitkomst::VerkeerdAntwoord,
+         2048,
+         {},
+         false,
+         "gecontroleerd",
+         "verkeerd antwoord",
+         "2K",
+         ""},
+        {"onvolledig",
+         TOverdrachtRichting::Lezen,
+         TDoel::Lezen,
+         TOverdrachtUitkomst::Onvolledig,
+         8192,
+         {},
+         false,
+         "gelezen",
+         "onvolledig",
+         "8K",
+         ""},
+        {"verbroken",
+         TOverdrachtRichting::Programmeren,
+         TDoel::Programmeren,
+         TOverdrachtUitkomst::Verbroken,
+         8192,
+         {},
+         false,
+         "geprogrammeerd",
+         "verbroken",
+         "8K",
+         ""},
+        {"poortfout",
+         TOverdrachtRichting::Lezen,
+         TDoel::Lezen,
+         TOverdrachtUitkomst::PoortFout,
+         2048,
+         {},
+         false,
+         "gelezen",
+         "poortfout",
+         "2K",
+         ""},
+        {"afgebroken, vloot",
+         TOverdrachtRichting::Programmeren,
+         TDoel::Programmeren,
+         TOverdrachtUitkomst::Afgebroken,
+         8192,
+         {},
+         true,
+         "geprogrammeerd",
+         "afgebroken",
+         "8K",
+         ""},
+    };
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::set<std::string> uuids;
+    const std::int64_t begin = 1779280496789;  // 2026-05-20T12:34:56.789Z
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TOverdrachtResultaat r;
+        r.richting = g.richting;
+        r.uitkomst = g.uitkomst;
+        r.poort = "COM2";
+        r.apparaat = "/dev/ttyS1";
+        r.grootte = g.grootte;
+        r.beginMs = begin;
+        r.duurMs = 4321;
+        r.aantal = g.uitkomst == TOverdrachtUitkomst::Gelukt ? g.grootte : 17;
+        if (g.uitkomst == TOverdrachtUitkomst::Gelukt) {
+            r.image = RadioImage(static_cast<std::size_t>(g.grootte));
+        } else if (g.uitkomst == TOverdrachtUitkomst::PoortFout) {
+            r.melding = "Fout bij openen van COM2";  // the port's own text, no cause
+        } else {
+            r.oorzaak = std::string("oorzaak: ") + g.naam;
+        }
+        logboek::TOverdrachtContext context;
+        context.programma = "korvain9-cli";
+        context.doel = g.doel;
+        context.verschillen = g.verschillen;
+        if (g.vloot) {
+            context.plan = "vloot.csv";
+            context.planSha256 = std::string(64, 'c');
+            context.run = "run-7";
+        }
+        const logboek::TVastlegging v = Stap((basis / "kopie").string()).LegVast(r, context);
+        EXPECT_TRUE(v.waarschuwingen.empty());
+        const std::vector<logboek::TLogboekRij> rijen = Rijen();
+        ASSERT_FALSE(rijen.empty());
+        const logboek::TLogboekRij& rij = rijen.front();
+        EXPECT_EQ(rij.uuid, v.rij.uuid);
+        EXPECT_TRUE(uuids.insert(rij.uuid).second);
+        EXPECT_EQ(rij.uuid.size(), 36u);
+        EXPECT_EQ(rij.tijd, "2026-05-20T12:34:56.789Z");
+        EXPECT_EQ(rij.programma, "korvain9-cli");
+        EXPECT_FALSE(rij.versie.empty());
+        EXPECT_FALSE(rij.gebruiker.empty());
+        EXPECT_EQ(rij.host, host);
+        EXPECT_EQ(rij.poort, "COM2");
+        EXPECT_EQ(rij.apparaat, "/dev/ttyS1");
+        EXPECT_EQ(rij.richting, g.richtingTekst);
+        EXPECT_EQ(rij.uitkomst, g.uitkomstTekst);
+        EXPECT_EQ(rij.soort, g.soort);
+        EXPECT_EQ(rij.duurMs, 4321);
+        EXPECT_EQ(rij.bytes, r.aantal);
+        EXPECT_EQ(rij.sha256, g.sha256);
+        const bool gelukt = g.uitkomst == TOverdrachtUitkomst::Gelukt;
+        EXPECT_EQ(rij.fabriekscode, gelukt ? "051048" : "");
+        EXPECT_EQ(rij.oproepcode, gelukt ? "AAAAAFFF" : "");
+        EXPECT_EQ(rij.ident, gelukt ? "12345678" : "");
+        EXPECT_EQ(rij.softwareversie, gelukt ? "03" : "");
+        EXPECT_EQ(rij.oorzaak, gelukt ? ""
+                               : g.uitkomst == TOverdrachtUitkomst::PoortFout
+                                   ? "Fout bij openen van COM2"
+                                   : std::string("oorzaak: ") + g.naam);
+        EXPECT_EQ(rij.backup, gelukt ? fs::path(v.backup).filename().string() : "");
+        EXPECT_EQ(rij.verschillen.has_value(), g.verschillen.has_value());
+        if (g.verschillen) {
+            EXPECT_EQ(rij.verschillen, static_cast<std::int64_t>(*g.verschillen));
+        }
+        EXPECT_EQ(rij.plan, g.vloot ? "vloot.csv" : "");
+        EXPECT_EQ(rij.planSha256, g.vloot ? std::string(64, 'c') : "");
+        EXPECT_EQ(rij.run, g.vloot ? "run-7" : "");
+        EXPECT_FALSE(rij.wacht);
+    }
+    EXPECT_EQ(Rijen().size(), std::size(gevallen));
+}
+
+TEST_F(NaOverdracht, ADamagedLedgerIsToldOnceAndTheBackupIsStillWritten) {
+    const std::string onzin(4096, 'x');
+    std::ofstream(LogboekPad(), std::ios::binary) << onzin;
+    const TOverdrachtResultaat r =
+        Resultaat(TOverdrachtRichting::Lezen, TOverdrachtUitkomst::Gelukt, 8192);
+    const logboek::TVastlegging eerste = Stap((basis / "kopie").string()).LegVast(r, {});
+    EXPECT_FALSE(eerste.backup.empty());
+    EXPECT_EQ(Bestanden(basis / "kopie").size(), 1u);
+    ASSERT_EQ(eerste.waarschuwingen.size(), 1u);
+    const std::string begin = "het logboek kon niet geschreven worden: ";
+    EXPECT_EQ(eerste.waarschuwingen[0].rfind(begin, 0), 0u) << eerste.waarschuwingen[0];
+    EXPECT_NE(eerste.waarschuwingen[0].find(LogboekPad()), std::string::npos);
+    EXPECT_TRUE(eerste.rij.uuid.empty());
+    const logboek::TVastlegging tweede = Stap((basis / "kopie").string()).LegVast(r, {});
+    EXPECT_TRUE(tweede.waarschuwingen.empty());
+    EXPECT_FALSE(tweede.backup.empty());
+    // The file is left as it was: nobody's data is overwritten.
+    std::ifstream f(LogboekPad(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), onzin);
+}
+
+// Another program holds the ledger's write lock from its own thread until Laat() is called.
+class Slot {
+public:
+    explicit Slot(const std::string& pad) {
+        draad_ = std::thread([this, pad] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "slot");
+                db.setDatabaseName(QString::fromStdString(pad));
+                QSqlQuery q(db);
+                const bool ok = db.open() && q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                {
+                    std::lock_guard<std::mutex> l(m_);
+                    genomen_ = ok;
+                    klaar_ = true;
+                }
+                cv_.notify_all();
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait(l, [this] { return laten_; });
+                q.exec(QStringLiteral("ROLLBACK"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("slot");
+        });
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [this] { return klaar_; });
+    }
+    ~Slot() {
+        Laat();
+        draad_.join();
+    }
+    [[nodiscard]] bool Genomen() const { return genomen_; }
+    void Laat() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            laten_ = true;
+        }
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool klaar_ = false;
+    bool genomen_ = false;
+    bool laten_ = false;
+    std::thread draad_;
+};
+
+TEST_F(NaOverdracht, ALockedLedgerIsWaitedForUpToItsTimeOutThenToldOnce) {
+    const TOverdrachtResultaat r =
+        Resultaat(TOverdrachtRichting::Programmeren, TOverdrachtUitkomst::Gelukt, 2048);
+    ASSERT_TRUE(Stap((basis / "kopie").string()).LegVast(r, {}).waarschuwingen.empty());
+    {
+        Slot slot(LogboekPad());
+        ASSERT_TRUE(slot.Genomen());
+        const logboek::TVastlegging v = Stap((basis / "kopie").string(), 300).LegVast(r, {});
+        EXPECT_FALSE(v.backup.empty());
+        ASSERT_EQ(v.waarschuwingen.size(), 1u);
+        EXPECT_NE(v.waarschuwingen[0].find("locked"), std::string::npos) << v.waarschuwingen[0];
+    }
+    // A lock let go within the wait: the row is written after it.
+    {
+        Slot slot(LogboekPad());
+        ASSERT_TRUE(slot.Genomen());
+        std::thread later([&slot] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            slot.Laat();
+        });
+        const logboek::TVastlegging v = Stap((basis / "kopie").string(), 20000).LegVast(r, {});
+        later.join();
+        EXPECT_TRUE(v.waarschuwingen.empty());
+        EXPECT_FALSE(v.rij.uuid.empty());
+    }
+    EXPECT_EQ(Rijen().size(), 2u);
+}
+
+TEST_F(NaOverdracht, RowsThatWaitedForTheSharedLedgerGoWithTheNextTransferOnce) {
+    logboektest::LegeDatabase server(logboektest::Database::PostgreSQL, basis.string());
+    ASSERT_TRUE(server.Klaar()) << server.Fout();
+    logboek::TLogboekKeuze keuze;
+    keuze.lokaal = logboek::TLogboekAdres::SQLite(LogboekPad());
+    keuze.gedeeldGenoemd = true;
+    std::string fout;
+    // First unreachable: nothing listens on port 1.
+    keuze.gedeeld = logboek::TLogboekAdres::UitUri("postgresql://x@127.0.0.1:1/x", fout);
+    const TOverdrachtResultaat r =
+        Resultaat(TOverdrachtRichting::Lezen, TOverdrachtUitkomst::GeenAntwoord, 0);
+    const std::string kopie = (basis / "kopie").string();
+    const logboek::TVastlegging a = TNaOverdracht(kopie, keuze, 1000).LegVast(r, {});
+    const logboek::TVastlegging b = TNaOverdracht(kopie, keuze, 1000).LegVast(r, {});
+    EXPECT_EQ(a.waarschuwingen.size() + b.waarschuwingen.size(), 1u);
+    EXPECT_TRUE(a.rij.wacht);
+    EXPECT_TRUE(b.rij.wacht);
+    ASSERT_EQ(Rijen().size(), 2u);
+
+    // The server as it is after a crash between sending and marking: it has one of them.
+    keuze.gedeeld = server.Adres();
+    {
+        logboek::TLogboek s(server.Adres());
+        ASSERT_TRUE(s.Open()) << s.Fout();
+        logboek::TLogboekRij al = Rijen().back();
+        al.wacht = false;
+        ASSERT_TRUE(s.Schrijf(al));
+    }
+    const logboek::TVastlegging c = TNaOverdracht(kopie, keuze, 1000).LegVast(r, {});
+    EXPECT_TRUE(c.waarschuwingen.empty());
+    EXPECT_FALSE(c.rij.wacht);
+    EXPECT_EQ(server.Waarde("SELECT COUNT(*) FROM overdrachten"), "3");
+    EXPECT_EQ(server.Waarde("SELECT COUNT(DISTINCT uuid) FROM overdrachten"), "3");
+    for (const std::string& uuid : {a.rij.uuid, b.rij.uuid, c.rij.uuid}) {
+        EXPECT_EQ(server.Waarde("SELECT COUNT(*) FROM overdrachten WHERE uuid = '" + uuid + "'"),
+                  "1");
+    }
+    // Locally: the two that waited, now sent; the third never came here.
+    const std::vector<logboek::TLogboekRij> lokaal = Rijen();
+    ASSERT_EQ(lokaal.size(), 2u);
+    for (const auto& rij : lokaal) EXPECT_FALSE(rij.wacht);
+    const logboek::TSynchronisatie nogmaals = logboek::TLogboekSchrijver(keuze).Synchroniseer();
+    EXPECT_EQ(nogmaals.verzonden, 0);
+    EXPECT_EQ(nogmaals.fout, "");
+    EXPECT_EQ(server.Waarde("SELECT COUNT(*) FROM overdrachten"), "3");
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ verwacht "extended Description lines" "$(wc -l <<<"$omschrijving")" '^([3-9]|[1-
 depends=$(veld Depends)
 # dpkg-shlibdeps' libraries, and what Qt loads at run time.
 for nodig in 'libc6 \(>= ' 'libqt6widgets6 \(>= ' 'libqt6printsupport6 \(>= ' 'libx11-6' \
-             'fonts-liberation' 'qt6-translations-l10n' 'qt6-qpa-plugins'; do
+             'fonts-liberation' 'qt6-translations-l10n' 'qt6-qpa-plugins' \
+             'libqt6sql6-sqlite' 'libqt6sql6-psql'; do
   verwacht "Depends has $nodig" "$depends" "(^|, )$nodig"
 done
 

@@ -1,0 +1,195 @@
+#include "LogboekOpdracht.h"
+
+#include <sys/stat.h>
+
+#include <ostream>
+
+#include <QDateTime>
+#include <QSysInfo>
+
+#include "Afsluitcode.h"
+#include "Backup.h"
+#include "Logboek.h"
+#include "LogboekLezen.h"
+#include "LogboekSchrijver.h"
+#include "LogboekUitvoer.h"
+#include "RadioOpdrachten.h"
+
+namespace cli {
+namespace {
+
+using logboek::TLogboek;
+using logboek::TLogboekKeuze;
+
+int Melding(Omgeving& o, const std::string& tekst, int code) {
+    o.fout << "korvain9-cli: logboek: " << tekst << '\n';
+    return code;
+}
+
+bool Bestaat(const std::string& pad) {
+    struct stat st {};
+    return ::stat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The search the options ask for; nothing, with the message told, when one is wrong.
+std::optional<logboek::TZoekOpdracht> Zoekopdracht(const Argumenten& a, Omgeving& o) {
+    logboek::TZoekOpdracht z;
+    z.radio = a.Waarde("--radio");
+    z.mislukt = a.Heeft("--mislukt");
+    if (a.Heeft("--poort")) {
+        const std::string p = a.Waarde("--poort");
+        // As the radio commands take it: 1 to 4 are COM1 to COM4; else a device or the name
+        // of its socket under /dev/serial/by-path.
+        if (const std::optional<std::string> poort = LeesPoort(p); poort && poort->size() == 1) {
+            z.poorten.push_back("COM" + *poort);
+        } else {
+            z.poorten.push_back(p);
+            if (poort && *poort != p) z.poorten.push_back(*poort);
+        }
+    }
+    for (const auto& [optie, tot] : {std::pair{"--sinds", false}, std::pair{"--tot", true}}) {
+        if (!a.Heeft(optie)) continue;
+        const std::optional<std::string> grens = UtcGrens(a.Waarde(optie), tot);
+        if (!grens) {
+            Melding(o,
+                    "'" + a.Waarde(optie) + "' is geen datum: JJJJ-MM-DD, eventueel met UU:MM of " +
+                        "UU:MM:SS erachter",
+                    kInvoerFout);
+            return std::nullopt;
+        }
+        (tot ? z.tot : z.sinds) = *grens;
+    }
+    if (a.Heeft("--max")) {
+        const std::string m = a.Waarde("--max");
+        if (m.empty() || m.size() > 9 || m.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoul(m) == 0) {
+            Melding(o, "'" + m + "' is geen aantal: een geheel getal vanaf 1", kInvoerFout);
+            return std::nullopt;
+        }
+        z.max = std::stoul(m);
+    }
+    return z;
+}
+
+// The ledger to read: the shared one when one is named, else the local file.
+struct Bron {
+    std::optional<logboek::TLogboekAdres> adres;
+    int code = kGelukt;  // when there is no adres: why not
+};
+
+Bron KiesBron(const TLogboekKeuze& keuze, Omgeving& o) {
+    if (keuze.gedeeld) return {keuze.gedeeld, kGelukt};
+    if (keuze.gedeeldGenoemd) {
+        return {std::nullopt,
+                Melding(o, "het gedeelde logboek kan niet gebruikt worden: " + keuze.fout,
+                        kInvoerFout)};
+    }
+    return {keuze.lokaal, kGelukt};
+}
+
+// Rows that wait locally for the shared ledger are told, so that none is forgotten.
+void MeldWachtend(const TLogboekKeuze& keuze, Omgeving& o) {
+    if (!keuze.gedeeldGenoemd) return;
+    TLogboek lokaal(keuze.lokaal, false);
+    if (!lokaal.Open()) return;
+    const auto n = lokaal.AantalWachtend();
+    if (n && *n > 0) {
+        Melding(o,
+                std::to_string(*n) + (*n == 1 ? " overdracht wacht" : " overdrachten wachten") +
+                    " nog in het lokale logboek op het gedeelde; korvain9-cli logboek "
+                    "--synchroniseer stuurt ze",
+                kGelukt);
+    }
+}
+
+int Synchroniseer(const TLogboekKeuze& keuze, Omgeving& o) {
+    const logboek::TSynchronisatie s = logboek::TLogboekSchrijver(keuze).Synchroniseer();
+    if (!keuze.gedeeldGenoemd) return Melding(o, s.fout, kInvoerFout);
+    o.uit << s.verzonden << (s.verzonden == 1 ? " overdracht" : " overdrachten")
+          << " verzonden naar " << logboek::LogboekPlaats(keuze);
+    if (s.wachtend > 0) o.uit << "; " << s.wachtend << " wacht(en) nog";
+    o.uit << '\n';
+    if (s.fout.empty()) return kGelukt;
+    return Melding(o, s.fout, keuze.gedeeld ? kVerbindingsFout : kInvoerFout);
+}
+
+int Toon(const TLogboekKeuze& keuze, TLogboek& logboek, const std::string& sleutel, Omgeving& o) {
+    const std::optional<logboek::TLogboekRij> rij = logboek.Rij(sleutel);
+    if (!rij) return Melding(o, logboek.Fout(), kInvoerFout);
+    // The backup lies on the bench that made it; only there its path means anything.
+    std::string pad;
+    if (!rij->backup.empty() && rij->host == QSysInfo::machineHostName().toStdString()) {
+        const std::string kandidaat = eeprom::BackupMap() + "/" + rij->backup;
+        if (Bestaat(kandidaat)) pad = kandidaat;
+    }
+    o.uit << LogboekRijVolledig(*rij, pad) << "logboek: " << logboek::LogboekPlaats(keuze) << '\n';
+    return kGelukt;
+}
+
+}  // namespace
+
+std::optional<std::string> UtcGrens(const std::string& datum, bool tot) {
+    const QString tekst = QString::fromStdString(datum).trimmed();
+    const QDate dag = QDate::fromString(tekst, QStringLiteral("yyyy-MM-dd"));
+    QDateTime t;
+    if (dag.isValid()) {
+        t = QDateTime(tot ? dag.addDays(1) : dag, QTime(0, 0), Qt::LocalTime);
+    } else {
+        for (const char* vorm : {"yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm",
+                                 "yyyy-MM-ddTHH:mm:ss"}) {
+            t = QDateTime::fromString(tekst, QString::fromLatin1(vorm));
+            if (t.isValid()) break;
+        }
+        // Up to and including the minute or second named.
+        if (t.isValid() && tot) t = t.addSecs(tekst.size() > 16 ? 1 : 60);
+    }
+    if (!t.isValid()) return std::nullopt;
+    return t.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")).toStdString();
+}
+
+int Logboek(const Argumenten& a, Omgeving& o) {
+    const std::vector<std::string>& posities = a.Posities();
+    const bool toon = posities.size() == 2 && posities[0] == "toon";
+    if (!posities.empty() && !toon) {
+        return Melding(o, "verwacht: korvain9-cli logboek [OPTIES] of korvain9-cli logboek toon ID",
+                       kInvoerFout);
+    }
+    if (a.Heeft("--json") && a.Heeft("--csv")) {
+        return Melding(o, "kies --json of --csv, niet allebei", kInvoerFout);
+    }
+    const TLogboekKeuze keuze = logboek::KiesLogboek();
+    if (a.Heeft("--synchroniseer")) return Synchroniseer(keuze, o);
+
+    std::optional<logboek::TZoekOpdracht> z;
+    if (!toon && !(z = Zoekopdracht(a, o))) return kInvoerFout;
+    const Bron bron = KiesBron(keuze, o);
+    if (!bron.adres) return bron.code;
+    TLogboek logboek(*bron.adres, false);
+    if (!logboek.Open()) {
+        if (!logboek.Bestaat()) {
+            if (toon)
+                return Melding(o, "er is nog geen logboek: " + bron.adres->Tekst(), kInvoerFout);
+            // No transfer has been recorded on this machine yet: an empty list.
+            if (a.Heeft("--json")) o.uit << LogboekJson({});
+            if (a.Heeft("--csv")) o.uit << LogboekCsv({});
+            return kGelukt;
+        }
+        return Melding(o, logboek.Fout(), keuze.gedeeld ? kVerbindingsFout : kInvoerFout);
+    }
+    if (toon) return Toon(keuze, logboek, posities[1], o);
+
+    const auto rijen = logboek.Zoek(*z);
+    if (!rijen) return Melding(o, logboek.Fout(), keuze.gedeeld ? kVerbindingsFout : kInvoerFout);
+    if (a.Heeft("--json")) {
+        o.uit << LogboekJson(*rijen);
+    } else if (a.Heeft("--csv")) {
+        o.uit << LogboekCsv(*rijen);
+    } else {
+        o.uit << LogboekRegels(*rijen);
+    }
+    o.uit.flush();
+    MeldWachtend(keuze, o);
+    return kGelukt;
+}
+
+}  // namespace cli

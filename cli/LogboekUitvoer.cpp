@@ -1,0 +1,135 @@
+#include "LogboekUitvoer.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QDateTime>
+
+#include "Csv.h"
+#include "Json.h"
+#include "LogboekVelden.h"
+
+namespace cli {
+namespace {
+
+using logboek::TLogboekRij;
+using logboek::TVeld;
+
+// The radio as its identity values name it: "FaBrieksCode/OproepCode/Ident/SoftWareVersie",
+// "-" for a transfer that read or gave no image.
+std::string Radio(const TLogboekRij& r) {
+    if (r.fabriekscode.empty() && r.oproepcode.empty() && r.ident.empty() &&
+        r.softwareversie.empty()) {
+        return "-";
+    }
+    return r.fabriekscode + "/" + r.oproepcode + "/" + r.ident + "/" + r.softwareversie;
+}
+
+std::string Uitkomst(const TLogboekRij& r) {
+    std::string u = r.uitkomst;
+    if (r.verschillen) {
+        u += *r.verschillen == 0 ? ", gelijk"
+                                 : ", " + std::to_string(*r.verschillen) +
+                                       (*r.verschillen == 1 ? " verschil" : " verschillen");
+    }
+    if (r.wacht) u += " (wacht)";
+    return u;
+}
+
+std::string OfStreep(const std::string& tekst) {
+    return tekst.empty() ? "-" : tekst;
+}
+
+}  // namespace
+
+std::string LokaleTijd(const std::string& utc) {
+    const QDateTime t = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs);
+    if (!t.isValid()) return utc;
+    return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
+std::string LogboekRegels(const std::vector<TLogboekRij>& rijen) {
+    if (rijen.empty()) return {};
+    constexpr std::size_t kKolommen = 8;
+    using Regel = std::array<std::string, kKolommen>;
+    std::vector<Regel> regels;
+    regels.reserve(rijen.size() + 1);
+    regels.push_back(
+        {"Nr", "Tijd", "Bank", "Poort", "Richting", "Radio", "Uitkomst", "Reservekopie"});
+    for (const TLogboekRij& r : rijen) {
+        regels.push_back({std::to_string(r.id), LokaleTijd(r.tijd), OfStreep(r.host),
+                          OfStreep(r.poort), r.richting, Radio(r), Uitkomst(r),
+                          OfStreep(r.backup)});
+    }
+    std::array<std::size_t, kKolommen> breedte{};
+    for (const Regel& regel : regels) {
+        for (std::size_t k = 0; k < kKolommen; ++k) {
+            breedte[k] = std::max(breedte[k], regel[k].size());
+        }
+    }
+    std::string uit;
+    for (const Regel& regel : regels) {
+        std::string lijn;
+        for (std::size_t k = 0; k < kKolommen; ++k) {
+            lijn += regel[k];
+            if (k + 1 < kKolommen) lijn.append(breedte[k] - regel[k].size() + 2, ' ');
+        }
+        uit += lijn + "\n";
+    }
+    return uit;
+}
+
+std::string LogboekJson(const std::vector<TLogboekRij>& rijen) {
+    std::vector<std::string> objecten;
+    objecten.reserve(rijen.size());
+    for (const TLogboekRij& r : rijen) {
+        std::string o = "{\"id\": " + std::to_string(r.id);
+        for (const TVeld& v : logboek::Velden()) {
+            o += ", " + JsonTekst(v.kolom) + ": ";
+            if (v.soort == TVeld::Soort::Tekst) {
+                o += JsonTekst(r.*v.tekst);
+            } else {
+                const std::string getal = logboek::Tekst(r, v);
+                o += getal.empty() ? "null" : getal;
+            }
+        }
+        o += std::string(", \"wacht\": ") + (r.wacht ? "true" : "false") + "}";
+        objecten.push_back(std::move(o));
+    }
+    return JsonLijst(objecten);
+}
+
+std::string LogboekCsv(const std::vector<TLogboekRij>& rijen) {
+    std::vector<std::string> kop{"id"};
+    for (const TVeld& v : logboek::Velden()) kop.emplace_back(v.kolom);
+    kop.emplace_back("wacht");
+    std::string uit = CsvRegel(kop);
+    for (const TLogboekRij& r : rijen) {
+        std::vector<std::string> velden{std::to_string(r.id)};
+        for (const TVeld& v : logboek::Velden()) velden.push_back(logboek::Tekst(r, v));
+        velden.emplace_back(r.wacht ? "1" : "0");
+        uit += CsvRegel(velden);
+    }
+    return uit;
+}
+
+std::string LogboekRijVolledig(const TLogboekRij& rij, const std::string& backupPad) {
+    std::vector<std::pair<std::string, std::string>> regels{{"id", std::to_string(rij.id)}};
+    for (const TVeld& v : logboek::Velden()) {
+        regels.emplace_back(std::string(v.kolom), logboek::Tekst(rij, v));
+        if (v.kolom == "tijd") regels.emplace_back("tijd_lokaal", LokaleTijd(rij.tijd));
+        if (v.kolom == "backup" && !backupPad.empty()) regels.emplace_back("backup_pad", backupPad);
+    }
+    regels.emplace_back("wacht", rij.wacht ? "ja" : "nee");
+    std::size_t breedte = 0;
+    for (const auto& [naam, waarde] : regels) breedte = std::max(breedte, naam.size());
+    std::string uit;
+    for (const auto& [naam, waarde] : regels) {
+        uit += naam + ":";
+        if (!waarde.empty()) uit += std::string(breedte - naam.size() + 1, ' ') + waarde;
+        uit += "\n";
+    }
+    return uit;
+}
+
+}  // namespace cli

@@ -1,0 +1,499 @@
+#include "Logboek.h"
+
+#include <atomic>
+#include <cctype>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "LogboekVelden.h"
+
+namespace logboek {
+namespace {
+
+constexpr const char* kTabel = "overdrachten";
+// PostgreSQL keeps the schema version in this table (SQLite in PRAGMA user_version).
+constexpr const char* kVersieTabel = "logboek_versie";
+// The lock two programs take before they migrate a shared ledger.
+constexpr const char* kMigratieSlot = "SELECT pg_advisory_xact_lock(7412690901)";
+// How long a connection to an unreachable server may take, unless the address says: the row
+// is written after every transfer, also in the editor's window, which waits this long at most.
+constexpr const char* kStandaardWachtS = "3";
+
+std::atomic<unsigned> gVerbindingen{0};
+
+// Version 1 of the table, frozen as it was: a later version adds its own step and leaves this
+// one alone, so that every older ledger is brought up step by step. {ID} is the dialect's
+// own numbered key.
+const char* const kVersie1[] = {
+    "CREATE TABLE IF NOT EXISTS overdrachten ("
+    " id {ID},"
+    " uuid TEXT NOT NULL UNIQUE,"
+    " tijd TEXT NOT NULL,"
+    " programma TEXT NOT NULL DEFAULT '',"
+    " versie TEXT NOT NULL DEFAULT '',"
+    " gebruiker TEXT NOT NULL DEFAULT '',"
+    " host TEXT NOT NULL DEFAULT '',"
+    " poort TEXT NOT NULL DEFAULT '',"
+    " apparaat TEXT NOT NULL DEFAULT '',"
+    " usb_id TEXT NOT NULL DEFAULT '',"
+    " usb_fabrikant TEXT NOT NULL DEFAULT '',"
+    " usb_product TEXT NOT NULL DEFAULT '',"
+    " usb_serienummer TEXT NOT NULL DEFAULT '',"
+    " usb_pad TEXT NOT NULL DEFAULT '',"
+    " richting TEXT NOT NULL DEFAULT '',"
+    " soort TEXT NOT NULL DEFAULT '',"
+    " uitkomst TEXT NOT NULL DEFAULT '',"
+    " oorzaak TEXT NOT NULL DEFAULT '',"
+    " duur_ms BIGINT NOT NULL DEFAULT 0,"
+    " bytes BIGINT NOT NULL DEFAULT 0,"
+    " fabriekscode TEXT NOT NULL DEFAULT '',"
+    " oproepcode TEXT NOT NULL DEFAULT '',"
+    " ident TEXT NOT NULL DEFAULT '',"
+    " softwareversie TEXT NOT NULL DEFAULT '',"
+    " sha256 TEXT NOT NULL DEFAULT '',"
+    " backup TEXT NOT NULL DEFAULT '',"
+    " verschillen BIGINT,"
+    " plan TEXT NOT NULL DEFAULT '',"
+    " plan_sha256 TEXT NOT NULL DEFAULT '',"
+    " run TEXT NOT NULL DEFAULT '',"
+    " wacht INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS overdrachten_tijd ON overdrachten (tijd)",
+    "CREATE INDEX IF NOT EXISTS overdrachten_fabriekscode ON overdrachten (fabriekscode)",
+    "CREATE INDEX IF NOT EXISTS overdrachten_oproepcode ON overdrachten (oproepcode)",
+    "CREATE INDEX IF NOT EXISTS overdrachten_ident ON overdrachten (ident)",
+    "CREATE INDEX IF NOT EXISTS overdrachten_softwareversie ON overdrachten (softwareversie)",
+    "CREATE INDEX IF NOT EXISTS overdrachten_wacht ON overdrachten (wacht) WHERE wacht = 1",
+};
+
+struct TStap {
+    const char* const* begin;
+    const char* const* einde;
+};
+// Step n brings a ledger from version n - 1 to n.
+const TStap kStappen[] = {{std::begin(kVersie1), std::end(kVersie1)}};
+static_assert(std::size(kStappen) == TLogboek::kSchemaVersie);
+
+// This object's connection, made on the thread that uses it.
+QSqlDatabase Verbinding(const std::string& naam) {
+    return QSqlDatabase::database(QString::fromStdString(naam), false);
+}
+
+std::string Regel(QString tekst) {
+    tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return tekst.simplified().toStdString();
+}
+
+std::string Oorzaak(const QSqlError& e) {
+    const std::string tekst = Regel(e.text());
+    return tekst.empty() ? std::string("onbekende fout") : tekst;
+}
+
+// The columns of a row as selected and read back: id, the recorded fields, wacht.
+QString Kolommen() {
+    QString k = QStringLiteral("id");
+    for (const TVeld& v : Velden()) k += QStringLiteral(", ") + QLatin1String(v.kolom);
+    return k + QStringLiteral(", wacht");
+}
+
+TLogboekRij LeesRij(const QSqlQuery& q) {
+    TLogboekRij rij;
+    rij.id = q.value(0).toLongLong();
+    int i = 1;
+    for (const TVeld& v : Velden()) {
+        const QVariant w = q.value(i++);
+        switch (v.soort) {
+            case TVeld::Soort::Tekst:
+                rij.*v.tekst = w.toString().toStdString();
+                break;
+            case TVeld::Soort::Getal:
+                rij.*v.getal = w.toLongLong();
+                break;
+            case TVeld::Soort::MisschienGetal:
+                if (!w.isNull()) rij.*v.misschien = w.toLongLong();
+                break;
+        }
+    }
+    rij.wacht = q.value(i).toLongLong() != 0;
+    return rij;
+}
+
+QVariant Waarde(const TLogboekRij& rij, const TVeld& v) {
+    switch (v.soort) {
+        case TVeld::Soort::Tekst:
+            return QString::fromStdString(rij.*v.tekst);
+        case TVeld::Soort::Getal:
+            return QVariant::fromValue<qlonglong>(rij.*v.getal);
+        case TVeld::Soort::MisschienGetal:
+            if (const auto& m = rij.*v.misschien) return QVariant::fromValue<qlonglong>(*m);
+            return QVariant(QMetaType::fromType<qlonglong>());
+    }
+    return {};
+}
+
+// A value for libpq's connection string: quoted, with quotes and backslashes escaped.
+QString LibpqWaarde(const std::string& waarde) {
+    QString w = QString::fromStdString(waarde);
+    w.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    w.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + w + QLatin1Char('\'');
+}
+
+}  // namespace
+
+TLogboek::TLogboek(const TLogboekAdres& adres, bool maken, int bezigWachtMs)
+    : adres_(adres), verbinding_("korvain9-logboek-" + std::to_string(++gVerbindingen)) {
+    open_ = (adres_.soort() == TLogboekAdres::Soort::SQLite ? OpenSQLite(maken, bezigWachtMs)
+                                                            : OpenPostgreSQL()) &&
+            Migreer();
+}
+
+TLogboek::~TLogboek() {
+    {
+        QSqlDatabase db = Verbinding(verbinding_);
+        if (db.isValid()) db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromStdString(verbinding_));
+}
+
+bool TLogboek::Mislukt(const std::string& wat, const std::string& oorzaak) {
+    fout_ = Verborgen(adres_.Tekst() + ": " + wat + (oorzaak.empty() ? "" : " (" + oorzaak + ")"));
+    return false;
+}
+
+std::string TLogboek::Verborgen(std::string tekst) const {
+    // The database's own words never quote a password, but a message is no place to find
+    // out: a long enough one is blotted out wherever it appears.
+    const std::string& p = adres_.Paswoord();
+    if (p.size() < 4) return tekst;
+    for (auto i = tekst.find(p); i != std::string::npos; i = tekst.find(p, i)) {
+        tekst.replace(i, p.size(), "***");
+    }
+    return tekst;
+}
+
+bool TLogboek::OpenSQLite(bool maken, int bezigWachtMs) {
+    const QString pad = QString::fromStdString(adres_.Pad());
+    if (pad.isEmpty()) {
+        return Mislukt("geen map voor het logboek", "HOME en XDG_DATA_HOME zijn niet gezet");
+    }
+    if (!QFileInfo::exists(pad)) {
+        if (!maken) {
+            bestaat_ = false;
+            return Mislukt("er is nog geen logboek", {});
+        }
+        const QString map = QFileInfo(pad).absolutePath();
+        if (!QDir().mkpath(map)) {
+            return Mislukt("de map " + map.toStdString() + " kan niet gemaakt worden", {});
+        }
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        return Mislukt("het stuurprogramma QSQLITE van Qt ontbreekt",
+                       "installeer het pakket libqt6sql6-sqlite");
+    }
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromStdString(verbinding_));
+    db.setDatabaseName(pad);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(bezigWachtMs));
+    if (!db.open()) return Mislukt("kan niet geopend worden", Oorzaak(db.lastError()));
+    QSqlQuery q(db);
+    // WAL: readers never wait for a writer, and writers of several programs take turns.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        return Mislukt("kan niet geopend worden", Oorzaak(q.lastError()));
+    }
+    if (!q.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+        return Mislukt("kan niet geopend worden", Oorzaak(q.lastError()));
+    }
+    return true;
+}
+
+bool TLogboek::OpenPostgreSQL() {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        return Mislukt("het stuurprogramma QPSQL van Qt ontbreekt",
+                       "installeer het pakket libqt6sql6-psql");
+    }
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QString::fromStdString(verbinding_));
+    db.setHostName(QString::fromStdString(adres_.Host()));
+    if (adres_.Poort() > 0) db.setPort(adres_.Poort());
+    db.setDatabaseName(QString::fromStdString(adres_.Database()));
+    db.setUserName(QString::fromStdString(adres_.Gebruiker()));
+    db.setPassword(QString::fromStdString(adres_.Paswoord()));
+    QStringList opties;
+    bool wachtGegeven = false;
+    for (const auto& [naam, waarde] : adres_.Parameters()) {
+        opties << QString::fromStdString(naam) + QLatin1Char('=') + LibpqWaarde(waarde);
+        wachtGegeven = wachtGegeven || naam == "connect_timeout";
+    }
+    if (!wachtGegeven)
+        opties << QStringLiteral("connect_timeout=") + QLatin1String(kStandaardWachtS);
+    db.setConnectOptions(opties.join(QLatin1Char(';')));
+    if (!db.open()) return Mislukt("is niet bereikbaar", Oorzaak(db.lastError()));
+    return true;
+}
+
+bool TLogboek::Migreer() {
+    return adres_.soort() == TLogboekAdres::Soort::SQLite ? MigreerSQLite() : MigreerPostgreSQL();
+}
+
+namespace {
+
+// Runs the steps after version `van`, each statement with the dialect's key put in.
+bool VoerStappenUit(QSqlQuery& q, int van, const QString& sleutel, QSqlError& fout) {
+    for (int stap = van; stap < TLogboek::kSchemaVersie; ++stap) {
+        for (auto s = kStappen[stap].begin; s != kStappen[stap].einde; ++s) {
+            QString sql = QString::fromLatin1(*s);
+            sql.replace(QStringLiteral("{ID}"), sleutel);
+            if (!q.exec(sql)) {
+                fout = q.lastError();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TLogboek::MigreerSQLite() {
+    QSqlDatabase db = Verbinding(verbinding_);
+    QSqlQuery q(db);
+    const auto versie = [&q]() -> std::optional<int> {
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return std::nullopt;
+        return q.value(0).toInt();
+    };
+    std::optional<int> v = versie();
+    if (!v) return Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
+    if (*v == kSchemaVersie) return true;
+    if (*v > kSchemaVersie) return Nieuwer(*v);
+    // One program migrates; one that started at the same time waits and finds it done.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return Mislukt("kan niet bijgewerkt worden", Oorzaak(q.lastError()));
+    }
+    v = versie();
+    QSqlError fout;
+    bool ok = v.has_value();
+    if (ok && *v < kSchemaVersie) {
+        ok = VoerStappenUit(q, *v, QStringLiteral("INTEGER PRIMARY KEY"), fout) &&
+             q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersie));
+    }
+    if (ok && *v <= kSchemaVersie && q.exec(QStringLiteral("COMMIT"))) return true;
+    if (fout.type() == QSqlError::NoError) fout = q.lastError();
+    QSqlQuery terug(db);
+    terug.exec(QStringLiteral("ROLLBACK"));
+    if (ok && *v > kSchemaVersie) return Nieuwer(*v);
+    return Mislukt("kan niet bijgewerkt worden", Oorzaak(fout));
+}
+
+bool TLogboek::Nieuwer(int versie) {
+    return Mislukt("is van een nieuwere versie van het programma (schema " +
+                       std::to_string(versie) + ", dit programma kent " +
+                       std::to_string(kSchemaVersie) + ")",
+                   {});
+}
+
+bool TLogboek::MigreerPostgreSQL() {
+    QSqlDatabase db = Verbinding(verbinding_);
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT versie FROM ") + QLatin1String(kVersieTabel)) &&
+            q.next()) {
+            const int v = q.value(0).toInt();
+            if (v == kSchemaVersie) return true;
+            if (v > kSchemaVersie) return Nieuwer(v);
+        }
+    }
+    if (!db.transaction()) return Mislukt("kan niet bijgewerkt worden", Oorzaak(db.lastError()));
+    QSqlQuery q(db);
+    QSqlError fout;
+    const QString versieTabel = QLatin1String(kVersieTabel);
+    int v = 0;
+    bool ok = q.exec(QLatin1String(kMigratieSlot)) &&
+              q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + versieTabel +
+                     QStringLiteral(" (versie INTEGER NOT NULL)")) &&
+              q.exec(QStringLiteral("SELECT versie FROM ") + versieTabel);
+    if (ok && q.next()) v = q.value(0).toInt();
+    if (ok && v < kSchemaVersie) {
+        ok = VoerStappenUit(q, v,
+                            QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"),
+                            fout) &&
+             q.exec(QStringLiteral("DELETE FROM ") + versieTabel) &&
+             q.exec(QStringLiteral("INSERT INTO ") + versieTabel +
+                    QStringLiteral(" (versie) VALUES (%1)").arg(kSchemaVersie));
+    }
+    if (!ok && fout.type() == QSqlError::NoError) fout = q.lastError();
+    if (ok && v > kSchemaVersie) {
+        db.rollback();
+        return Nieuwer(v);
+    }
+    if (ok && db.commit()) return true;
+    if (ok) fout = db.lastError();
+    db.rollback();
+    return Mislukt("kan niet bijgewerkt worden", Oorzaak(fout));
+}
+
+bool TLogboek::Schrijf(const TLogboekRij& rij) {
+    if (!open_) return false;
+    QSqlDatabase db = Verbinding(verbinding_);
+    QString kolommen;
+    QString plaatsen;
+    for (const TVeld& v : Velden()) {
+        kolommen += QLatin1String(v.kolom) + QStringLiteral(", ");
+        plaatsen += QStringLiteral("?, ");
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO ") + QLatin1String(kTabel) + QStringLiteral(" (") +
+              kolommen + QStringLiteral("wacht) VALUES (") + plaatsen +
+              QStringLiteral("?) ON CONFLICT (uuid) DO NOTHING"));
+    for (const TVeld& v : Velden()) q.addBindValue(Waarde(rij, v));
+    q.addBindValue(rij.wacht ? 1 : 0);
+    if (!q.exec()) return Mislukt("de rij kan niet geschreven worden", Oorzaak(q.lastError()));
+    return true;
+}
+
+std::optional<std::vector<TLogboekRij>> TLogboek::Zoek(const TZoekOpdracht& z) {
+    if (!open_) return std::nullopt;
+    QSqlDatabase db = Verbinding(verbinding_);
+    QStringList voorwaarden;
+    QVariantList waarden;
+    if (!z.radio.empty()) {
+        voorwaarden << QStringLiteral(
+            "(fabriekscode = ? OR oproepcode = ? OR ident = ? OR softwareversie = ?)");
+        // The identity values are stored as the image decodes them: digits and upper-case
+        // hexadecimal letters.
+        const QString r = QString::fromStdString(z.radio).toUpper();
+        for (int i = 0; i < 4; ++i) waarden << r;
+    }
+    if (!z.poorten.empty()) {
+        QStringList of;
+        for (const std::string& p : z.poorten) {
+            of << QStringLiteral("poort = ? OR apparaat = ? OR usb_pad = ?");
+            for (int i = 0; i < 3; ++i) waarden << QString::fromStdString(p);
+        }
+        voorwaarden << QLatin1Char('(') + of.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    if (!z.sinds.empty()) {
+        voorwaarden << QStringLiteral("tijd >= ?");
+        waarden << QString::fromStdString(z.sinds);
+    }
+    if (!z.tot.empty()) {
+        voorwaarden << QStringLiteral("tijd < ?");
+        waarden << QString::fromStdString(z.tot);
+    }
+    if (z.mislukt) voorwaarden << QStringLiteral("(uitkomst <> 'gelukt' OR verschillen > 0)");
+    QString sql =
+        QStringLiteral("SELECT ") + Kolommen() + QStringLiteral(" FROM ") + QLatin1String(kTabel);
+    if (!voorwaarden.isEmpty()) sql += QStringLiteral(" WHERE ") + voorwaarden.join(" AND ");
+    sql += QStringLiteral(" ORDER BY tijd DESC, id DESC");
+    if (z.max > 0) sql += QStringLiteral(" LIMIT %1").arg(static_cast<qulonglong>(z.max));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& w : waarden) q.addBindValue(w);
+    if (!q.exec()) {
+        Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
+        return std::nullopt;
+    }
+    std::vector<TLogboekRij> rijen;
+    while (q.next()) rijen.push_back(LeesRij(q));
+    return rijen;
+}
+
+std::optional<TLogboekRij> TLogboek::Rij(const std::string& sleutel) {
+    if (!open_) return std::nullopt;
+    QSqlDatabase db = Verbinding(verbinding_);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool getal = !sleutel.empty() && sleutel.size() <= 18 &&
+                       sleutel.find_first_not_of("0123456789") == std::string::npos;
+    const QString select =
+        QStringLiteral("SELECT ") + Kolommen() + QStringLiteral(" FROM ") + QLatin1String(kTabel);
+    if (getal) {
+        q.prepare(select + QStringLiteral(" WHERE id = ?"));
+        q.addBindValue(QVariant::fromValue<qlonglong>(std::stoll(sleutel)));
+    } else {
+        if (sleutel.size() < 4) {
+            Mislukt("'" + sleutel + "' is geen nummer en te kort voor een uuid", {});
+            return std::nullopt;
+        }
+        std::string begin;
+        for (const char c : sleutel) {
+            begin += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        // A uuid has no wildcard characters; a key that has one matches nothing.
+        if (begin.find_first_of("%_\\") != std::string::npos) begin = "-";
+        q.prepare(select + QStringLiteral(" WHERE uuid = ? OR uuid LIKE ? LIMIT 2"));
+        q.addBindValue(QString::fromStdString(begin));
+        q.addBindValue(QString::fromStdString(begin) + QLatin1Char('%'));
+    }
+    if (!q.exec()) {
+        Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
+        return std::nullopt;
+    }
+    std::vector<TLogboekRij> rijen;
+    while (q.next()) rijen.push_back(LeesRij(q));
+    if (rijen.size() == 1) return rijen[0];
+    if (rijen.empty()) {
+        Mislukt("geen overdracht '" + sleutel + "'", {});
+    } else {
+        Mislukt("'" + sleutel + "' past bij meer dan een overdracht; geef meer van de uuid", {});
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<TLogboekRij>> TLogboek::Wachtend() {
+    if (!open_) return std::nullopt;
+    QSqlDatabase db = Verbinding(verbinding_);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT ") + Kolommen() + QStringLiteral(" FROM ") +
+                QLatin1String(kTabel) + QStringLiteral(" WHERE wacht = 1 ORDER BY id"))) {
+        Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
+        return std::nullopt;
+    }
+    std::vector<TLogboekRij> rijen;
+    while (q.next()) rijen.push_back(LeesRij(q));
+    return rijen;
+}
+
+bool TLogboek::Verzonden(const std::string& uuid) {
+    if (!open_) return false;
+    QSqlDatabase db = Verbinding(verbinding_);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE ") + QLatin1String(kTabel) +
+              QStringLiteral(" SET wacht = 0 WHERE uuid = ?"));
+    q.addBindValue(QString::fromStdString(uuid));
+    if (!q.exec()) return Mislukt("kan niet bijgewerkt worden", Oorzaak(q.lastError()));
+    return true;
+}
+
+std::optional<std::int64_t> TLogboek::AantalWachtend() {
+    if (!open_) return std::nullopt;
+    QSqlDatabase db = Verbinding(verbinding_);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(kTabel) +
+                QStringLiteral(" WHERE wacht = 1")) ||
+        !q.next()) {
+        Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
+        return std::nullopt;
+    }
+    return q.value(0).toLongLong();
+}
+
+std::optional<int> TLogboek::SchemaVersie() {
+    QSqlDatabase db = Verbinding(verbinding_);
+    if (!db.isOpen()) return std::nullopt;
+    QSqlQuery q(db);
+    const bool ok =
+        adres_.soort() == TLogboekAdres::Soort::SQLite
+            ? q.exec(QStringLiteral("PRAGMA user_version"))
+            : q.exec(QStringLiteral("SELECT versie FROM ") + QLatin1String(kVersieTabel));
+    if (!ok || !q.next()) return std::nullopt;
+    return q.value(0).toInt();
+}
+
+}  // namespace logboek

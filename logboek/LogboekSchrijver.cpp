@@ -1,0 +1,88 @@
+#include "LogboekSchrijver.h"
+
+#include <utility>
+
+namespace logboek {
+
+TLogboekSchrijver::TLogboekSchrijver(TLogboekKeuze keuze, int bezigWachtMs)
+    : keuze_(std::move(keuze)), bezigWachtMs_(bezigWachtMs) {}
+
+TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
+    TSchrijfUitkomst u;
+    if (keuze_.gedeeld) {
+        TLogboek gedeeld(*keuze_.gedeeld);
+        rij.wacht = false;
+        if (gedeeld.Open() && gedeeld.Schrijf(rij)) {
+            u.opgeslagen = true;
+            // The rows that waited here follow the first one that got through.
+            TLogboek lokaal(keuze_.lokaal, false, bezigWachtMs_);
+            if (lokaal.Open()) (void)Synchroniseer(lokaal, gedeeld);
+            return u;
+        }
+        u.gedeeldFout = gedeeld.Fout();
+    } else if (keuze_.gedeeldGenoemd) {
+        u.gedeeldFout = keuze_.fout;
+    }
+    rij.wacht = keuze_.gedeeldGenoemd;
+    TLogboek lokaal(keuze_.lokaal, true, bezigWachtMs_);
+    if (lokaal.Open() && lokaal.Schrijf(rij)) {
+        u.opgeslagen = true;
+        u.wachtLokaal = rij.wacht;
+    } else {
+        u.fout = lokaal.Fout();
+    }
+    return u;
+}
+
+TSynchronisatie TLogboekSchrijver::Synchroniseer() const {
+    TSynchronisatie s;
+    if (!keuze_.gedeeldGenoemd) {
+        s.fout =
+            "er is geen gedeeld logboek ingesteld (KORVAIN9_LOGBOEK of " + ConfiguratiePad() + ")";
+        return s;
+    }
+    TLogboek lokaal(keuze_.lokaal, false, bezigWachtMs_);
+    if (!lokaal.Open()) {
+        // No local ledger: nothing can be waiting.
+        if (!lokaal.Bestaat()) return s;
+        s.fout = lokaal.Fout();
+        return s;
+    }
+    if (!keuze_.gedeeld) {
+        s.fout = keuze_.fout;
+    } else {
+        TLogboek gedeeld(*keuze_.gedeeld);
+        if (gedeeld.Open()) return Synchroniseer(lokaal, gedeeld);
+        s.fout = gedeeld.Fout();
+    }
+    s.wachtend = lokaal.AantalWachtend().value_or(0);
+    return s;
+}
+
+TSynchronisatie TLogboekSchrijver::Synchroniseer(TLogboek& lokaal, TLogboek& gedeeld) {
+    TSynchronisatie s;
+    const auto rijen = lokaal.Wachtend();
+    if (!rijen) {
+        s.fout = lokaal.Fout();
+        return s;
+    }
+    for (TLogboekRij rij : *rijen) {
+        rij.wacht = false;
+        if (!gedeeld.Schrijf(rij)) {
+            s.fout = gedeeld.Fout();
+            break;
+        }
+        // Marked only once the server has it: a stop in between sends it again, and the
+        // server keeps a uuid once.
+        if (!lokaal.Verzonden(rij.uuid)) {
+            s.fout = lokaal.Fout();
+            break;
+        }
+        ++s.verzonden;
+    }
+    s.wachtend =
+        lokaal.AantalWachtend().value_or(static_cast<std::int64_t>(rijen->size()) - s.verzonden);
+    return s;
+}
+
+}  // namespace logboek

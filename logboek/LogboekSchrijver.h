@@ -1,0 +1,51 @@
+#pragma once
+// TLogboekSchrijver: puts a row where it belongs. With a shared ledger named, the row goes
+// there, and the rows that were waiting locally follow it; when the shared ledger cannot be
+// reached (or its address is refused) the row goes into the local ledger marked as waiting.
+// Without one, the row goes into the local ledger.
+//
+// Never lost, never twice: a waiting row is sent with its uuid, which the shared ledger keeps
+// only once, and it is marked as sent only after the server took it. A program that stops in
+// between sends it again next time, and the server ignores the copy.
+
+#include <cstdint>
+#include <string>
+
+#include "Logboek.h"
+#include "LogboekKeuze.h"
+#include "LogboekRij.h"
+
+namespace logboek {
+
+struct TSchrijfUitkomst {
+    bool opgeslagen = false;   // the row is in a ledger, shared or local
+    bool wachtLokaal = false;  // it is in the local one, waiting for the shared ledger
+    std::string fout;          // not opgeslagen: why not
+    std::string gedeeldFout;   // why the shared ledger did not take it; empty when it did
+};
+
+struct TSynchronisatie {
+    std::int64_t verzonden = 0;  // rows the shared ledger took in this run
+    std::int64_t wachtend = 0;   // rows still waiting afterwards
+    std::string fout;            // empty when every waiting row went
+};
+
+class TLogboekSchrijver {
+public:
+    explicit TLogboekSchrijver(TLogboekKeuze keuze, int bezigWachtMs = TLogboek::kBezigWachtMs);
+
+    [[nodiscard]] TSchrijfUitkomst Schrijf(TLogboekRij rij) const;
+    // Sends the rows waiting in the local ledger to the shared one.
+    [[nodiscard]] TSynchronisatie Synchroniseer() const;
+
+    // Sends what waits in `lokaal` to `gedeeld`, both open.
+    [[nodiscard]] static TSynchronisatie Synchroniseer(TLogboek& lokaal, TLogboek& gedeeld);
+
+    [[nodiscard]] const TLogboekKeuze& Keuze() const { return keuze_; }
+
+private:
+    TLogboekKeuze keuze_;
+    int bezigWachtMs_;
+};
+
+}  // namespace logboek
