@@ -178,8 +178,9 @@ protected:
         for (const auto& s : sims) p += (p.empty() ? "" : ",") + s->Poort();
         return p;
     }
-    std::unique_ptr<LopendeCli> Start(std::vector<std::string> args) {
-        args.insert(args.begin(), "vloot");
+    std::unique_ptr<LopendeCli> Start(std::vector<std::string> args,
+                                      const std::string& opdracht = "vloot") {
+        args.insert(args.begin(), opdracht);
         return std::make_unique<LopendeCli>(
             args, werk.string(), std::string(),
             std::vector<std::string>{"XDG_DATA_HOME=" + data.string()});
@@ -377,6 +378,31 @@ TEST_F(Vloot, ARadioWithoutARowIsNotProgrammed) {
     EXPECT_EQ(Tekst(Radio(rapport, sims[1]->Poort()), "uitkomst"), "gecontroleerd");
     ASSERT_TRUE(sims[1]->Geprogrammeerd().has_value());
     EXPECT_EQ(Waarde(*sims[1]->Geprogrammeerd(), "Ident"), "00000042");
+
+    // The ledger holds every transfer of the run with its plan and the run's id: the read of
+    // the radio left alone, the read, programming and read-back of the other.
+    const CliUitkomst logboek = Start({"--json"}, "logboek")->Wacht();
+    ASSERT_EQ(logboek.code, 0) << logboek.fout;
+    QJsonParseError fout{};
+    const QJsonArray rijen =
+        QJsonDocument::fromJson(QByteArray::fromStdString(logboek.uit), &fout).array();
+    ASSERT_EQ(fout.error, QJsonParseError::NoError) << logboek.uit;
+    const QString sha = rapport["plan"].toObject()["sha256"].toString();
+    EXPECT_EQ(sha.size(), 64);
+    std::multiset<std::string> richtingen[2];
+    for (const QJsonValue& v : rijen) {
+        const QJsonObject rij = v.toObject();
+        EXPECT_EQ(rij["plan"].toString(), "plan.bin");
+        EXPECT_EQ(rij["plan_sha256"].toString(), sha);
+        EXPECT_EQ(rij["run"].toString(), rapport["run"].toString());
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (Tekst(rij, "poort") == sims[i]->Poort())
+                richtingen[i].insert(Tekst(rij, "richting"));
+        }
+    }
+    EXPECT_EQ(richtingen[0], (std::multiset<std::string>{"gelezen"}));
+    EXPECT_EQ(richtingen[1],
+              (std::multiset<std::string>{"gelezen", "geprogrammeerd", "gecontroleerd"}));
 }
 
 // A plan that sets a new general password: the radio is read back with it; one that does
