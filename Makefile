@@ -7,7 +7,9 @@ FUZZ_BUILD ?= build-fuzz
 # Seconds each fuzz target runs: "make fuzz" for a real search, "make test" a short one.
 FUZZ_SECONDS      ?= 300
 FUZZ_TEST_SECONDS ?= 20
-FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz
+# Memory one fuzz target may take (resident set, MB): more is a finding, not a slow run.
+FUZZ_RSS_MB       ?= 1024
+FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz CsvFuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
@@ -61,6 +63,7 @@ fuzz-run:
 	  echo "== $$t, $(FUZZ_SECONDS) s"; \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  $(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=16384 \
+	    -rss_limit_mb=$(FUZZ_RSS_MB) -malloc_limit_mb=$(FUZZ_RSS_MB) \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t; \
 	done

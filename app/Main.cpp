@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -31,8 +34,10 @@
 #include "Berichten.h"
 #include "Help.h"
 #include "ImageFile.h"
+#include "KanaalCsv.h"
 #include "StandaardWindow.h"
 #include "StringGrid.h"
+#include "TekstBestand.h"
 #include "Uiterlijk.h"
 #include "ValueTables.h"
 #include "VersieInfo.h"
@@ -70,6 +75,7 @@ constexpr Sectie kSecties[] = {{"", 55},        {"Frequentie", 134}, {"", 166},
                                {"Scannen", 104}};
 
 const QString kBinFilter = QStringLiteral("Binaire bestanden (*.bin)");
+const QString kCsvFilter = QStringLiteral("CSV-bestanden (*.csv)");
 
 bool IsFrequentieKolom(int c) {
     return c == 1 || c == 2;
@@ -106,6 +112,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     StringGrid1->setEnabled(false);
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) b->setEnabled(false);
     Bewaar1->setEnabled(false);
+    for (QAction* a : {CsvExport1, CsvImport1, Vergelijk1}) a->setEnabled(false);
     Export1->setEnabled(false);
     Print1->setEnabled(false);
 
@@ -128,6 +135,19 @@ void TForm1::MaakMenu() {
     QMenu* bestand = bar->addMenu(QStringLiteral("&Bestand"));
     Open1 = bestand->addAction(QStringLiteral("&Open"), this, &TForm1::Open1Click);
     Bewaar1 = bestand->addAction(QStringLiteral("&Bewaar"), this, &TForm1::Bewaar1Click);
+    bestand->addSeparator();
+    CsvExport1 =
+        bestand->addAction(QStringLiteral("CSV &exporteren..."), this, &TForm1::CsvExporterenClick);
+    CsvImport1 =
+        bestand->addAction(QStringLiteral("CSV &importeren..."), this, &TForm1::CsvImporterenClick);
+    Vergelijk1 = bestand->addAction(QStringLiteral("&Vergelijk met..."));
+    bestand->addSeparator();
+    // A right click on these entries offers "Help" on their own topic, as on the buttons.
+    CsvExport1->setProperty("helpContext", kHelpCsvExport);
+    CsvImport1->setProperty("helpContext", kHelpCsvImport);
+    Vergelijk1->setProperty("helpContext", kHelpVergelijk);
+    bestand->installEventFilter(this);
+    bestandMenu_ = bestand;
     QMenu* leeg = bestand->addMenu(QStringLiteral("&Leeg"));
     Leeg8K1 = leeg->addAction(QStringLiteral("8K"), this, [this] { Leeg(eeprom::ImageKind::K8); });
     Leeg2K1 = leeg->addAction(QStringLiteral("2K"), this, [this] { Leeg(eeprom::ImageKind::K2); });
@@ -284,6 +304,7 @@ void TForm1::ZetBewerkStand() {
     StringGrid1->setEnabled(true);
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) b->setEnabled(true);
     Bewaar1->setEnabled(true);
+    for (QAction* a : {CsvExport1, CsvImport1, Vergelijk1}) a->setEnabled(true);
     Export1->setEnabled(true);
     Print1->setEnabled(true);
 }
@@ -379,6 +400,61 @@ void TForm1::Leeg(eeprom::ImageKind kind) {
     LeesEEpromData();
     ZetBewerkStand();
     OnthoudWerk();
+}
+
+QString TForm1::CsvVoorstel() const {
+    if (HuidigBestand.isEmpty()) return QStringLiteral("kanalen.csv");
+    const QFileInfo info(HuidigBestand);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv"));
+}
+
+void TForm1::CsvExporterenClick() {
+    if (!BevestigOpenEditor()) return;
+    const QString pad = berichten::VraagBestand(
+        this,
+        {QStringLiteral("CSV exporteren"), CsvVoorstel(), kCsvFilter, QStringLiteral("csv"), true});
+    if (pad.isEmpty()) return;
+    const std::string csv =
+        eeprom::TabelCsv(eeprom::DecodeerTabel(EEprom, ImageSoort), eeprom::CsvVorm::Rekenblad);
+    const eeprom::FileResult r =
+        eeprom::SchrijfBestandVeilig(pad.toStdString(), csv.data(), csv.size());
+    if (!r.ok) berichten::ToonFout(this, QString::fromStdString(r.error));
+}
+
+void TForm1::CsvImporterenClick() {
+    if (!BevestigOpenEditor()) return;
+    const QString pad = berichten::VraagBestand(
+        this, {QStringLiteral("CSV importeren"), CsvVoorstel(), kCsvFilter, QString(), false});
+    if (pad.isEmpty()) return;
+    std::string csv;
+    std::string fout;
+    if (!eeprom::LeesTekstBestand(pad.toStdString(), csv, fout)) {
+        berichten::ToonFout(this, QString::fromStdString(fout));
+        return;
+    }
+    const eeprom::CsvInvoerUitkomst r = eeprom::SchrijfCsv(EEprom, ImageSoort, csv);
+    if (!r.ok) {
+        berichten::Toon(
+            this,
+            QStringLiteral("Het CSV-bestand %1 is niet ingelezen (%2); er is niets "
+                           "veranderd.\n\n%3")
+                .arg(QFileInfo(pad).fileName(),
+                     QString::fromStdString(eeprom::AantalWeigeringenTekst(r.weigeringen.size())),
+                     QString::fromStdString(eeprom::WeigeringenTekst(r.weigeringen)).trimmed()),
+            berichten::kFoutmelding);
+        return;
+    }
+    LeesEEpromData();
+    StatusBar1->ZetMelding(QString::fromStdString(eeprom::AantalCellenTekst(r.geschreven)));
+}
+
+void TForm1::SelecteerCel(int col, int row) {
+    if (!BevestigOpenEditor()) return;
+    if (row < 1 || row >= StringGrid1->RowCount()) return;
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+    StringGrid1->Select(col, row);
+    activateWindow();
+    raise();
 }
 
 void TForm1::ShowHelp() {
@@ -568,6 +644,7 @@ void TForm1::WeigerVerlaten() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (StringGrid1 == nullptr || MaskEdit2 == nullptr)
         return QMainWindow::eventFilter(watched, event);
+    if (watched == bestandMenu_ && MenuHelp(event)) return true;
     // Help context from mouse presses on the five buttons.
     if (event->type() == QEvent::MouseButtonPress) {
         const QVariant context = watched->property("helpContext");
@@ -637,6 +714,24 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::MenuHelp(QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto* muis = static_cast<QMouseEvent*>(event);
+    if (muis->button() != Qt::RightButton) return false;
+    const QAction* entry = bestandMenu_->actionAt(muis->position().toPoint());
+    const QVariant context = entry != nullptr ? entry->property("helpContext") : QVariant();
+    if (!context.isValid()) return false;
+    // The release belongs to the same click: it must not choose the entry.
+    if (event->type() == QEvent::MouseButtonRelease) return true;
+    HelpContext = context.toInt();
+    QMenu menu;
+    menu.addAction(QStringLiteral("Help"), [] { ShowHelp(); });
+    menu.exec(muis->globalPosition().toPoint());
+    return true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

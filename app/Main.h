@@ -27,6 +27,7 @@ class QFrame;
 class QHeaderView;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
@@ -70,6 +71,15 @@ public:
     void Open1Click();
     void Bewaar1Click();
     void Leeg(eeprom::ImageKind kind);
+    // "CSV &exporteren...": the channel table in the spreadsheet form (semicolons, a byte order
+    // mark, decimal commas), without asking anything else.
+    void CsvExporterenClick();
+    // "CSV &importeren...": the file applied to the open image exactly as csv-in does, all or
+    // nothing; the refusals in one message box; the cells written in the status bar.
+    void CsvImporterenClick();
+
+    // Selects a grid cell as a click would (the comparison window points at a channel with it).
+    void SelecteerCel(int col, int row);
 
     // Commits an open grid editor exactly as leaving it would, before a command that reads the
     // image or the grid. False when the frequency field refuses its incomplete text: the message
@@ -77,6 +87,11 @@ public:
     [[nodiscard]] bool BevestigOpenEditor();
     // The command wrapped so that it runs only when BevestigOpenEditor allows it.
     [[nodiscard]] std::function<void()> NaBevestigen(std::function<void()> opdracht);
+
+    // Help topics of the menu entries and the comparison window.
+    static constexpr int kHelpCsvExport = 80;
+    static constexpr int kHelpCsvImport = 81;
+    static constexpr int kHelpVergelijk = 82;
 
     // The toolkit's validation message of a masked field left with a required digit missing.
     static const QString kOngeldigeInvoer;
@@ -105,7 +120,10 @@ public:
     QAction* Bewaar1 = nullptr;
     QAction* Leeg8K1 = nullptr;
     QAction* Leeg2K1 = nullptr;
-    QAction* Korvain1 = nullptr;  // "Korv&ain 9": start-up connects it to the read/program dialog
+    QAction* CsvExport1 = nullptr;  // "CSV &exporteren..."
+    QAction* CsvImport1 = nullptr;  // "CSV &importeren..."
+    QAction* Vergelijk1 = nullptr;  // "&Vergelijk met...": start-up connects it to "Verschillen"
+    QAction* Korvain1 = nullptr;    // "Korv&ain 9": start-up connects it to the read/program dialog
     QAction* Afsluiten1 = nullptr;
     QAction* Export1 = nullptr;
     QAction* Print1 = nullptr;
@@ -140,10 +158,15 @@ private:
     void SchrijfCel(int col, int row, const QString& text);
     void VerbergEditors();
     void PrintersetupClick();
+    // A right click on a menu entry with a help topic of its own: the pop-up with "Help".
+    bool MenuHelp(QEvent* event);
+    // The CSV file name the file dialogs propose: the open image's name with ".csv".
+    [[nodiscard]] QString CsvVoorstel() const;
 
     std::unique_ptr<QPrinter> printer_;
     eeprom::TWerkKopie werkKopie_;
     QFrame* gridPanel_ = nullptr;
+    QMenu* bestandMenu_ = nullptr;
     TGridBewerking bewerking_;
 };
 

@@ -62,6 +62,10 @@ void TStandaardWindow::ZetPositie(int row) {
     panels_[2]->setText(QStringLiteral("Positie: %1").arg(row));
 }
 
+void TStandaardWindow::ZetMelding(const QString& tekst) {
+    panels_[6]->setText(tekst);
+}
+
 void TStandaardWindow::Ververs() {
     QString formaat = QLocale::system().timeFormat(QLocale::LongFormat);
     formaat.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));

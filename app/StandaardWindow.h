@@ -19,7 +19,8 @@ public:
     explicit TStandaardWindow(QWidget* parent = nullptr);
 
     [[nodiscard]] QLabel* Panel(int i) const { return panels_[static_cast<std::size_t>(i)]; }
-    void ZetPositie(int row);  // panel 2: "Positie: " + row
+    void ZetPositie(int row);               // panel 2: "Positie: " + row
+    void ZetMelding(const QString& tekst);  // panel 6: what the last command did
 
     // Refreshes the time and the date (the one-second timer calls this).
     void Ververs();

@@ -1,6 +1,7 @@
 #include "Toepassing.h"
 
 #include <exception>
+#include <new>
 
 #include "Berichten.h"
 
@@ -9,6 +10,9 @@ TToepassing::TToepassing(int& argc, char** argv) : QApplication(argc, argv) {}
 bool TToepassing::notify(QObject* ontvanger, QEvent* gebeurtenis) {
     try {
         return QApplication::notify(ontvanger, gebeurtenis);
+    } catch (const std::bad_alloc&) {
+        berichten::ToonFout(activeWindow(),
+                            QStringLiteral("Te weinig geheugen: de handeling is afgebroken."));
     } catch (const std::exception& e) {
         berichten::ToonFout(activeWindow(), QString::fromLocal8Bit(e.what()));
     } catch (...) {

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "ImageFile.h"
@@ -14,13 +12,6 @@ namespace {
 
 std::string Naam(const std::string& pad) {
     return "'" + pad + "'";
-}
-
-// Why a file could not be read; a stream that failed without a system error number is named
-// as unreadable.
-std::string LeesOorzaak(int err) {
-    if (err == ENOENT) return "het bestand bestaat niet";
-    return err != 0 ? eeprom::SysteemfoutTekst(err) : std::string("onleesbaar");
 }
 
 }  // namespace
@@ -51,26 +42,6 @@ bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& 
     }
     image = gelezen;
     soort = gelezenSoort;
-    return true;
-}
-
-bool LeesBestand(const std::string& pad, std::string& inhoud, std::string& fout) {
-    struct stat st {};
-    if (::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + eeprom::SysteemfoutTekst(EISDIR);
-        return false;
-    }
-    errno = 0;
-    std::ifstream f(pad, std::ios::binary);
-    if (!f) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + LeesOorzaak(errno);
-        return false;
-    }
-    inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + LeesOorzaak(errno);
-        return false;
-    }
     return true;
 }
 

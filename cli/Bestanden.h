@@ -1,6 +1,6 @@
 #pragma once
-// Files of the command line: images read strictly by their size, texts read whole, results
-// written whole to standard output or, through the safe writer, to a named file.
+// Files of the command line: images read strictly by their size, results written whole to standard
+// output or, through the safe writer, to a named file.
 
 #include <iosfwd>
 #include <string>
@@ -16,9 +16,6 @@ namespace cli {
 // naming the file, and image and soort are untouched.
 [[nodiscard]] bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& soort,
                              std::string& fout);
-
-// Reads a whole file as bytes.
-[[nodiscard]] bool LeesBestand(const std::string& pad, std::string& inhoud, std::string& fout);
 
 // Writes bytes to pad, or to uit when pad is empty. A file is written whole or not at all.
 [[nodiscard]] bool SchrijfUitvoer(const std::string& pad, const std::string& bytes,

@@ -1,22 +1,11 @@
 #include "KanaalTabel.h"
 
 #include <algorithm>
-
-#include "Csv.h"
-#include "Json.h"
+#include <array>
+#include <string_view>
 
 namespace cli {
 namespace {
-
-constexpr std::array<std::string_view, eeprom::kColumns + 1> kNamen{
-    "Positie",          "Kanaal",
-    "TX freq.",         "RX freq.",
-    "Squelch",          "Power",
-    "Raster",           "CTCSS TX",
-    "CTCSS RX",         "Tooncode Standaard",
-    "Tooncode Herhaal", "CTCSS-toon TX",
-    "CTCSS-toon RX",    "Scannen Toon",
-    "Scannen Optie"};
 
 // The grid's own two title rows: the header section over each column (empty where the
 // section has no text) and the column title.
@@ -39,22 +28,6 @@ void ZonderSpatiesAchteraan(std::string& regel) {
 }
 
 }  // namespace
-
-const std::array<std::string_view, eeprom::kColumns + 1>& KolomNamen() {
-    return kNamen;
-}
-
-std::string_view KanaalKolomNaam(int c) {
-    return kNamen.at(static_cast<std::size_t>(c) + 1);
-}
-
-std::vector<eeprom::ChannelRow> DecodeerTabel(const eeprom::Image& image, eeprom::ImageKind soort) {
-    const int n = eeprom::ChannelCount(soort);
-    std::vector<eeprom::ChannelRow> rijen;
-    rijen.reserve(static_cast<std::size_t>(n));
-    for (int p = 1; p <= n; ++p) rijen.push_back(eeprom::DecodeerKanaal(image, p));
-    return rijen;
-}
 
 std::string TabelTekst(const std::vector<eeprom::ChannelRow>& rijen) {
     // Each column as wide as its widest text; a section title runs on over its neighbours.
@@ -102,31 +75,6 @@ std::string TabelTekst(const std::vector<eeprom::ChannelRow>& rijen) {
     for (std::size_t i = 0; i < rijen.size(); ++i) {
         const std::string positie = std::to_string(i + 1);
         regel(positie, true, [&](std::size_t c) -> std::string_view { return rijen[i][c]; });
-    }
-    return uit;
-}
-
-std::string TabelJson(const std::vector<eeprom::ChannelRow>& rijen) {
-    std::vector<std::string> objecten;
-    objecten.reserve(rijen.size());
-    for (std::size_t i = 0; i < rijen.size(); ++i) {
-        std::string o = "{" + JsonTekst(kNamen[0]) + ": " + std::to_string(i + 1);
-        for (std::size_t c = 0; c < eeprom::kColumns; ++c) {
-            o += ", " + JsonTekst(kNamen[c + 1]) + ": " + JsonTekst(rijen[i][c]);
-        }
-        o += '}';
-        objecten.push_back(std::move(o));
-    }
-    return JsonLijst(objecten);
-}
-
-std::string TabelCsv(const std::vector<eeprom::ChannelRow>& rijen) {
-    std::string uit = CsvRegel({kNamen.begin(), kNamen.end()});
-    std::vector<std::string> velden(eeprom::kColumns + 1);
-    for (std::size_t i = 0; i < rijen.size(); ++i) {
-        velden[0] = std::to_string(i + 1);
-        std::copy(rijen[i].begin(), rijen[i].end(), velden.begin() + 1);
-        uit += CsvRegel(velden);
     }
     return uit;
 }

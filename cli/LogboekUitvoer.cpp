@@ -4,9 +4,11 @@
 #include <array>
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "Csv.h"
-#include "Json.h"
 #include "LogboekVelden.h"
 
 namespace cli {
@@ -80,35 +82,46 @@ std::string LogboekRegels(const std::vector<TLogboekRij>& rijen) {
 }
 
 std::string LogboekJson(const std::vector<TLogboekRij>& rijen) {
-    std::vector<std::string> objecten;
-    objecten.reserve(rijen.size());
+    const auto tekst = [](std::string_view t) {
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    QJsonArray lijst;
     for (const TLogboekRij& r : rijen) {
-        std::string o = "{\"id\": " + std::to_string(r.id);
+        QJsonObject o;
+        o.insert(QStringLiteral("id"), static_cast<qint64>(r.id));
         for (const TVeld& v : logboek::Velden()) {
-            o += ", " + JsonTekst(v.kolom) + ": ";
-            if (v.soort == TVeld::Soort::Tekst) {
-                o += JsonTekst(r.*v.tekst);
-            } else {
-                const std::string getal = logboek::Tekst(r, v);
-                o += getal.empty() ? "null" : getal;
+            QJsonValue waarde;
+            switch (v.soort) {
+                case TVeld::Soort::Tekst:
+                    waarde = tekst(r.*v.tekst);
+                    break;
+                case TVeld::Soort::Getal:
+                    waarde = static_cast<qint64>(r.*v.getal);
+                    break;
+                case TVeld::Soort::MisschienGetal:
+                    // A verification's missing count is null.
+                    waarde = (r.*v.misschien) ? QJsonValue(static_cast<qint64>(*(r.*v.misschien)))
+                                              : QJsonValue(QJsonValue::Null);
+                    break;
             }
+            o.insert(tekst(v.kolom), waarde);
         }
-        o += std::string(", \"wacht\": ") + (r.wacht ? "true" : "false") + "}";
-        objecten.push_back(std::move(o));
+        o.insert(QStringLiteral("wacht"), r.wacht);
+        lijst.append(o);
     }
-    return JsonLijst(objecten);
+    return QJsonDocument(lijst).toJson(QJsonDocument::Indented).toStdString();
 }
 
 std::string LogboekCsv(const std::vector<TLogboekRij>& rijen) {
     std::vector<std::string> kop{"id"};
     for (const TVeld& v : logboek::Velden()) kop.emplace_back(v.kolom);
     kop.emplace_back("wacht");
-    std::string uit = CsvRegel(kop);
+    std::string uit = eeprom::CsvRegel(kop);
     for (const TLogboekRij& r : rijen) {
         std::vector<std::string> velden{std::to_string(r.id)};
         for (const TVeld& v : logboek::Velden()) velden.push_back(logboek::Tekst(r, v));
         velden.emplace_back(r.wacht ? "1" : "0");
-        uit += CsvRegel(velden);
+        uit += eeprom::CsvRegel(velden);
     }
     return uit;
 }

@@ -5,14 +5,16 @@
 
 #include "Afsluitcode.h"
 #include "Bestanden.h"
-#include "CsvInvoer.h"
 #include "ImageFile.h"
+#include "JsonUitvoer.h"
+#include "KanaalCsv.h"
 #include "KanaalTabel.h"
 #include "ListingTekst.h"
 #include "LogboekOpdracht.h"
 #include "RadioOpdrachten.h"
 #include "SettingsMap.h"
 #include "Suggestie.h"
+#include "TekstBestand.h"
 #include "Vergelijking.h"
 #include "Versie.h"
 #include "Vloot.h"
@@ -61,7 +63,7 @@ int Toon(const Argumenten& a, Omgeving& o) {
     eeprom::Image image{};
     eeprom::ImageKind soort = eeprom::ImageKind::K8;
     if (!Laad(a.Posities()[0], image, soort, o)) return kInvoerFout;
-    const std::vector<eeprom::ChannelRow> rijen = DecodeerTabel(image, soort);
+    const std::vector<eeprom::ChannelRow> rijen = eeprom::DecodeerTabel(image, soort);
     return Uitvoer({}, a.Heeft("--json") ? TabelJson(rijen) : TabelTekst(rijen), o);
 }
 
@@ -69,7 +71,9 @@ int CsvUit(const Argumenten& a, Omgeving& o) {
     eeprom::Image image{};
     eeprom::ImageKind soort = eeprom::ImageKind::K8;
     if (!Laad(a.Posities()[0], image, soort, o)) return kInvoerFout;
-    return Uitvoer(a.Waarde("-o"), TabelCsv(DecodeerTabel(image, soort)), o);
+    const eeprom::CsvVorm vorm =
+        a.Heeft("--rekenblad") ? eeprom::CsvVorm::Rekenblad : eeprom::CsvVorm::Gewoon;
+    return Uitvoer(a.Waarde("-o"), eeprom::TabelCsv(eeprom::DecodeerTabel(image, soort), vorm), o);
 }
 
 int CsvIn(const Argumenten& a, Omgeving& o) {
@@ -79,13 +83,19 @@ int CsvIn(const Argumenten& a, Omgeving& o) {
     const std::string& csvPad = a.Posities()[1];
     std::string csv;
     std::string fout;
-    if (!LeesBestand(csvPad, csv, fout)) return Fout(o, fout);
-    const CsvInvoerUitkomst r = SchrijfCsv(image, soort, csv);
-    if (!r.ok) return Fout(o, "'" + csvPad + "' " + r.fout + "; niets geschreven");
+    if (!eeprom::LeesTekstBestand(csvPad, csv, fout)) return Fout(o, fout);
+    const eeprom::CsvInvoerUitkomst r = eeprom::SchrijfCsv(image, soort, csv);
+    if (!r.ok) {
+        std::string lijst = eeprom::WeigeringenTekst(r.weigeringen, "  ");
+        lijst.pop_back();  // Fout ends the message
+        return Fout(o, "'" + csvPad + "' is niet ingelezen (" +
+                           eeprom::AantalWeigeringenTekst(r.weigeringen.size()) +
+                           "); niets geschreven:\n" + lijst);
+    }
     const std::string nieuw = a.Waarde("-o");
     const eeprom::FileResult w = eeprom::BewaarImageBestand(nieuw, image, soort);
     if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.oorzaak);
-    return kGelukt;
+    return Uitvoer({}, eeprom::AantalCellenTekst(r.geschreven) + "\n", o);
 }
 
 int Vergelijk(const Argumenten& a, Omgeving& o) {
@@ -95,8 +105,10 @@ int Vergelijk(const Argumenten& a, Omgeving& o) {
     eeprom::ImageKind soortB = eeprom::ImageKind::K8;
     if (!Laad(a.Posities()[0], imageA, soortA, o)) return kInvoerFout;
     if (!Laad(a.Posities()[1], imageB, soortB, o)) return kInvoerFout;
-    const std::vector<Verschil> v = VergelijkImages(imageA, soortA, imageB, soortB);
-    const int code = Uitvoer({}, a.Heeft("--json") ? VerschillenJson(v) : VerschillenTekst(v), o);
+    const std::vector<listing::Verschil> v =
+        listing::VergelijkImages(imageA, soortA, imageB, soortB);
+    const int code =
+        Uitvoer({}, a.Heeft("--json") ? VerschillenJson(v) : listing::VerschillenTekst(v), o);
     if (code != kGelukt) return code;
     return v.empty() ? kGelukt : kVerschillen;
 }
@@ -184,6 +196,7 @@ const OptieDefinitie kPoorten{"--poorten", true};
 const OptieDefinitie kRadios{"--radios", true};
 const OptieDefinitie kBehoud{"--behoud", true};
 const OptieDefinitie kProef{"--proef", false};
+const OptieDefinitie kRekenblad{"--rekenblad", false};
 const std::vector<OptieDefinitie> kLogboekOpties{
     {"--radio", true}, {"--poort", true},    {"--sinds", true},
     {"--tot", true},   {"--mislukt", false}, {"--json", false},
@@ -283,20 +296,25 @@ const std::vector<Opdracht>& Opdrachten() {
          {},
          Toon},
         {"csv-uit",
-         "BESTAND [-o CSV]",
+         "BESTAND [--rekenblad] [-o CSV]",
          "De kanaaltabel als CSV (RFC 4180, UTF-8, komma, CR LF): een kopregel, dan een regel "
-         "per positie (469 of 108). Zonder -o naar de standaarduitvoer.",
-         "korvain9-cli csv-uit radio.bin -o kanalen.csv",
+         "per positie (469 of 108). Met --rekenblad voor een Nederlands rekenblad: puntkomma, "
+         "UTF-8 met BOM, CR LF en decimale komma's in de frequenties en CTCSS-tonen. Zonder -o "
+         "naar de standaarduitvoer.",
+         "korvain9-cli csv-uit radio.bin --rekenblad -o kanalen.csv",
          1,
          1,
-         {kUitvoerBestand},
+         {kUitvoerBestand, kRekenblad},
          {},
          CsvUit},
         {"csv-in",
          "BESTAND CSV -o NIEUW",
-         "Schrijft de cellen van CSV in een kopie van BESTAND, zoals de celeditors van het "
-         "raster: alleen een cel waarvan de tekst verschilt. Alles of niets: de eerste "
-         "geweigerde cel noemt regel, kolom en reden, en NIEUW wordt niet geschreven.",
+         "Schrijft de cellen van CSV (komma, puntkomma of tab, hoogstens 1 MiB) in een kopie van "
+         "BESTAND, zoals de celeditors van het raster, en meldt hoeveel cellen gewijzigd zijn. "
+         "Een cel wordt gelezen zoals een rekenblad hem schrijft (7 = 007, 145,5 = 145.50000, "
+         "77 = 77.0); een cel die betekent wat het raster al toont, wordt niet geschreven. "
+         "Alles of niets: elke geweigerde cel wordt genoemd (regel, kolom, reden), en NIEUW "
+         "wordt dan niet geschreven.",
          "korvain9-cli csv-in radio.bin kanalen.csv -o nieuw.bin",
          2,
          2,

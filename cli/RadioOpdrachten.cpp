@@ -174,13 +174,13 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
                     const std::string& opdracht) {
     const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
     // Compared before it is recorded: the record says whether the radio checked out.
-    std::vector<AdresVerschil> v;
+    std::vector<listing::AdresVerschil> v;
     if (r.Gelukt()) {
         eeprom::Image a{};
         eeprom::Image b{};
         std::copy(verwacht.begin(), verwacht.end(), a.begin());
         std::copy(r.image.begin(), r.image.end(), b.begin());
-        v = VerschillendeAdressen(a, b, verwacht.size());
+        v = listing::VerschillendeAdressen(a, b, verwacht.size());
     }
     if (const auto code =
             NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht, nullptr,
@@ -188,7 +188,7 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
         return *code;
     }
     std::string fout;
-    if (!SchrijfUitvoer({}, AdresLijst(v), o.uit, fout))
+    if (!SchrijfUitvoer({}, listing::AdresLijst(v), o.uit, fout))
         return Melding(o, opdracht, fout, kInvoerFout);
     return v.empty() ? kGelukt : kVerschillen;
 }

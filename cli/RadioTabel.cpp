@@ -7,6 +7,7 @@
 #include "ListingTekst.h"
 #include "SettingsMap.h"
 #include "TextUtil.h"
+#include "ToonbareTekst.h"
 
 namespace cli {
 namespace {
@@ -26,7 +27,7 @@ std::string Plaats(int regel, std::string_view kolom) {
 std::optional<RadioTabel> RadioTabel::Lees(
     std::string_view tekst, std::optional<std::string> (*poortVorm)(const std::string&),
     std::string& fout) {
-    const CsvInhoud csv = LeesCsv(tekst);
+    const eeprom::CsvInhoud csv = eeprom::LeesCsv(tekst);
     if (!csv.fout.empty()) {
         fout = "regel " + std::to_string(csv.foutRegel) + ": " + csv.fout;
         return std::nullopt;
@@ -35,11 +36,14 @@ std::optional<RadioTabel> RadioTabel::Lees(
         fout = "geen kopregel: de eerste kolom noemt de sleutel (Poort of een instelling)";
         return std::nullopt;
     }
-    const CsvRecord& kop = csv.records.front();
+    // A spreadsheet whose used range is wider than the table writes empty columns after it.
+    std::vector<std::string> kopVelden = csv.records.front().velden;
+    while (kopVelden.size() > 1 && eeprom::Trim(kopVelden.back()).empty()) kopVelden.pop_back();
+    const int kopRegel = csv.records.front().regel;
     RadioTabel t;
     std::vector<const eeprom::InstellingVeld*> kolommen;
-    for (std::size_t k = 0; k < kop.velden.size(); ++k) {
-        const std::string naam(eeprom::Trim(kop.velden[k]));
+    for (std::size_t k = 0; k < kopVelden.size(); ++k) {
+        const std::string naam(eeprom::Trim(kopVelden[k]));
         if (k == 0 && IsPoortKolom(naam)) {
             t.sleutelNaam_ = "Poort";
             kolommen.push_back(nullptr);
@@ -47,17 +51,17 @@ std::optional<RadioTabel> RadioTabel::Lees(
         }
         const eeprom::InstellingVeld* veld = eeprom::ZoekInstelling(naam);
         if (!veld) {
-            fout = Plaats(kop.regel, std::to_string(k + 1)) + ": '" + naam +
+            fout = Plaats(kopRegel, std::to_string(k + 1)) + ": '" + eeprom::ToonbareTekst(naam) +
                    "' is geen instelling uit de listing" +
                    (k == 0 ? " en niet Poort" : std::string());
             return std::nullopt;
         }
         if (std::find(kolommen.begin(), kolommen.end(), veld) != kolommen.end()) {
-            fout = Plaats(kop.regel, veld->label) + ": deze kolom staat er twee keer";
+            fout = Plaats(kopRegel, veld->label) + ": deze kolom staat er twee keer";
             return std::nullopt;
         }
         if (veld->invoer == eeprom::VeldInvoer::Soort) {
-            fout = Plaats(kop.regel, veld->label) +
+            fout = Plaats(kopRegel, veld->label) +
                    ": de soort van de radio (8K of 2K) wordt niet per radio gezet";
             return std::nullopt;
         }
@@ -69,7 +73,14 @@ std::optional<RadioTabel> RadioTabel::Lees(
     }
 
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
-        const CsvRecord& rec = csv.records[r];
+        eeprom::CsvRecord rec = csv.records[r];
+        while (rec.velden.size() > kolommen.size() && eeprom::Trim(rec.velden.back()).empty()) {
+            rec.velden.pop_back();
+        }
+        if (std::all_of(rec.velden.begin(), rec.velden.end(),
+                        [](const std::string& v) { return eeprom::Trim(v).empty(); })) {
+            continue;  // a spreadsheet's empty row
+        }
         if (rec.velden.size() != kolommen.size()) {
             fout = "regel " + std::to_string(rec.regel) + ": " + std::to_string(rec.velden.size()) +
                    " kolommen, de kopregel heeft er " + std::to_string(kolommen.size());
@@ -85,7 +96,7 @@ std::optional<RadioTabel> RadioTabel::Lees(
         if (t.OpPoort()) {
             const std::optional<std::string> p = poortVorm(sleutel);
             if (!p) {
-                fout = Plaats(rec.regel, t.sleutelNaam_) + ": '" + sleutel +
+                fout = Plaats(rec.regel, t.sleutelNaam_) + ": '" + eeprom::ToonbareTekst(sleutel) +
                        "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat";
                 return std::nullopt;
             }
@@ -93,7 +104,8 @@ std::optional<RadioTabel> RadioTabel::Lees(
         } else {
             if (const auto reden =
                     eeprom::SchrijfInstelling(regel.sleutelBits, *t.sleutelVeld_, sleutel)) {
-                fout = Plaats(rec.regel, t.sleutelNaam_) + ": '" + sleutel + "': " + *reden;
+                fout = Plaats(rec.regel, t.sleutelNaam_) + ": '" + eeprom::ToonbareTekst(sleutel) +
+                       "': " + *reden;
                 return std::nullopt;
             }
             regel.sleutel = sleutel;
@@ -115,7 +127,8 @@ std::optional<RadioTabel> RadioTabel::Lees(
             if (waarde.empty()) continue;
             eeprom::Image proef{};
             if (const auto reden = eeprom::SchrijfInstelling(proef, *kolommen[k], waarde)) {
-                fout = Plaats(rec.regel, kolommen[k]->label) + ": '" + waarde + "': " + *reden;
+                fout = Plaats(rec.regel, kolommen[k]->label) + ": '" +
+                       eeprom::ToonbareTekst(waarde) + "': " + *reden;
                 return std::nullopt;
             }
             regel.waarden.emplace_back(kolommen[k], waarde);

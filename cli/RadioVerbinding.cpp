@@ -1,6 +1,5 @@
 #include "RadioVerbinding.h"
 
-
 #include <QEventLoop>
 #include <QTimer>
 

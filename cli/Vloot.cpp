@@ -20,7 +20,9 @@
 #include "RadioOpdrachten.h"
 #include "Samenvoeging.h"
 #include "SettingsMap.h"
+#include "TekstBestand.h"
 #include "TextUtil.h"
+#include "ToonbareTekst.h"
 #include "Versie.h"
 #include "VlootRapport.h"
 #include "VlootVoortgang.h"
@@ -67,7 +69,7 @@ bool LeesBehoud(const Argumenten& a, std::vector<const eeprom::InstellingVeld*>&
     for (const std::string& label : labels) {
         const eeprom::InstellingVeld* veld = eeprom::ZoekInstelling(label);
         if (!veld) {
-            fout = "--behoud: '" + label +
+            fout = "--behoud: '" + eeprom::ToonbareTekst(label) +
                    "' is geen instelling uit de listing (de namen die korvain9-cli export toont, "
                    "of geen)";
             return false;
@@ -102,12 +104,12 @@ std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, st
     std::vector<std::optional<std::string>> apparaten;
     for (const std::string& deel : Delen(lijst)) {
         if (deel.empty()) {
-            fout = "--poorten: een lege plaats in de lijst '" + lijst + "'";
+            fout = "--poorten: een lege plaats in de lijst '" + eeprom::ToonbareTekst(lijst) + "'";
             return std::nullopt;
         }
         const std::optional<std::string> p = VlootPoort(deel);
         if (!p) {
-            fout = "--poorten: '" + deel +
+            fout = "--poorten: '" + eeprom::ToonbareTekst(deel) +
                    "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat";
             return std::nullopt;
         }
@@ -160,7 +162,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     if (a.Heeft("--radios")) {
         const std::string pad = a.Waarde("--radios");
         std::string tekst;
-        if (!LeesBestand(pad, tekst, fout)) return Melding(o, fout, kInvoerFout);
+        if (!eeprom::LeesTekstBestand(pad, tekst, fout)) return Melding(o, fout, kInvoerFout);
         plan.radios = RadioTabel::Lees(tekst, &VlootPoort, fout);
         if (!plan.radios) return Melding(o, "'" + pad + "' " + fout, kInvoerFout);
         run.sleutel = plan.radios->SleutelNaam();

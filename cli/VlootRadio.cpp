@@ -180,7 +180,7 @@ void VlootRadio::Werk() {
     if (regel) RadioTabel::PasToe(*regel, nieuw);
 
     if (plan_.proef) {
-        resultaat_.wijzigingen = VergelijkImages(radio, soort, nieuw, soort);
+        resultaat_.wijzigingen = listing::VergelijkImages(radio, soort, nieuw, soort);
         const std::size_t n = resultaat_.wijzigingen.size();
         return Einde(VlootUitkomst::Proef, n == 0 ? "proef: geen wijzigingen"
                                                   : "proef: " + std::to_string(n) +
@@ -241,7 +241,8 @@ void VlootRadio::Werk() {
     std::copy(geprogrammeerd.image.begin(), geprogrammeerd.image.end(), verstuurd.begin());
     std::copy(terug.image.begin(), terug.image.end(), teruggelezen.begin());
     resultaat_.verschillen =
-        VerschillendeAdressen(verstuurd, teruggelezen, static_cast<std::size_t>(grootte)).size();
+        listing::VerschillendeAdressen(verstuurd, teruggelezen, static_cast<std::size_t>(grootte))
+            .size();
     LegVast(terug, logboek::TDoel::Controleren, resultaat_.verschillen);
 
     std::string paswoord;

@@ -67,7 +67,7 @@ struct VlootResultaat {
     std::size_t verschillen = 0;  // addresses that differ after programming
     // The password the read-back took when the new one differs from the old: "nieuw" or "oud".
     std::string terugPaswoord;
-    std::vector<Verschil> wijzigingen;  // dry run: what the radio would get
+    std::vector<listing::Verschil> wijzigingen;  // dry run: what the radio would get
     std::vector<std::string> backups;
     std::vector<std::string> waarschuwingen;
 };

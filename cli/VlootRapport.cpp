@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "Afsluitcode.h"
+#include "JsonUitvoer.h"
 
 namespace cli {
 namespace {
@@ -57,34 +58,6 @@ QJsonArray Lijst(const std::vector<std::string>& teksten) {
     return a;
 }
 
-QJsonObject WijzigingJson(const Verschil& v) {
-    QJsonObject o;
-    switch (v.soort) {
-        case Verschil::Soort::Grootte:
-            o["soort"] = "grootte";
-            break;
-        case Verschil::Soort::Instelling:
-            o["soort"] = "instelling";
-            o["veld"] = Q(v.veld);
-            break;
-        case Verschil::Soort::Kanaal:
-            o["soort"] = "kanaal";
-            o["positie"] = v.positie;
-            o["veld"] = Q(v.veld);
-            break;
-        case Verschil::Soort::Adres: {
-            char adres[16];
-            std::snprintf(adres, sizeof adres, "0x%04zX", v.adres);
-            o["soort"] = "adres";
-            o["adres"] = adres;
-            break;
-        }
-    }
-    o["a"] = Q(v.a);
-    o["b"] = Q(v.b);
-    return o;
-}
-
 }  // namespace
 
 int VlootAfsluitcode(const std::vector<VlootResultaat>& radios, int signaal) {
@@ -116,7 +89,7 @@ std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& r
             uit += r.poort + " (" + r.apparaat + ")";
             if (!run.sleutel.empty()) uit += ", " + run.sleutel + " " + r.sleutel;
             uit += ": " + r.tekst + "\n";
-            std::string lijst = VerschillenTekst(r.wijzigingen);
+            std::string lijst = listing::VerschillenTekst(r.wijzigingen);
             for (std::size_t begin = 0; begin < lijst.size();) {
                 const std::size_t einde = lijst.find('\n', begin);
                 uit += "  " + lijst.substr(begin, einde - begin + 1);
@@ -183,9 +156,7 @@ std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& ra
         }
         if (!r.terugPaswoord.empty()) o["paswoord"] = Q(r.terugPaswoord);
         if (r.uitkomst == VlootUitkomst::Proef) {
-            QJsonArray w;
-            for (const Verschil& v : r.wijzigingen) w.append(WijzigingJson(v));
-            o["wijzigingen"] = w;
+            o["wijzigingen"] = VerschillenLijst(r.wijzigingen);
         }
         o["backups"] = Lijst(r.backups);
         if (!r.waarschuwingen.empty()) o["waarschuwingen"] = Lijst(r.waarschuwingen);

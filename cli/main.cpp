@@ -6,12 +6,17 @@
 #include <unistd.h>
 
 #include "Opdrachten.h"
+#include "ZonderAfbreken.h"
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    cli::Omgeving omgeving{std::cout, std::cerr, ::isatty(2) == 1};
-    const int code = cli::VoerUit(args, omgeving);
-    std::cout.flush();
-    return code;
+    // The files a command writes are written whole or not at all, so a command that is broken
+    // off leaves nothing half done.
+    return eeprom::ZonderAfbreken("korvain9-cli", "de opdracht is afgebroken", [&] {
+        std::ios::sync_with_stdio(false);
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        cli::Omgeving omgeving{std::cout, std::cerr, ::isatty(2) == 1};
+        const int code = cli::VoerUit(args, omgeving);
+        std::cout.flush();
+        return code;
+    });
 }

@@ -343,18 +343,6 @@ FileResult Replace(const Target& target, const std::uint8_t* data, std::size_t s
     return {true, {}, {}};
 }
 
-// The Dutch cause of a failure to open a file for reading.
-std::string LeesOorzaak(int err) {
-    switch (err) {
-        case ENOENT:
-            return "het bestand bestaat niet";
-        case EACCES:
-            return "geen leesrecht";
-        default:
-            return SysteemfoutTekst(err);
-    }
-}
-
 }  // namespace
 
 FileResult LaadImageBestand(const std::string& path, Image& image, ImageKind& kind) {
@@ -362,14 +350,14 @@ FileResult LaadImageBestand(const std::string& path, Image& image, ImageKind& ki
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int err = errno;
-        return Failed(err, LeesOorzaak(err));
+        return Failed(err, LeesfoutTekst(err));
     }
     if (!S_ISREG(st.st_mode)) return NotARegularFile(path, st.st_mode);
     // Non-blocking all the same, in case the name was swapped for something else meanwhile.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         const int err = errno;
-        return Failed(err, LeesOorzaak(err));
+        return Failed(err, LeesfoutTekst(err));
     }
     if (::fstat(fd.get(), &st) != 0) return Failed(errno);
     if (!S_ISREG(st.st_mode)) return NotARegularFile(path, st.st_mode);

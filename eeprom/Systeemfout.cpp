@@ -50,6 +50,17 @@ constexpr Regel kTabel[] = {
 
 }  // namespace
 
+std::string LeesfoutTekst(int fout) {
+    switch (fout) {
+        case ENOENT:
+            return "het bestand bestaat niet";
+        case EACCES:
+            return "geen leesrecht";
+        default:
+            return SysteemfoutTekst(fout);
+    }
+}
+
 std::string SysteemfoutTekst(int fout) {
     for (const Regel& r : kTabel) {
         if (r.fout == fout) return r.tekst;

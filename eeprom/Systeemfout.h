@@ -11,4 +11,8 @@ namespace eeprom {
 // looked up.
 [[nodiscard]] std::string SysteemfoutTekst(int fout);
 
+// The cause of a failure to open or read a file, worded for reading ("het bestand bestaat
+// niet", "geen leesrecht"); otherwise as SysteemfoutTekst.
+[[nodiscard]] std::string LeesfoutTekst(int fout);
+
 }  // namespace eeprom

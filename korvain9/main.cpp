@@ -17,7 +17,9 @@
 #include "Programmeer.h"
 #include "Toepassing.h"
 #include "Uiterlijk.h"
+#include "Verschillen.h"
 #include "ZenderInstellingen.h"
+#include "ZonderAfbreken.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void Toon(QWidget* venster) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int Editor(int argc, char* argv[]) {
     TToepassing app(argc, argv);
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
@@ -52,6 +54,7 @@ int main(int argc, char* argv[]) {
     TForm5 ontvanger;
     TForm6 kieslijst;
     TForm7 programmeer;
+    TVerschillen verschillen(&hoofd);
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -69,6 +72,8 @@ int main(int argc, char* argv[]) {
                      opdracht([&] { Toon(&kieslijst); }));
     QObject::connect(hoofd.Korvain1, &QAction::triggered, &programmeer,
                      opdracht([&] { Toon(&programmeer); }));
+    QObject::connect(hoofd.Vergelijk1, &QAction::triggered, &verschillen,
+                     opdracht([&] { verschillen.VergelijkMet(); }));
     QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::Export1Click(hoofd); }));
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,
@@ -76,4 +81,11 @@ int main(int argc, char* argv[]) {
 
     hoofd.show();
     return app.exec();
+}
+
+// Whatever escapes start-up or the event loop ends the program with a message, never an abort
+// (an error inside an event handler ends only that operation: TToepassing).
+int main(int argc, char** argv) {
+    return eeprom::ZonderAfbreken("korvain9", "het programma is gestopt",
+                                  [&] { return Editor(argc, argv); });
 }

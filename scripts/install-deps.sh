@@ -15,6 +15,7 @@ packages=(
   dpkg-dev file man-db groff-base
   desktop-file-utils appstream lintian
   libqt6sql6-sqlite libqt6sql6-psql postgresql
+  libreoffice-calc-nogui
 )
 
 missing=()

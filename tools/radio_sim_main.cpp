@@ -23,6 +23,7 @@
 #include "RadioProtocol.h"
 #include "SettingsMap.h"
 #include "VoorbeeldImage.h"
+#include "ZonderAfbreken.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void Trace(const char* what, const std::uint8_t* data, std::size_t n) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Simuleer(int argc, char** argv) {
     const Options o = Parse(argc, argv);
     std::uint8_t password[4];
     RadioPasswordBytes(o.password, password);
@@ -451,4 +452,9 @@ int main(int argc, char** argv) {
     std::printf("gestopt\n");
     std::fflush(stdout);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return eeprom::ZonderAfbreken("korvain9-radiosim", "gestopt",
+                                  [&] { return Simuleer(argc, argv); });
 }

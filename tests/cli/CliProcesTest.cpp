@@ -1,5 +1,6 @@
 // korvain9-cli as a process: what scripts rely on is its exit code, what it prints where, and
 // that a refused command leaves no file behind.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +12,20 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 #include "CliProces.h"
+#include "Csv.h"
 #include "ImageFile.h"
-#include "KanaalTabel.h"
+#include "KanaalCsv.h"
+#include "TekstBestand.h"
 #include "TestImages.h"
 
 namespace {
@@ -227,14 +237,26 @@ TEST_F(Cli, ToonAndCsvUit) {
     EXPECT_EQ(std::count(tekst.uit.begin(), tekst.uit.end(), '\n'), 2 + 108);
     const CliUitkomst json = Draai({"toon", a, "--json"});
     EXPECT_EQ(json.code, 0);
-    EXPECT_EQ(std::count(json.uit.begin(), json.uit.end(), '{'), 108);
-    EXPECT_EQ(json.uit.substr(0, 17), "[\n  {\"Positie\": 1");
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.uit));
+    ASSERT_TRUE(doc.isArray()) << json.uit;
+    ASSERT_EQ(doc.array().size(), 108);
+    EXPECT_EQ(doc.array()[107].toObject().value("Positie").toInt(), 108);
 
     const CliUitkomst csv = Draai({"csv-uit", a});
     EXPECT_EQ(csv.code, 0);
     EXPECT_EQ(std::count(csv.uit.begin(), csv.uit.end(), '\n'), 1 + 108);
     EXPECT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
     EXPECT_EQ(Lees(map / "k.csv"), csv.uit);
+
+    const CliUitkomst rekenblad = Draai({"csv-uit", a, "--rekenblad"});
+    EXPECT_EQ(rekenblad.code, 0);
+    EXPECT_EQ(rekenblad.uit,
+              eeprom::TabelCsv(eeprom::DecodeerTabel(testimages::GeldigeKanalen(2, ImageKind::K2),
+                                                     ImageKind::K2),
+                               eeprom::CsvVorm::Rekenblad));
+    EXPECT_EQ(rekenblad.uit.substr(0, 11),
+              "\xEF\xBB\xBF"
+              "Positie;");
 }
 
 // csv-uit then csv-in gives back the same image, byte for byte, for images of any bytes.
@@ -244,11 +266,129 @@ TEST_F(Cli, CsvRoundTripIsByteExact) {
         const ImageKind soort = seed % 2 ? ImageKind::K2 : ImageKind::K8;
         const std::string a = Bewaar("a.bin", testimages::Willekeurig(seed, soort), soort);
         ASSERT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
-        const CliUitkomst u = Draai({"csv-in", a, "k.csv", "-o", "b.bin"});
-        ASSERT_EQ(u.code, 0) << u.fout;
-        EXPECT_EQ(u.fout, "");
-        EXPECT_EQ(Lees(map / "b.bin"), Lees(map / a));
+        ASSERT_EQ(Draai({"csv-uit", a, "--rekenblad", "-o", "r.csv"}).code, 0);
+        for (const char* csv : {"k.csv", "r.csv"}) {
+            const CliUitkomst u = Draai({"csv-in", a, csv, "-o", "b.bin"});
+            ASSERT_EQ(u.code, 0) << u.fout;
+            EXPECT_EQ(u.fout, "");
+            EXPECT_EQ(u.uit, "0 cellen gewijzigd\n");
+            EXPECT_EQ(Lees(map / "b.bin"), Lees(map / a));
+        }
     }
+}
+
+// csv-in says how many cells it wrote; a spreadsheet's "7" for "007" is no change, so the
+// record's hidden high bits stay.
+TEST_F(Cli, CsvInCountsTheCellsItWrites) {
+    Image image = testimages::Leeg(ImageKind::K8);
+    eeprom::SchrijfKanaalVeld(image, 0, 3, "007");
+    image[eeprom::RecordOffset(3)] = 0xA0;
+    const std::string a = Bewaar("a.bin", image, ImageKind::K8);
+    const auto& namen = eeprom::KolomNamen();
+    const std::string kop = eeprom::CsvRegel({namen.begin(), namen.end()});
+    const std::string rij3 = "3,7,000.00000,000.00000,12dB,,20(5),Nee,Nee,,0,250.3,,0,Geen\r\n";
+    const struct {
+        const char* naam;
+        std::string csv;
+        std::string uit;
+    } gevallen[] = {
+        {"the same meaning", kop + rij3, "0 cellen gewijzigd\n"},
+        {"one cell",
+         kop.substr(0, kop.find('\n') + 1) +
+             "3,7,145.5,000.00000,12dB,,20(5),Nee,Nee,,0,250.3,,0,Geen\r\n",
+         "1 cel gewijzigd\n"},
+        {"three cells",
+         kop.substr(0, kop.find('\n') + 1) +
+             "3,7,145.5,145.5,18dB,,20(5),Nee,Nee,,0,250.3,,0,Geen\r\n",
+         "3 cellen gewijzigd\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Schrijf(map / "in.csv", g.csv);
+        const CliUitkomst u = Draai({"csv-in", a, "in.csv", "-o", "b.bin"});
+        ASSERT_EQ(u.code, 0) << u.fout;
+        EXPECT_EQ(u.uit, g.uit);
+        // The channel number was never rewritten: its hidden high nibble is still there.
+        EXPECT_EQ(static_cast<unsigned char>(Lees(map / "b.bin")[eeprom::RecordOffset(3)]), 0xA0);
+    }
+}
+
+// Only a regular file of at most 1 MiB is read: a FIFO does not block, a device or a huge file
+// does not fill the memory.
+TEST_F(Cli, CsvInRefusesWhatIsNoSmallRegularFile) {
+    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
+    ASSERT_EQ(::mkfifo((map / "fifo").c_str(), 0600), 0);
+    { std::ofstream((map / "groot.csv").string()); }
+    fs::resize_file(map / "groot.csv", 200ull * 1024 * 1024);
+    const auto voor = Inhoud();
+    const struct {
+        const char* csv;
+        std::string fout;
+    } gevallen[] = {
+        {"fifo", "korvain9-cli: 'fifo' is een FIFO (benoemde pijp), geen gewoon bestand\n"},
+        {"/dev/zero", "korvain9-cli: '/dev/zero' is een apparaat, geen gewoon bestand\n"},
+        {"/dev/urandom", "korvain9-cli: '/dev/urandom' is een apparaat, geen gewoon bestand\n"},
+        {".", "korvain9-cli: '.' is een map, geen gewoon bestand\n"},
+        {"groot.csv",
+         "korvain9-cli: 'groot.csv' is te groot: 209715200 bytes, hoogstens "
+         "1048576 (een volledige kanaaltabel is ongeveer 33 KB)\n"},
+        {"weg.csv", "korvain9-cli: 'weg.csv' kan niet gelezen worden: het bestand bestaat niet\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.csv);
+        const CliUitkomst u = Draai({"csv-in", a, g.csv, "-o", "nieuw.bin"});
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout, g.fout);
+        EXPECT_EQ(u.uit, "");
+    }
+    EXPECT_EQ(Inhoud(), voor);
+}
+
+// Memory that runs out ends the command with a Dutch message and exit code 2, not an abort.
+TEST_F(Cli, OutOfMemoryExitsWithTwo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#else
+    // The smallest address space the program starts in, then a little more: enough to read a
+    // 1 MiB file, not enough for the million empty fields it holds.
+    const std::string programma = CliPad();
+    auto draai = [&](rlim_t limiet, const std::vector<std::string>& args) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const rlimit r{limiet, limiet};
+            ::setrlimit(RLIMIT_AS, &r);
+            if (::chdir(map.c_str()) != 0) ::_exit(99);
+            const int leeg = ::open("/dev/null", O_WRONLY);
+            ::dup2(leeg, 1);
+            const int fout = ::open((map / "fout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fout, 2);
+            std::vector<char*> argv{const_cast<char*>(programma.c_str())};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(98);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    };
+    rlim_t laag = 1u << 20;
+    rlim_t hoog = 2048ull << 20;
+    ASSERT_TRUE(WIFEXITED(draai(hoog, {"--version"})));
+    while (hoog - laag > (1u << 20)) {
+        const rlim_t midden = laag + (hoog - laag) / 2;
+        const int s = draai(midden, {"--version"});
+        (WIFEXITED(s) && WEXITSTATUS(s) == 0 ? hoog : laag) = midden;
+    }
+    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
+    Schrijf(map / "komma.csv", std::string(eeprom::kMaxTekstBestand, ','));
+    const int s = draai(hoog + (24u << 20), {"csv-in", a, "komma.csv", "-o", "nieuw.bin"});
+    ASSERT_TRUE(WIFEXITED(s)) << "ended by signal " << WTERMSIG(s);
+    EXPECT_EQ(WEXITSTATUS(s), 2);
+    EXPECT_EQ(Lees(map / "fout.txt"),
+              "korvain9-cli: te weinig geheugen; de opdracht is afgebroken\n");
+    EXPECT_FALSE(fs::exists(map / "nieuw.bin"));
+#endif
 }
 
 // A refused CSV names its line, column and reason, exits 2 and writes nothing: no new file,
@@ -257,8 +397,8 @@ TEST_F(Cli, CsvInRefusalWritesNothing) {
     const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
     ASSERT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
     std::string csv = Lees(map / "k.csv");
-    const std::string oud = "2,000,000.00000,000.00000";
-    csv.replace(csv.find(oud), oud.size(), "2,000,145.625,000.00000");
+    const std::string oud = "2,000,000.00000,000.00000,12dB";
+    csv.replace(csv.find(oud), oud.size(), "2,000,14562500,000.00000,13dB");
     Schrijf(map / "fout.csv", csv);
     Schrijf(map / "bestaand.bin", "oud");
     const auto voor = Inhoud();
@@ -268,8 +408,15 @@ TEST_F(Cli, CsvInRefusalWritesNothing) {
         const CliUitkomst u = Draai({"csv-in", a, "fout.csv", "-o", doel});
         EXPECT_EQ(u.code, 2);
         EXPECT_EQ(u.fout,
-                  "korvain9-cli: 'fout.csv' regel 3, kolom 3 (TX freq.): \"145.625\" is geen "
-                  "frequentie van de vorm ddd.ddddd; niets geschreven\n");
+                  "korvain9-cli: 'fout.csv' is niet ingelezen (2 weigeringen); niets "
+                  "geschreven:\n"
+                  "  regel 3, kolom 3 (TX freq.): \"14562500\" is geen frequentie: meer dan 3 "
+                  "cijfers voor de komma. Een rekenblad dat de punt als scheiding van "
+                  "duizendtallen leest, maakt van 145.50000 het getal 14550000: open het bestand "
+                  "met de kolommen als tekst, of exporteer in rekenbladvorm (csv-uit --rekenblad, "
+                  "of \"CSV exporteren\" in de editor)\n"
+                  "  regel 3, kolom 5 (Squelch): \"13dB\" staat niet in de lijst: 12dB, 18dB, "
+                  "25dB, 12dB(r), 18dB(r), 25dB(r)\n");
         EXPECT_EQ(u.uit, "");
     }
     EXPECT_EQ(Inhoud(), voor);
@@ -294,7 +441,7 @@ TEST_F(Cli, VergelijkExitCodes) {
     const CliUitkomst gelijk = Draai({"vergelijk", a, a2});
     EXPECT_EQ(gelijk.code, 0);
     EXPECT_EQ(gelijk.uit, "");
-    EXPECT_EQ(Draai({"vergelijk", a, a2, "--json"}).uit, "[]\n");
+    EXPECT_EQ(Draai({"vergelijk", a, a2, "--json"}).uit, "[\n]\n");
 
     const CliUitkomst verschil = Draai({"vergelijk", a, b});
     EXPECT_EQ(verschil.code, 1);
@@ -303,10 +450,16 @@ TEST_F(Cli, VergelijkExitCodes) {
     EXPECT_EQ(verschil.fout, "");
     const CliUitkomst json = Draai({"vergelijk", b, a, "--json"});
     EXPECT_EQ(json.code, 1);
-    EXPECT_EQ(json.uit,
-              "[\n  {\"soort\": \"kanaal\", \"positie\": 12, \"veld\": \"TX freq.\", \"a\": "
-              "\"145.65000\", \"b\": \"000.00000\"},\n  {\"soort\": \"adres\", \"adres\": "
-              "\"0x1FF9\", \"a\": \"12\", \"b\": \"1A\"}\n]\n");
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.uit));
+    EXPECT_EQ(doc.array(),
+              (QJsonArray{
+                  QJsonObject{{"soort", "kanaal"},
+                              {"positie", 12},
+                              {"veld", "TX freq."},
+                              {"a", "145.65000"},
+                              {"b", "000.00000"}},
+                  QJsonObject{{"soort", "adres"}, {"adres", "0x1FF9"}, {"a", "12"}, {"b", "1A"}}}))
+        << json.uit;
 }
 
 // Output that cannot be written is a failure, not a success: every command that writes to
@@ -348,7 +501,7 @@ TEST_F(Cli, FileFailuresAreToldInDutch) {
          "'geen/weg.bin' kan niet gelezen worden: het bestand bestaat niet"},
         {{"csv-in", a, "weg.csv", "-o", "n.bin"},
          "'weg.csv' kan niet gelezen worden: het bestand bestaat niet"},
-        {{"csv-in", a, "map", "-o", "n.bin"}, "'map' kan niet gelezen worden: is een map"},
+        {{"csv-in", a, "map", "-o", "n.bin"}, "'map' is een map, geen gewoon bestand"},
         {{"leeg", "8k", "-o", "geen/x.bin"},
          "'geen/x.bin' kan niet geschreven worden: de map geen bestaat niet"},
         {{"export", a, "-o", "geen/dieper/x.txt"},

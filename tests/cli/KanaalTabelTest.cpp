@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "KanaalCsv.h"
 #include "KanaalTabel.h"
 #include "TestImages.h"
 
@@ -14,11 +15,11 @@ const ChannelRow kLeeg{"000", "000.00000", "000.00000", "12dB",  "", "20(5)", "N
                        "Nee", "",          "0",         "250.3", "", "0",     "Geen"};
 
 TEST(DecodeerTabel, OneRowPerPositionOfTheKind) {
-    EXPECT_EQ(
-        cli::DecodeerTabel(testimages::Leeg(eeprom::ImageKind::K8), eeprom::ImageKind::K8).size(),
-        469u);
+    EXPECT_EQ(eeprom::DecodeerTabel(testimages::Leeg(eeprom::ImageKind::K8), eeprom::ImageKind::K8)
+                  .size(),
+              469u);
     const auto rijen =
-        cli::DecodeerTabel(testimages::Leeg(eeprom::ImageKind::K2), eeprom::ImageKind::K2);
+        eeprom::DecodeerTabel(testimages::Leeg(eeprom::ImageKind::K2), eeprom::ImageKind::K2);
     ASSERT_EQ(rijen.size(), 108u);
     EXPECT_EQ(rijen[107], kLeeg);
 }
@@ -45,28 +46,10 @@ TEST(TabelTekst, AlignedUnderTheGridsTitles) {
         << tekst;
 }
 
-TEST(TabelJson, OneObjectPerPositionKeyedAsTheCsv) {
-    ChannelRow r = kLeeg;
-    r[8] = "ZVEI \"1\"";  // no decoded text has a quote; the escaping is shown here anyway
-    EXPECT_EQ(cli::TabelJson({kLeeg, r}),
-              "[\n"
-              "  {\"Positie\": 1, \"Kanaal\": \"000\", \"TX freq.\": \"000.00000\", \"RX freq.\": "
-              "\"000.00000\", \"Squelch\": \"12dB\", \"Power\": \"\", \"Raster\": \"20(5)\", "
-              "\"CTCSS TX\": \"Nee\", \"CTCSS RX\": \"Nee\", \"Tooncode Standaard\": \"\", "
-              "\"Tooncode Herhaal\": \"0\", \"CTCSS-toon TX\": \"250.3\", \"CTCSS-toon RX\": "
-              "\"\", \"Scannen Toon\": \"0\", \"Scannen Optie\": \"Geen\"},\n"
-              "  {\"Positie\": 2, \"Kanaal\": \"000\", \"TX freq.\": \"000.00000\", \"RX freq.\": "
-              "\"000.00000\", \"Squelch\": \"12dB\", \"Power\": \"\", \"Raster\": \"20(5)\", "
-              "\"CTCSS TX\": \"Nee\", \"CTCSS RX\": \"Nee\", \"Tooncode Standaard\": \"ZVEI "
-              "\\\"1\\\"\", \"Tooncode Herhaal\": \"0\", \"CTCSS-toon TX\": \"250.3\", "
-              "\"CTCSS-toon RX\": \"\", \"Scannen Toon\": \"0\", \"Scannen Optie\": \"Geen\"}\n"
-              "]\n");
-}
-
 TEST(TabelCsv, HeaderThenOneRecordPerPosition) {
     ChannelRow r = kLeeg;
     r[5] = "12,5(5)";
-    EXPECT_EQ(cli::TabelCsv({kLeeg, r}),
+    EXPECT_EQ(eeprom::TabelCsv({kLeeg, r}),
               "Positie,Kanaal,TX freq.,RX freq.,Squelch,Power,Raster,CTCSS TX,CTCSS RX,Tooncode "
               "Standaard,Tooncode Herhaal,CTCSS-toon TX,CTCSS-toon RX,Scannen Toon,Scannen "
               "Optie\r\n"

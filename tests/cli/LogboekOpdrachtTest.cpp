@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "CliProces.h"
+
 #include "Csv.h"
-#include "Json.h"
 #include "Logboek.h"
 #include "LogboekTestSteun.h"
 #include "LogboekVelden.h"
@@ -55,7 +58,7 @@ protected:
     // The uuids a CSV listing answers, in its order.
     static std::vector<std::string> Uuids(const std::string& csv) {
         std::vector<std::string> uit;
-        const cli::CsvInhoud inhoud = cli::LeesCsv(csv);
+        const eeprom::CsvInhoud inhoud = eeprom::LeesCsv(csv);
         EXPECT_EQ(inhoud.fout, "");
         for (std::size_t i = 1; i < inhoud.records.size(); ++i) {
             uit.push_back(inhoud.records[i].velden.at(1));
@@ -110,7 +113,9 @@ TEST_F(LogboekOpdracht, ListsOneLinePerTransferNewestFirstInLocalTime) {
     EXPECT_EQ(u.code, 0) << u.fout;
     EXPECT_EQ(u.fout, "");
     // Each column as wide as its widest text, two spaces between.
-    EXPECT_EQ(u.uit, R"(Nr  Tijd                 Bank   Poort         Richting       Radio                        Uitkomst               Reservekopie
+    EXPECT_EQ(
+        u.uit,
+        R"(Nr  Tijd                 Bank   Poort         Richting       Radio                        Uitkomst               Reservekopie
 3   2026-05-21 00:00:00  bank1  COM1          gelezen        -                            geen antwoord          -
 2   2026-05-20 14:34:56  bank1  /dev/ttyUSB0  gecontroleerd  777777/AAAAAFFF/12345678/03  gelukt, 3 verschillen  2026-05-20_143456_ttyUSB0_8K_gelezen.bin
 1   2026-05-19 23:59:59  bank1  COM1          gelezen        051048/AAAAAFFF/12345678/03  gelukt                 2026-05-20_143456_COM1_8K_gelezen.bin
@@ -191,21 +196,30 @@ TEST_F(LogboekOpdracht, JsonAndCsvGiveEveryRecordedField) {
 
     const CliUitkomst json = Draai({"logboek", "--json", "--radio", volle.fabriekscode});
     EXPECT_EQ(json.code, 0) << json.fout;
-    EXPECT_EQ(json.uit.rfind("[\n  {\"id\": ", 0), 0u) << json.uit;
+    const QJsonArray lijst = QJsonDocument::fromJson(QByteArray::fromStdString(json.uit)).array();
+    ASSERT_EQ(lijst.size(), 1) << json.uit;
+    const QJsonObject o = lijst[0].toObject();
+    EXPECT_TRUE(o.value("id").isDouble());
     for (const logboek::TVeld& v : logboek::Velden()) {
         SCOPED_TRACE(v.kolom);
-        const std::string waarde = v.soort == logboek::TVeld::Soort::Tekst
-                                       ? cli::JsonTekst(logboek::Tekst(volle, v))
-                                       : logboek::Tekst(volle, v);
-        EXPECT_NE(json.uit.find(cli::JsonTekst(v.kolom) + ": " + waarde), std::string::npos);
+        const QJsonValue waarde =
+            o.value(QString::fromUtf8(v.kolom.data(), static_cast<qsizetype>(v.kolom.size())));
+        if (v.soort == logboek::TVeld::Soort::Tekst) {
+            EXPECT_EQ(waarde.toString().toStdString(), logboek::Tekst(volle, v));
+        } else {
+            EXPECT_EQ(std::to_string(waarde.toInteger()), logboek::Tekst(volle, v));
+        }
     }
-    EXPECT_NE(json.uit.find("\"wacht\": false}"), std::string::npos);
+    EXPECT_EQ(o.value("wacht"), QJsonValue(false));
     const CliUitkomst leeg = Draai({"logboek", "--json", "--radio", zonder.fabriekscode});
-    EXPECT_NE(leeg.uit.find("\"verschillen\": null"), std::string::npos) << leeg.uit;
+    const QJsonArray zonderLijst =
+        QJsonDocument::fromJson(QByteArray::fromStdString(leeg.uit)).array();
+    ASSERT_EQ(zonderLijst.size(), 1) << leeg.uit;
+    EXPECT_TRUE(zonderLijst[0].toObject().value("verschillen").isNull()) << leeg.uit;
 
     const CliUitkomst csv = Draai({"logboek", "--csv"});
     EXPECT_EQ(csv.code, 0) << csv.fout;
-    const cli::CsvInhoud inhoud = cli::LeesCsv(csv.uit);
+    const eeprom::CsvInhoud inhoud = eeprom::LeesCsv(csv.uit);
     ASSERT_EQ(inhoud.fout, "");
     ASSERT_EQ(inhoud.records.size(), 3u);
     std::vector<std::string> kop{"id"};
@@ -270,7 +284,7 @@ TEST_F(LogboekOpdracht, WithoutALedgerYetTheListIsEmpty) {
         std::string uit;
     } gevallen[] = {
         {{"logboek"}, ""},
-        {{"logboek", "--json"}, "[]\n"},
+        {{"logboek", "--json"}, "[\n]\n"},
         {{"logboek", "--csv", "--mislukt"}, ""},
     };
     for (const auto& g : gevallen) {

@@ -71,6 +71,21 @@ TEST(RadioTabel, ByPortEveryFormOfAPortAndEmptyCellsSetNothing) {
     }
 }
 
+TEST(RadioTabel, ASpreadsheetsFileItsSeparatorEmptyColumnsAndRows) {
+    for (const char* tekst :
+         {"\xEF\xBB\xBFPoort;Ident;;\r\n1;12345678;;\r\n;;;\r\n2;\"ABCDEF00\";;\r\n",
+          "Poort\tIdent\n1\t12345678\n\n2\tABCDEF00\n"}) {
+        SCOPED_TRACE(tekst);
+        std::string fout;
+        const auto t = Lees(tekst, fout);
+        ASSERT_TRUE(t.has_value()) << fout;
+        ASSERT_EQ(t->Regels().size(), 2u);
+        EXPECT_EQ(t->Regels()[1].sleutel, "COM2");
+        ASSERT_EQ(t->Regels()[1].waarden.size(), 1u);
+        EXPECT_EQ(t->Regels()[1].waarden[0].second, "ABCDEF00");
+    }
+}
+
 TEST(RadioTabel, ByLabelMatchesTheValueTheRadioHolds) {
     std::string fout;
     const auto t = Lees("oproepcode,ZenderPLL\nabcdef01,00001234\n12345678,00005678\n", fout);
@@ -109,6 +124,8 @@ TEST(RadioTabel, RefusesTheWholeFileWithLineColumnAndReason) {
         {"OproepCode,Ident\n12,00000001\n",
          "regel 2, kolom OproepCode: '12': 8 hexadecimale cijfers verwacht"},
         {"Poort,Ident\n\"1,00000001\n", "regel 2: het aanhalingsteken"},
+        {"Poort,Ident\n1,AB\x1B[31m\n",
+         "kolom Ident: 'AB\\x1B[31m': 8 hexadecimale cijfers verwacht"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.tekst);
@@ -244,8 +261,8 @@ TEST(VlootTekst, ADryRunListsTheChangesPerRadio) {
     radios[0].uitkomst = VlootUitkomst::Proef;
     radios[0].tekst = "proef: 2 wijzigingen";
     radios[0].wijzigingen = {
-        {Verschil::Soort::Instelling, "Groepsoproep", 0, 0, "AAAAAFFF", "12345678"},
-        {Verschil::Soort::Kanaal, "TX freq.", 3, 0, "145.00000", "145.02500"}};
+        {listing::Verschil::Soort::Instelling, "Groepsoproep", 0, -1, 0, "AAAAAFFF", "12345678"},
+        {listing::Verschil::Soort::Kanaal, "TX freq.", 3, 1, 0, "145.00000", "145.02500"}};
     const std::string verwacht =
         "COM1 (/dev/ttyUSB0): proef: 2 wijzigingen\n"
         "  Groepsoproep: AAAAAFFF -> 12345678\n"
@@ -264,7 +281,7 @@ TEST(VlootJson, ValidUtf8WhateverACellHolds) {
     radios[0].sleutel = "\xFF\xFE\"\\\n";
     radios[0].backups = {"/tmp/b\xC3\xA9.bin"};
     radios[1].uitkomst = VlootUitkomst::Proef;
-    radios[1].wijzigingen = {{Verschil::Soort::Adres, "", 0, 0x1FF9, "00", "12"}};
+    radios[1].wijzigingen = {{listing::Verschil::Soort::Adres, "", 0, -1, 0x1FF9, "00", "12"}};
     const std::string json = VlootJson(run, radios, 3);
 
     auto decoder = QStringDecoder(QStringDecoder::Utf8);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include <QImage>
@@ -62,6 +63,18 @@ std::optional<std::string> Zoek(Display* d, Window w, const std::string& begin, 
     return resultaat;
 }
 
+// Xlib's own handler ends the process on any error, which would leave the programs started on
+// the display running and their output open. A window the tests look at may vanish while they
+// walk the window tree (a menu or a file dialog closing), or not be shown yet when it is given
+// the keyboard focus: such a request simply finds nothing, and the test's own checks decide.
+int XFoutNegeren(Display* d, XErrorEvent* fout) {
+    if (fout->error_code == BadWindow || fout->error_code == BadMatch) return 0;
+    char tekst[256];
+    XGetErrorText(d, fout->error_code, tekst, sizeof tekst);
+    std::fprintf(stderr, "X-fout %s (verzoek %d)\n", tekst, fout->request_code);
+    return 0;
+}
+
 }  // namespace
 
 XvfbSessie::XvfbSessie() {
@@ -83,6 +96,7 @@ XvfbSessie::XvfbSessie() {
     ::close(pijp[0]);
     if (nummer.empty()) return;
     naam_ = ":" + nummer;
+    XSetErrorHandler(XFoutNegeren);
     display_ = XOpenDisplay(naam_.c_str());
 }
 
@@ -189,6 +203,14 @@ bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
     const KeyCode code = XKeysymToKeycode(display_, toets);
     const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
     if (code == 0 || (alt && altCode == 0)) return false;
+    // A window is found by its title before it is shown; the focus can only go to a shown one.
+    const auto einde = Klok::now() + std::chrono::seconds(10);
+    for (;;) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(display_, venster, &a) != 0 && a.map_state == IsViewable) break;
+        if (Klok::now() > einde) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     XSetInputFocus(display_, venster, RevertToParent, CurrentTime);
     if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);

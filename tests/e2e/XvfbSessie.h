@@ -45,7 +45,8 @@ public:
     [[nodiscard]] std::vector<std::pair<int, int>> IcoonMaten(unsigned long venster);
 
     // Gives the window the keyboard focus and types one key, with Alt held when asked, as a
-    // user at the keyboard would (XTEST).
+    // user at the keyboard would (XTEST). Waits up to 10 s for the window to be shown; false
+    // when it is not.
     bool Toets(unsigned long venster, unsigned long toets, bool alt = false);
 
 private:

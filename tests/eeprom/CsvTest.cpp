@@ -7,8 +7,8 @@
 
 namespace {
 
-using cli::CsvInhoud;
-using cli::LeesCsv;
+using eeprom::CsvInhoud;
+using eeprom::LeesCsv;
 
 TEST(CsvVeld, QuotesOnlyWhereNeeded) {
     const struct {
@@ -25,9 +25,14 @@ TEST(CsvVeld, QuotesOnlyWhereNeeded) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.in);
-        EXPECT_EQ(cli::CsvVeld(g.in), g.uit);
+        EXPECT_EQ(eeprom::CsvVeld(g.in), g.uit);
     }
-    EXPECT_EQ(cli::CsvRegel({"1", "12,5(6,25)", ""}), "1,\"12,5(6,25)\",\r\n");
+    EXPECT_EQ(eeprom::CsvRegel({"1", "12,5(6,25)", ""}), "1,\"12,5(6,25)\",\r\n");
+    // Whatever the separator, a field with any of the three is quoted: a spreadsheet's import
+    // splits at all three by default.
+    EXPECT_EQ(eeprom::CsvRegel({"145,5", "a;b", "x\ty", "12dB"}, ';'),
+              "\"145,5\";\"a;b\";\"x\ty\";12dB\r\n");
+    EXPECT_EQ(eeprom::CsvRegel({"a;b", "x\ty"}), "\"a;b\",\"x\ty\"\r\n");
 }
 
 TEST(LeesCsv, ReadsWhatWritersAndSpreadsheetsWrite) {
@@ -52,6 +57,13 @@ TEST(LeesCsv, ReadsWhatWritersAndSpreadsheetsWrite) {
         {"empty lines skipped", "\r\na\r\n\r\n\nb\n", {{"a"}, {"b"}}, {2, 5}},
         {"blanks kept", " a , b \n", {{" a ", " b "}}, {1}},
         {"empty text", "", {}, {}},
+        {"semicolon keeps commas in fields",
+         "\xEF\xBB\xBF"
+         "a;b\r\n145,5;12,5(5)\r\n",
+         {{"a", "b"}, {"145,5", "12,5(5)"}},
+         {1, 2}},
+        {"semicolon, quoted semicolon", "a;b\n\"x;y\";\"\"\n", {{"a", "b"}, {"x;y", ""}}, {1, 2}},
+        {"tab keeps commas and semicolons", "a\tb\n1,5\t;\n", {{"a", "b"}, {"1,5", ";"}}, {1, 2}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -87,14 +99,52 @@ TEST(LeesCsv, WhatIsWrongAndWhere) {
     }
 }
 
+// The separator is the first comma, semicolon or tab of the header line, outside quotes; the
+// other two are then ordinary characters of a field.
+TEST(HerkenScheiding, FromTheHeaderLine) {
+    const struct {
+        const char* naam;
+        std::string tekst;
+        char scheiding;
+    } gevallen[] = {
+        {"comma", "Positie,Kanaal\r\n1,007\r\n", ','},
+        {"semicolon", "Positie;Kanaal\r\n1;7\r\n", ';'},
+        {"tab", "Positie\tKanaal\n", '\t'},
+        {"after a byte order mark",
+         "\xEF\xBB\xBF"
+         "Positie;Kanaal\r\n",
+         ';'},
+        {"after empty lines", "\r\n\nPositie;Kanaal\n", ';'},
+        {"quoted comma in the header", "\"a,b\";c,d\n", ';'},
+        {"only the first line counts", "Positie\n1;2,3\n", ','},
+        {"a single name", "Positie", ','},
+        {"empty text", "", ','},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(eeprom::HerkenScheiding(g.tekst), g.scheiding);
+    }
+}
+
+TEST(LeesCsv, NamesTheSeparatorInUse) {
+    // After a closing quote the message names the separator in use.
+    EXPECT_EQ(LeesCsv("a;b\n\"x\",y\n").fout,
+              "na een sluitend aanhalingsteken hoort een puntkomma of het einde van de regel");
+}
+
 TEST(LeesCsv, ReadsBackWhatItWrites) {
-    const std::vector<std::string> velden{"", "a", "12,5(6,25)", "\"", "x\r\ny", ",", " "};
-    const CsvInhoud inhoud = LeesCsv(cli::CsvRegel(velden) + cli::CsvRegel(velden));
-    ASSERT_EQ(inhoud.fout, "");
-    ASSERT_EQ(inhoud.records.size(), 2u);
-    EXPECT_EQ(inhoud.records[0].velden, velden);
-    EXPECT_EQ(inhoud.records[1].velden, velden);
-    EXPECT_EQ(inhoud.records[1].regel, 3);
+    const std::vector<std::string> velden{"",  "a", "12,5(6,25)", "\"", "x\r\ny",
+                                          ",", " ", ";",          "\t", "a;b,c"};
+    for (const char scheiding : {',', ';', '\t'}) {
+        SCOPED_TRACE(static_cast<int>(scheiding));
+        const CsvInhoud inhoud = LeesCsv(
+            eeprom::CsvRegel(velden, scheiding) + eeprom::CsvRegel(velden, scheiding), scheiding);
+        ASSERT_EQ(inhoud.fout, "");
+        ASSERT_EQ(inhoud.records.size(), 2u);
+        EXPECT_EQ(inhoud.records[0].velden, velden);
+        EXPECT_EQ(inhoud.records[1].velden, velden);
+        EXPECT_EQ(inhoud.records[1].regel, 3);
+    }
 }
 
 }  // namespace

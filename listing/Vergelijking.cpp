@@ -7,12 +7,11 @@
 
 #include "ChannelCodec.h"
 #include "InstellingVelden.h"
-#include "Json.h"
-#include "KanaalTabel.h"
+#include "KanaalCsv.h"
 #include "ListingTekst.h"
 #include "SettingsMap.h"
 
-namespace cli {
+namespace listing {
 namespace {
 
 using Bits = eeprom::VeldBits;
@@ -52,12 +51,6 @@ std::string Hex2(std::uint8_t b) {
     return buf;
 }
 
-std::string AdresNaam(std::size_t adres) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%04zX", adres);
-    return buf;
-}
-
 std::string_view SoortNaam(eeprom::ImageKind soort) {
     return soort == eeprom::ImageKind::K8 ? "8K" : "2K";
 }
@@ -71,6 +64,12 @@ std::string Zichtbaar(const std::string& tekst) {
 }
 
 }  // namespace
+
+std::string AdresNaam(std::size_t adres) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%04zX", adres);
+    return buf;
+}
 
 std::vector<AdresVerschil> VerschillendeAdressen(const eeprom::Image& a, const eeprom::Image& b,
                                                  std::size_t lengte) {
@@ -103,6 +102,7 @@ std::vector<Verschil> VergelijkImages(const eeprom::Image& a, eeprom::ImageKind 
         uit.push_back({Verschil::Soort::Grootte,
                        {},
                        0,
+                       -1,
                        0,
                        std::string(SoortNaam(soortA)),
                        std::string(SoortNaam(soortB))});
@@ -122,11 +122,11 @@ std::vector<Verschil> VergelijkImages(const eeprom::Image& a, eeprom::ImageKind 
         eeprom::SettingsModel mb;
         eeprom::DecodeerInstellingen(a, ma);
         eeprom::DecodeerInstellingen(b, mb);
-        for (const listing::InstellingRegel& regel : listing::InstellingRegels()) {
+        for (const InstellingRegel& regel : InstellingRegels()) {
             std::string wa = regel.waarde(ma);
             std::string wb = regel.waarde(mb);
             if (wa == wb) continue;
-            uit.push_back({Verschil::Soort::Instelling, std::string(regel.naam), 0, 0,
+            uit.push_back({Verschil::Soort::Instelling, std::string(regel.naam), 0, -1, 0,
                            std::move(wa), std::move(wb)});
             if (const eeprom::InstellingVeld* veld = eeprom::ZoekInstelling(regel.naam)) {
                 toon(veld->bits, 0);
@@ -147,15 +147,15 @@ std::vector<Verschil> VergelijkImages(const eeprom::Image& a, eeprom::ImageKind 
         for (int c = 0; c < eeprom::kColumns; ++c) {
             const auto k = static_cast<std::size_t>(c);
             if (ra[k] == rb[k]) continue;
-            uit.push_back(
-                {Verschil::Soort::Kanaal, std::string(KanaalKolomNaam(c)), p, 0, ra[k], rb[k]});
+            uit.push_back({Verschil::Soort::Kanaal, std::string(eeprom::KanaalKolomNaam(c)), p, c,
+                           0, ra[k], rb[k]});
             toon(KanaalLiggingen()[k], begin);
         }
     }
 
     for (const AdresVerschil& v : bytes) {
         if (((v.a ^ v.b) & ~getoond[v.adres]) == 0) continue;
-        uit.push_back({Verschil::Soort::Adres, {}, 0, v.adres, Hex2(v.a), Hex2(v.b)});
+        uit.push_back({Verschil::Soort::Adres, {}, 0, -1, v.adres, Hex2(v.a), Hex2(v.b)});
     }
     return uit;
 }
@@ -183,30 +183,4 @@ std::string VerschillenTekst(const std::vector<Verschil>& verschillen) {
     return uit;
 }
 
-std::string VerschillenJson(const std::vector<Verschil>& verschillen) {
-    std::vector<std::string> objecten;
-    objecten.reserve(verschillen.size());
-    for (const Verschil& v : verschillen) {
-        std::string o = "{";
-        switch (v.soort) {
-            case Verschil::Soort::Grootte:
-                o += "\"soort\": \"grootte\"";
-                break;
-            case Verschil::Soort::Instelling:
-                o += "\"soort\": \"instelling\", \"veld\": " + JsonTekst(v.veld);
-                break;
-            case Verschil::Soort::Kanaal:
-                o += "\"soort\": \"kanaal\", \"positie\": " + std::to_string(v.positie) +
-                     ", \"veld\": " + JsonTekst(v.veld);
-                break;
-            case Verschil::Soort::Adres:
-                o += "\"soort\": \"adres\", \"adres\": " + JsonTekst(AdresNaam(v.adres));
-                break;
-        }
-        o += ", \"a\": " + JsonTekst(v.a) + ", \"b\": " + JsonTekst(v.b) + "}";
-        objecten.push_back(std::move(o));
-    }
-    return JsonLijst(objecten);
-}
-
-}  // namespace cli
+}  // namespace listing

@@ -1,6 +1,7 @@
 #pragma once
 // Comparing two images: byte by byte (what a read-back check needs) and field by field
-// (what a person wants to see).
+// (what a person wants to see), by the names the listing and the grid give the fields.
+// Standard C++ only: the command line and the editor's "Verschillen" window share it.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 #include "Image.h"
 
-namespace cli {
+namespace listing {
 
 struct AdresVerschil {
     std::size_t adres;
@@ -34,6 +35,7 @@ struct Verschil {
     Soort soort;
     std::string veld;       // the settings label or the channel column's name; empty otherwise
     int positie = 0;        // channel position, for Kanaal
+    int kolom = -1;         // channel column 0..13, for Kanaal
     std::size_t adres = 0;  // for Adres
     std::string a;          // what A shows
     std::string b;          // what B shows
@@ -53,7 +55,7 @@ struct Verschil {
 // "ToonGever: AAAAAFFF -> 12345678", "adres 0x1FF9: 00 -> 12", "grootte: 8K -> 2K".
 [[nodiscard]] std::string VerschillenTekst(const std::vector<Verschil>& verschillen);
 
-// A JSON array, one object per difference.
-[[nodiscard]] std::string VerschillenJson(const std::vector<Verschil>& verschillen);
+// The address of a difference as the text shows it: "0x1FF9".
+[[nodiscard]] std::string AdresNaam(std::size_t adres);
 
-}  // namespace cli
+}  // namespace listing

@@ -1,9 +1,31 @@
 #include "Csv.h"
 
-namespace cli {
+namespace eeprom {
+namespace {
 
-std::string CsvVeld(std::string_view tekst) {
-    if (tekst.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(tekst);
+std::string_view ScheidingNaam(char scheiding) {
+    switch (scheiding) {
+        case ';':
+            return "een puntkomma";
+        case '\t':
+            return "een tab";
+        default:
+            return "een komma";
+    }
+}
+
+std::string_view ZonderBom(std::string_view tekst) {
+    if (tekst.substr(0, kUtf8Bom.size()) == kUtf8Bom) tekst.remove_prefix(kUtf8Bom.size());
+    return tekst;
+}
+
+}  // namespace
+
+std::string CsvVeld(std::string_view tekst, char scheiding) {
+    // Any of the three separators is quoted, not only the one in use: a spreadsheet's import
+    // splits at all three unless told otherwise, and "145,5" must stay one field.
+    const char bijzonder[] = {scheiding, ',', ';', '\t', '"', '\r', '\n', '\0'};
+    if (tekst.find_first_of(bijzonder) == std::string_view::npos) return std::string(tekst);
     std::string uit = "\"";
     for (const char c : tekst) {
         if (c == '"') uit += '"';
@@ -13,21 +35,41 @@ std::string CsvVeld(std::string_view tekst) {
     return uit;
 }
 
-std::string CsvRegel(const std::vector<std::string>& velden) {
+std::string CsvRegel(const std::vector<std::string>& velden, char scheiding) {
     std::string uit;
     for (std::size_t i = 0; i < velden.size(); ++i) {
-        if (i > 0) uit += ',';
-        uit += CsvVeld(velden[i]);
+        if (i > 0) uit += scheiding;
+        uit += CsvVeld(velden[i], scheiding);
     }
     uit += "\r\n";
     return uit;
 }
 
+char HerkenScheiding(std::string_view tekst) {
+    tekst = ZonderBom(tekst);
+    std::size_t i = tekst.find_first_not_of("\r\n");
+    bool tussenAanhalingstekens = false;
+    for (; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        if (c == '"') {
+            tussenAanhalingstekens = !tussenAanhalingstekens;
+        } else if (!tussenAanhalingstekens) {
+            if (c == ',' || c == ';' || c == '\t') return c;
+            if (c == '\r' || c == '\n') break;
+        }
+    }
+    return ',';
+}
+
 CsvInhoud LeesCsv(std::string_view tekst) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (tekst.substr(0, kBom.size()) == kBom) tekst.remove_prefix(kBom.size());
+    return LeesCsv(tekst, HerkenScheiding(tekst));
+}
+
+CsvInhoud LeesCsv(std::string_view tekst, char scheiding) {
+    tekst = ZonderBom(tekst);
 
     CsvInhoud uit;
+    uit.scheiding = scheiding;
     auto fout = [&uit](int regel, std::string melding) {
         uit.fout = std::move(melding);
         uit.foutRegel = regel;
@@ -77,13 +119,13 @@ CsvInhoud LeesCsv(std::string_view tekst) {
                     veld += c;
                     ++i;
                 }
-                if (i < tekst.size() && tekst[i] != ',' && !isEinde(i)) {
-                    return fout(regel,
-                                "na een sluitend aanhalingsteken hoort een komma of het "
-                                "einde van de regel");
+                if (i < tekst.size() && tekst[i] != scheiding && !isEinde(i)) {
+                    return fout(regel, "na een sluitend aanhalingsteken hoort " +
+                                           std::string(ScheidingNaam(scheiding)) +
+                                           " of het einde van de regel");
                 }
             } else {
-                while (i < tekst.size() && tekst[i] != ',' && !isEinde(i)) {
+                while (i < tekst.size() && tekst[i] != scheiding && !isEinde(i)) {
                     if (tekst[i] == '"') {
                         return fout(regel,
                                     "een aanhalingsteken midden in een veld zonder "
@@ -93,7 +135,7 @@ CsvInhoud LeesCsv(std::string_view tekst) {
                 }
             }
             record.velden.push_back(std::move(veld));
-            if (i < tekst.size() && tekst[i] == ',') {
+            if (i < tekst.size() && tekst[i] == scheiding) {
                 ++i;
                 continue;
             }
@@ -105,4 +147,4 @@ CsvInhoud LeesCsv(std::string_view tekst) {
     return uit;
 }
 
-}  // namespace cli
+}  // namespace eeprom

@@ -20,25 +20,25 @@ TEST(VerschillendeAdressen, EveryDifferingAddressBelowTheLength) {
     b[2047] = 0xFF;
     b[2048] = 5;
     b[8191] = 9;
-    const auto alle = cli::VerschillendeAdressen(a, b, eeprom::kImageSize);
+    const auto alle = listing::VerschillendeAdressen(a, b, eeprom::kImageSize);
     ASSERT_EQ(alle.size(), 4u);
     EXPECT_EQ(alle[1].adres, 2047u);
     EXPECT_EQ(alle[1].a, 0x00);
     EXPECT_EQ(alle[1].b, 0xFF);
     EXPECT_EQ(alle[3].adres, 8191u);
-    EXPECT_EQ(cli::VerschillendeAdressen(a, b, eeprom::kImageSize2K).size(), 2u);
-    EXPECT_TRUE(cli::VerschillendeAdressen(a, a, eeprom::kImageSize).empty());
+    EXPECT_EQ(listing::VerschillendeAdressen(a, b, eeprom::kImageSize2K).size(), 2u);
+    EXPECT_TRUE(listing::VerschillendeAdressen(a, a, eeprom::kImageSize).empty());
 }
 
 TEST(AdresLijst, AtMostTwentyThenTheCount) {
-    std::vector<cli::AdresVerschil> v;
+    std::vector<listing::AdresVerschil> v;
     for (std::size_t i = 0; i < 25; ++i) v.push_back({0x1FE0 + i, 0x00, 0x12});
-    const std::string lijst = cli::AdresLijst(v);
+    const std::string lijst = listing::AdresLijst(v);
     EXPECT_EQ(lijst.substr(0, 46), "adres 0x1FE0: 00 -> 12\nadres 0x1FE1: 00 -> 12\n");
     EXPECT_EQ(std::count(lijst.begin(), lijst.end(), '\n'), 21);
     EXPECT_NE(lijst.find("adres 0x1FF3: 00 -> 12\n25 adressen verschillen.\n"), std::string::npos);
     EXPECT_EQ(lijst.find("0x1FF4"), std::string::npos);
-    EXPECT_EQ(cli::AdresLijst({v[0]}), "adres 0x1FE0: 00 -> 12\n1 adres verschilt.\n");
+    EXPECT_EQ(listing::AdresLijst({v[0]}), "adres 0x1FE0: 00 -> 12\n1 adres verschilt.\n");
 }
 
 // Known differences, each named the way a person reads the image: by the listing's label, by
@@ -102,8 +102,8 @@ TEST(VergelijkImages, NamesEachDifference) {
         SCOPED_TRACE(g.naam);
         Image b = leeg8;
         g.wijzig(b);
-        const auto v = cli::VergelijkImages(leeg8, ImageKind::K8, b, ImageKind::K8);
-        EXPECT_EQ(cli::VerschillenTekst(v), g.verwacht);
+        const auto v = listing::VergelijkImages(leeg8, ImageKind::K8, b, ImageKind::K8);
+        EXPECT_EQ(listing::VerschillenTekst(v), g.verwacht);
     }
 }
 
@@ -121,12 +121,12 @@ TEST(VergelijkImages, EverySingleBitIsReportedOnce) {
             SCOPED_TRACE(std::to_string(adres) + " bit " + std::to_string(bit));
             Image b = a;
             b[adres] ^= static_cast<std::uint8_t>(1u << bit);
-            const auto v = cli::VergelijkImages(a, ImageKind::K8, b, ImageKind::K8);
+            const auto v = listing::VergelijkImages(a, ImageKind::K8, b, ImageKind::K8);
             ASSERT_FALSE(v.empty());
             std::size_t velden = 0;
             std::size_t adresRegels = 0;
-            for (const cli::Verschil& d : v) {
-                if (d.soort == cli::Verschil::Soort::Adres) {
+            for (const listing::Verschil& d : v) {
+                if (d.soort == listing::Verschil::Soort::Adres) {
                     ++adresRegels;
                     EXPECT_EQ(d.adres, adres);
                 } else {
@@ -134,7 +134,7 @@ TEST(VergelijkImages, EverySingleBitIsReportedOnce) {
                 }
             }
             EXPECT_TRUE(velden == 0 ? adresRegels == 1 : adresRegels == 0)
-                << cli::VerschillenTekst(v);
+                << listing::VerschillenTekst(v);
         }
     }
 }
@@ -143,34 +143,12 @@ TEST(VergelijkImages, DifferentKindsCompareWhatBothHold) {
     const Image a = testimages::Leeg(ImageKind::K8);
     Image b = testimages::Leeg(ImageKind::K2);
     eeprom::SchrijfKanaalVeld(b, 1, 108, "430.00000");
-    const auto v = cli::VergelijkImages(a, ImageKind::K8, b, ImageKind::K2);
-    EXPECT_EQ(cli::VerschillenTekst(v),
+    const auto v = listing::VergelijkImages(a, ImageKind::K8, b, ImageKind::K2);
+    EXPECT_EQ(listing::VerschillenTekst(v),
               "grootte: 8K -> 2K\nKanaalUitvoering: Nee -> Ja\n"
               "positie 108, TX freq.: 000.00000 -> 430.00000\n");
     // The kind alone is a difference.
-    EXPECT_EQ(cli::VergelijkImages(b, ImageKind::K2, b, ImageKind::K8).size(), 1u);
-}
-
-TEST(VergelijkImages, Json) {
-    const Image a = testimages::Leeg(ImageKind::K8);
-    Image b = a;
-    b[0x1FF9] = 0x12;
-    b[0x28] ^= 0x01;
-    eeprom::SchrijfKanaalVeld(b, 10, 12, "71.0");
-    const auto v = cli::VergelijkImages(a, ImageKind::K2, b, ImageKind::K8);
-    EXPECT_EQ(cli::VerschillenJson(v),
-              "[\n"
-              "  {\"soort\": \"grootte\", \"a\": \"2K\", \"b\": \"8K\"},\n"
-              "  {\"soort\": \"instelling\", \"veld\": \"ProgrammeerViaFront\", \"a\": \"Ja\", "
-              "\"b\": \"Nee\"},\n"
-              "  {\"soort\": \"kanaal\", \"positie\": 12, \"veld\": \"CTCSS-toon TX\", \"a\": "
-              "\"250.3\", \"b\": \"71.0\"}\n"
-              "]\n");
-    EXPECT_EQ(cli::VerschillenJson({}), "[]\n");
-    const auto adres = cli::VergelijkImages(a, ImageKind::K8, b, ImageKind::K8);
-    EXPECT_NE(cli::VerschillenJson(adres).find(
-                  "{\"soort\": \"adres\", \"adres\": \"0x1FF9\", \"a\": \"1A\", \"b\": \"12\"}"),
-              std::string::npos);
+    EXPECT_EQ(listing::VergelijkImages(b, ImageKind::K2, b, ImageKind::K8).size(), 1u);
 }
 
 }  // namespace

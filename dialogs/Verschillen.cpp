@@ -1,0 +1,142 @@
+#include "Verschillen.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "Berichten.h"
+#include "ImageFile.h"
+#include "Main.h"
+
+namespace {
+
+QString Tekst(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+// Where the difference is, as vergelijk names it.
+QString Plaats(const listing::Verschil& v) {
+    using Soort = listing::Verschil::Soort;
+    switch (v.soort) {
+        case Soort::Grootte:
+            return QStringLiteral("grootte");
+        case Soort::Instelling:
+            return Tekst(v.veld);
+        case Soort::Kanaal:
+            return QStringLiteral("positie %1, %2").arg(v.positie).arg(Tekst(v.veld));
+        case Soort::Adres:
+            return QStringLiteral("adres ") + Tekst(listing::AdresNaam(v.adres));
+    }
+    return {};
+}
+
+QString Zichtbaar(const std::string& t) {
+    return t.empty() ? QStringLiteral("(leeg)") : Tekst(t);
+}
+
+}  // namespace
+
+TVerschillen::TVerschillen(QWidget* parent)
+    : TDialoogVenster(QStringLiteral("Verschillen"), parent) {
+    setObjectName(QStringLiteral("Verschillen"));
+    resize(560, 420);
+
+    Label1 = new QLabel(this);
+    Label1->setGeometry(12, 10, 536, 34);
+    Label1->setWordWrap(true);
+
+    Lijst = new QTreeWidget(this);
+    Lijst->setGeometry(12, 50, 536, 322);
+    Lijst->setRootIsDecorated(false);
+    Lijst->setUniformRowHeights(true);
+    Lijst->setAllColumnsShowFocus(true);
+    Lijst->setHeaderLabels(
+        {QStringLiteral("Plaats"), QStringLiteral("Open image"), QStringLiteral("Bestand")});
+    Lijst->header()->resizeSection(0, 250);
+    Lijst->header()->resizeSection(1, 130);
+    Lijst->setToolTip(
+        QStringLiteral("Dubbelklik op een kanaal om die cel in het raster te kiezen"));
+    connect(Lijst, &QTreeWidget::itemDoubleClicked, this, &TVerschillen::RegelGekozen);
+
+    Button1 = MaakKnop(this, "Button1", QStringLiteral("&Terug"), QRect(236, 384, 88, 25));
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Lijst),
+                       static_cast<QWidget*>(Button1)}) {
+        GeefHelpMenu(w);
+        w->installEventFilter(this);
+    }
+    Lijst->viewport()->installEventFilter(this);
+}
+
+void TVerschillen::VergelijkMet() {
+    const QString pad = berichten::VraagBestand(
+        this, {QStringLiteral("Vergelijk met"), HuidigBestand,
+               QStringLiteral("Binaire bestanden (*.bin)"), QString(), false});
+    if (pad.isEmpty()) return;
+    // The file as "&Open" would read it into a freshly started editor's zeroed array.
+    eeprom::Image ander{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    const eeprom::FileResult r = eeprom::LaadImageBestand(pad.toStdString(), ander, soort);
+    if (!r.ok) {
+        berichten::ToonFout(parentWidget(), QString::fromStdString(r.error));
+        return;
+    }
+    ToonVerschillen(pad, listing::VergelijkImages(EEprom, ImageSoort, ander, soort));
+}
+
+void TVerschillen::ToonVerschillen(const QString& bestand,
+                                   const std::vector<listing::Verschil>& verschillen) {
+    verschillen_ = verschillen;
+    const QString naam = QFileInfo(bestand).fileName();
+    setWindowTitle(QStringLiteral("Verschillen (%1)").arg(verschillen.size()));
+    Lijst->clear();
+    if (verschillen.empty()) {
+        Label1->setText(
+            QStringLiteral("Geen verschillen: het open image is gelijk aan %1.").arg(naam));
+        Lijst->hide();
+    } else {
+        Label1->setText(QStringLiteral("Open image \u2192 %1: %2 %3.")
+                            .arg(naam)
+                            .arg(verschillen.size())
+                            .arg(verschillen.size() == 1 ? QStringLiteral("verschil")
+                                                         : QStringLiteral("verschillen")));
+        QList<QTreeWidgetItem*> regels;
+        for (std::size_t i = 0; i < verschillen.size(); ++i) {
+            const listing::Verschil& v = verschillen[i];
+            auto* regel = new QTreeWidgetItem({Plaats(v), Zichtbaar(v.a), Zichtbaar(v.b)});
+            regel->setData(0, Qt::UserRole, static_cast<int>(i));
+            regels.append(regel);
+        }
+        Lijst->addTopLevelItems(regels);
+        Lijst->setCurrentItem(regels.front());
+        Lijst->show();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TVerschillen::RegelGekozen(QTreeWidgetItem* regel) {
+    if (regel == nullptr || Form1 == nullptr) return;
+    const auto i = static_cast<std::size_t>(regel->data(0, Qt::UserRole).toInt());
+    if (i >= verschillen_.size()) return;
+    const listing::Verschil& v = verschillen_[i];
+    if (v.soort != listing::Verschil::Soort::Kanaal || v.kolom < 0) return;
+    Form1->SelecteerCel(v.kolom, v.positie);
+}
+
+void TVerschillen::showEvent(QShowEvent* event) {
+    HelpContext = TForm1::kHelpVergelijk;
+    TDialoogVenster::showEvent(event);
+}
+
+bool TVerschillen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::ContextMenu) {
+        HelpContext = TForm1::kHelpVergelijk;
+    }
+    return TDialoogVenster::eventFilter(watched, event);
+}

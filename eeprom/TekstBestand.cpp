@@ -1,0 +1,86 @@
+#include "TekstBestand.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Systeemfout.h"
+
+namespace eeprom {
+namespace {
+
+std::string Naam(const std::string& pad) {
+    return "'" + pad + "'";
+}
+
+std::string Soort(mode_t mode) {
+    if (S_ISDIR(mode)) return "een map";
+    if (S_ISFIFO(mode)) return "een FIFO (benoemde pijp)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "een apparaat";
+    if (S_ISSOCK(mode)) return "een socket";
+    return "geen gewoon bestand";
+}
+
+// Closes the descriptor when the read ends, however it ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& fout,
+                      std::size_t max) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; the type is checked right after.
+    const int ruw = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (ruw < 0) {
+        fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
+        return false;
+    }
+    const Descriptor sluiter(ruw);
+    struct stat st {};
+    if (::fstat(ruw, &st) != 0) {
+        fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fout = Naam(pad) + " is " + Soort(st.st_mode) + ", geen gewoon bestand";
+        return false;
+    }
+    const auto grootte = static_cast<unsigned long long>(st.st_size);
+    auto teGroot = [&](unsigned long long n) {
+        fout = Naam(pad) + " is te groot: " + std::to_string(n) + " bytes, hoogstens " +
+               std::to_string(max) + " (een volledige kanaaltabel is ongeveer 33 KB)";
+        return false;
+    };
+    if (grootte > max) return teGroot(grootte);
+
+    // The file may grow while it is read: never more than one byte past the limit.
+    std::string gelezen;
+    gelezen.resize(max + 1);
+    std::size_t n = 0;
+    while (n < gelezen.size()) {
+        const ssize_t r = ::read(ruw, &gelezen[n], gelezen.size() - n);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
+            return false;
+        }
+        if (r == 0) break;
+        n += static_cast<std::size_t>(r);
+    }
+    if (n > max) return teGroot(n);
+    gelezen.resize(n);
+    inhoud = std::move(gelezen);
+    return true;
+}
+
+}  // namespace eeprom

@@ -1,0 +1,20 @@
+#pragma once
+// A text file read whole, with a limit: the CSV files the command line and the editor take in.
+// Whatever path a user gives (a FIFO that never ends, /dev/zero, a huge or sparse file), the
+// read ends at once with a Dutch message instead of waiting or filling the memory.
+
+#include <cstddef>
+#include <string>
+
+namespace eeprom {
+
+// 1 MiB: a CSV of a full 8K channel table is about 33 KB.
+constexpr std::size_t kMaxTekstBestand = 1024 * 1024;
+
+// Reads the regular file at pad (or the one a link names) into inhoud. Refuses anything else
+// (a folder, FIFO, device or socket) without waiting on it, and a file of more than max bytes.
+// On failure fout says why, in Dutch, naming the file, and inhoud is untouched.
+[[nodiscard]] bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& fout,
+                                    std::size_t max = kMaxTekstBestand);
+
+}  // namespace eeprom

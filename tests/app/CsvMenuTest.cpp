@@ -1,0 +1,218 @@
+// "CSV exporteren..." and "CSV importeren..." in the menu "&Bestand": enabled with "&Bewaar",
+// the same files and the same image as the command line's csv-uit --rekenblad and csv-in, all
+// or nothing, and a right click on each entry offers its help.
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "ChannelCodec.h"
+#include "CliProces.h"
+#include "Help.h"
+#include "HelpViewer.h"
+#include "ImageFile.h"
+#include "KanaalCsv.h"
+#include "MainFixture.h"
+#include "StandaardWindow.h"
+#include "TestImages.h"
+
+namespace {
+
+std::string Lees(const QString& pad) {
+    std::ifstream f(pad.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Schrijf(const QString& pad, const std::string& bytes) {
+    std::ofstream(pad.toStdString(), std::ios::binary) << bytes;
+}
+
+class CsvMenu : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        ASSERT_TRUE(map_.isValid());
+    }
+
+    // Opens the image as "&Open" does.
+    void Open(const eeprom::Image& image, eeprom::ImageKind soort) {
+        const QString pad = Pad("open.bin");
+        ASSERT_TRUE(eeprom::BewaarImageBestand(pad.toStdString(), image, soort).ok);
+        antwoord = pad;
+        form->Open1->trigger();
+        ASSERT_TRUE(form->CsvImport1->isEnabled());
+    }
+
+    QString Pad(const QString& naam) const { return map_.filePath(naam); }
+
+    // The grid's texts of every position of the open image's kind.
+    std::vector<eeprom::ChannelRow> Raster() const {
+        std::vector<eeprom::ChannelRow> rijen;
+        for (int p = 1; p <= eeprom::ChannelCount(ImageSoort); ++p) {
+            eeprom::ChannelRow r;
+            for (int c = 0; c < eeprom::kColumns; ++c) {
+                r[static_cast<std::size_t>(c)] = form->StringGrid1->Cell(c, p).toStdString();
+            }
+            rijen.push_back(r);
+        }
+        return rijen;
+    }
+
+    QTemporaryDir map_;
+};
+
+TEST_F(CsvMenu, EnabledInTheEditingStateOnlyLikeBewaar) {
+    for (QAction* a : {form->CsvExport1, form->CsvImport1, form->Vergelijk1}) {
+        SCOPED_TRACE(a->text().toStdString());
+        EXPECT_FALSE(a->isEnabled());
+        a->trigger();  // a disabled entry does nothing
+        EXPECT_TRUE(vragen.empty());
+    }
+    form->Leeg8K1->trigger();
+    for (QAction* a : {form->CsvExport1, form->CsvImport1, form->Vergelijk1}) {
+        EXPECT_EQ(a->isEnabled(), form->Bewaar1->isEnabled()) << a->text().toStdString();
+        EXPECT_TRUE(a->isEnabled());
+    }
+    const QStringList teksten{form->CsvExport1->text(), form->CsvImport1->text(),
+                              form->Vergelijk1->text()};
+    EXPECT_EQ(teksten,
+              (QStringList{"CSV &exporteren...", "CSV &importeren...", "&Vergelijk met..."}));
+}
+
+// The export asks only for the file and writes what csv-uit --rekenblad writes for the image.
+TEST_F(CsvMenu, ExportWritesTheRekenbladFormOfCsvUit) {
+    Open(testimages::GeldigeKanalen(4, eeprom::ImageKind::K2), eeprom::ImageKind::K2);
+    antwoord = Pad("kanalen.csv");
+    form->CsvExport1->trigger();
+    ASSERT_EQ(vragen.size(), 2u);
+    EXPECT_EQ(vragen[1].filter, "CSV-bestanden (*.csv)");
+    EXPECT_TRUE(vragen[1].bewaren);
+    EXPECT_EQ(vragen[1].voorstel, Pad("open.csv"));
+    EXPECT_TRUE(meldingen.empty());
+    const CliUitkomst cli =
+        DraaiCli({"csv-uit", "open.bin", "--rekenblad"}, map_.path().toStdString());
+    ASSERT_EQ(cli.code, 0) << cli.fout;
+    EXPECT_EQ(Lees(Pad("kanalen.csv")), cli.uit);
+}
+
+// A file with two refused cells changes nothing and names both in one box.
+TEST_F(CsvMenu, ImportWithRefusalsChangesNothing) {
+    const eeprom::Image begin = testimages::GeldigeKanalen(5, eeprom::ImageKind::K8);
+    Open(begin, eeprom::ImageKind::K8);
+    std::vector<eeprom::ChannelRow> rijen = eeprom::DecodeerTabel(begin, eeprom::ImageKind::K8);
+    rijen[2][1] = "145,5";     // a good cell: not written either
+    rijen[4][3] = "13dB";      // line 6, column 5
+    rijen[9][11] = "1455000";  // line 11, column 13: no tone
+    Schrijf(Pad("fout.csv"), eeprom::TabelCsv(rijen, eeprom::CsvVorm::Rekenblad));
+    const std::vector<eeprom::ChannelRow> rasterVoor = Raster();
+    antwoord = Pad("fout.csv");
+    form->CsvImport1->trigger();
+
+    ASSERT_EQ(meldingen.size(), 1u);
+    const QString tekst = meldingen[0].tekst;
+    EXPECT_EQ(meldingen[0].titel, berichten::kFoutmelding);
+    EXPECT_TRUE(
+        tekst.startsWith("Het CSV-bestand fout.csv is niet ingelezen (2 weigeringen); er "
+                         "is niets veranderd."))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("regel 6, kolom 5 (Squelch): \"13dB\" staat niet in de lijst"));
+    EXPECT_TRUE(
+        tekst.contains("regel 11, kolom 13 (CTCSS-toon RX): \"1455000\" staat niet in de "
+                       "lijst"));
+    EXPECT_TRUE(EEprom == begin);
+    EXPECT_EQ(Raster(), rasterVoor);
+    EXPECT_EQ(form->StatusBar1->Panel(6)->text(), "");
+}
+
+// A good file gives the image csv-in gives, and the grid and settings show it.
+TEST_F(CsvMenu, ImportGivesTheImageOfCsvIn) {
+    const eeprom::Image begin = testimages::GeldigeKanalen(6, eeprom::ImageKind::K8);
+    Open(begin, eeprom::ImageKind::K8);
+    std::vector<eeprom::ChannelRow> rijen = eeprom::DecodeerTabel(begin, eeprom::ImageKind::K8);
+    // What a Dutch spreadsheet writes for the same table, then three real changes.
+    for (eeprom::ChannelRow& r : rijen) r[0] = std::to_string(std::stoi(r[0]));
+    rijen[0][1] = "145,5";
+    rijen[0][3] = rijen[0][3] == "25dB" ? "12dB" : "25dB";
+    rijen[468][13] = rijen[468][13] == "Geen" ? "Versie 1" : "Geen";
+    Schrijf(Pad("goed.csv"), eeprom::TabelCsv(rijen, eeprom::CsvVorm::Rekenblad));
+    antwoord = Pad("goed.csv");
+    form->CsvImport1->trigger();
+    EXPECT_TRUE(meldingen.empty()) << meldingen.front().tekst.toStdString();
+
+    const CliUitkomst cli =
+        DraaiCli({"csv-in", "open.bin", "goed.csv", "-o", "cli.bin"}, map_.path().toStdString());
+    ASSERT_EQ(cli.code, 0) << cli.fout;
+    EXPECT_EQ(cli.uit, "3 cellen gewijzigd\n");
+    eeprom::Image verwacht{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    ASSERT_TRUE(eeprom::LaadImageBestand(Pad("cli.bin").toStdString(), verwacht, soort).ok);
+    EXPECT_TRUE(EEprom == verwacht);
+    EXPECT_EQ(Raster(), eeprom::DecodeerTabel(verwacht, soort));
+    eeprom::SettingsModel model;
+    eeprom::DecodeerInstellingen(verwacht, model);
+    EXPECT_TRUE(Instellingen == model);
+    EXPECT_EQ(form->StatusBar1->Panel(6)->text(), "3 cellen gewijzigd");
+}
+
+// A file that is no small regular file is refused with its own message; nothing changes.
+TEST_F(CsvMenu, ImportOfAFolderOrDeviceIsRefused) {
+    const eeprom::Image begin = testimages::Leeg(eeprom::ImageKind::K8);
+    Open(begin, eeprom::ImageKind::K8);
+    for (const QString& pad : {map_.path(), QStringLiteral("/dev/zero")}) {
+        meldingen.clear();
+        antwoord = pad;
+        form->CsvImport1->trigger();
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_TRUE(meldingen[0].tekst.contains("geen gewoon bestand"))
+            << meldingen[0].tekst.toStdString();
+        EXPECT_TRUE(EEprom == begin);
+    }
+}
+
+// A right click on each entry opens the pop-up with "Help", which opens the entry's topic;
+// the entry itself is not chosen.
+TEST_F(CsvMenu, RightClickOnAnEntryOffersItsHelp) {
+    InitHelpBestand({QStringLiteral(KORVAIN_HELP_BRONMAP)});
+    QStringList helpMeldingen;
+    ZetHelpMeldingFunctie([&](const QString& t) { helpMeldingen.append(t); });
+    form->Leeg8K1->trigger();
+    QMenu* bestand = form->menuBar()->actions().first()->menu();
+    ASSERT_NE(bestand, nullptr);
+    const struct {
+        QAction* entry;
+        int context;
+    } gevallen[] = {{form->CsvExport1, 80}, {form->CsvImport1, 81}, {form->Vergelijk1, 82}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.context);
+        bestand->popup(form->mapToGlobal(QPoint(20, 20)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bestand));
+        const QPoint plek = bestand->actionGeometry(g.entry).center();
+        bool hulpGetoond = false;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (popup == nullptr || popup == bestand) return;
+            hulpGetoond = popup->actions().size() == 1 && popup->actions()[0]->text() == "Help";
+            popup->actions()[0]->trigger();
+            popup->close();
+        });
+        QTest::mousePress(bestand, Qt::RightButton, {}, plek);
+        QTest::mouseRelease(bestand, Qt::RightButton, {}, plek);
+        EXPECT_TRUE(hulpGetoond);
+        EXPECT_EQ(HelpContext, g.context);
+        ASSERT_NE(HuidigeHelpViewer(), nullptr);
+        EXPECT_EQ(HuidigeHelpViewer()->HuidigOnderwerp(), QString::number(g.context));
+        bestand->close();
+    }
+    EXPECT_EQ(vragen.size(), 0u) << "no entry was chosen";
+    EXPECT_TRUE(helpMeldingen.isEmpty()) << helpMeldingen.join('\n').toStdString();
+    SluitHelp();
+    ZetHelpMeldingFunctie({});
+}
+
+}  // namespace

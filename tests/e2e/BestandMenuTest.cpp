@@ -1,0 +1,127 @@
+// The menu "&Bestand" with its CSV and comparison entries, and the window "Verschillen", as a
+// user reaches them with the keyboard in the real program on a real X server. The screenshots
+// stay among the test results (the build folder) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <QColor>
+#include <QImage>
+
+#include "ChannelCodec.h"
+#include "ImageFile.h"
+#include "TestImages.h"
+#include "TijdelijkeMap.h"
+#include "XvfbSessie.h"
+
+// After Qt: the X11 headers define macros that clash with Qt's names.
+#include <X11/keysym.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How many pixels of the two pictures differ inside the rectangle.
+int Verschillend(const QImage& a, const QImage& b, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < a.height() && y < b.height(); ++y) {
+        for (int x = r.left(); x <= r.right() && x < a.width() && x < b.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// How many pixels inside the rectangle have the grid's maroon.
+int Kastanjebruin(const QImage& beeld, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < beeld.height(); ++y) {
+        for (int x = r.left(); x <= r.right() && x < beeld.width(); ++x) {
+            n += beeld.pixelColor(x, y) == QColor(0x80, 0x00, 0x00) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
+    XvfbSessie x;
+    ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
+    const TijdelijkeMap tijdelijk("korvain9-menu");
+    const fs::path& map = tijdelijk.Pad();
+    // The file to compare with: the empty 8K image with a channel, a setting and a trailer byte
+    // changed.
+    eeprom::Image ander = testimages::Leeg(eeprom::ImageKind::K8);
+    eeprom::SchrijfKanaalVeld(ander, 1, 12, "145.65000");
+    eeprom::SchrijfKanaalVeld(ander, 10, 12, "77.0");
+    eeprom::SchrijfKanaalVeld(ander, 8, 469, "ZVEI 2");
+    ander[0x28] ^= 0x80;
+    ander[0x1FF9] = 0x12;
+    ASSERT_TRUE(
+        eeprom::BewaarImageBestand((map / "ander.bin").string(), ander, eeprom::ImageKind::K8).ok);
+
+    const auto editor = x.Start({KORVAIN9_BIN}, map.string());
+    ASSERT_TRUE(editor->Gestart());
+    // Waits for a condition, at most 20 s.
+    const auto wachtTot = [](auto&& voorwaarde) {
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < einde) {
+            if (voorwaarde()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+    unsigned long hoofd = 0;
+    ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+
+    fs::create_directories(KORVAIN_ARTEFACTEN);
+    const std::string scherm = std::string(KORVAIN_ARTEFACTEN) + "/menu-bestand.png";
+    const std::string verschillen = std::string(KORVAIN_ARTEFACTEN) + "/verschillen.png";
+
+    // "&Bestand" > "&Leeg" > "8K": the editing state, in which the new entries are enabled.
+    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
+    ASSERT_TRUE(x.Toets(hoofd, XK_l));
+    ASSERT_TRUE(x.Toets(hoofd, XK_Return));
+
+    // The empty image shows: maroon cells in the grid's first rows (screen coordinates).
+    ASSERT_TRUE(wachtTot([&] {
+        return x.Schermafdruk(scherm) && Kastanjebruin(QImage(QString::fromStdString(scherm)),
+                                                       QRect(40, 170, 100, 60)) > 2000;
+    })) << "no channel rows after \"&Leeg\" > \"8K\", see "
+        << scherm;
+    // The menu opens over the panels below the menu bar.
+    const QImage zonderMenu(QString::fromStdString(scherm));
+    const QRect menuPlek(24, 34, 110, 110);
+    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
+    ASSERT_TRUE(wachtTot([&] {
+        return x.Schermafdruk(scherm) &&
+               Verschillend(zonderMenu, QImage(QString::fromStdString(scherm)), menuPlek) > 5000;
+    })) << "no menu to be seen in "
+        << scherm;
+
+    // "&Vergelijk met...", then the file typed into the file dialog.
+    ASSERT_TRUE(x.Toets(hoofd, XK_v));
+    unsigned long dialoog = 0;
+    ASSERT_TRUE(x.WachtOpVenster("Vergelijk met", std::chrono::seconds(20), &dialoog))
+        << "no file dialog";
+    for (const unsigned long toets : {XK_a, XK_n, XK_d, XK_e, XK_r, XK_period, XK_b, XK_i, XK_n}) {
+        ASSERT_TRUE(x.Toets(dialoog, toets));
+    }
+    ASSERT_TRUE(x.Toets(dialoog, XK_Return));
+
+    unsigned long venster = 0;
+    const auto titel = x.WachtOpVenster("Verschillen (", std::chrono::seconds(20), &venster);
+    ASSERT_TRUE(titel.has_value()) << "no window Verschillen";
+    EXPECT_EQ(*titel, "Verschillen (5)");
+    // Wait until it is painted: its list's white background shows.
+    ASSERT_TRUE(wachtTot([&] {
+        if (!x.Schermafdruk(verschillen, venster)) return false;
+        const QImage beeld(QString::fromStdString(verschillen));
+        return beeld.width() > 200 && beeld.pixelColor(beeld.width() / 2, 250) == Qt::white;
+    })) << "the window is not painted, see "
+        << verschillen;
+}
+
+}  // namespace
