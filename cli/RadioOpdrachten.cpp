@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -24,8 +25,8 @@ namespace cli {
 namespace {
 
 // Between programming and reading back: the radio has just taken the closing bytes and is
-// still answering them (its echo), so a read request at once would find those bytes before
-// its reply. The protocol's own final wait is the time it is given.
+// still busy with them; a read request at once would go unanswered. It is given a second of
+// rest, the protocol's own final wait.
 constexpr int kHerstelMs = TOverdracht::kWachtMs;
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
@@ -110,18 +111,34 @@ std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Omgeving
 // The exit code of a command ended by a signal, told in a line with `erbij` after it.
 int Onderbroken(int signaal, Omgeving& o, const std::string& opdracht,
                 const std::string& erbij = {}) {
-    Melding(o, opdracht, (signaal == SIGTERM ? "beëindigd" : "onderbroken") + erbij, kGelukt);
-    return signaal == SIGTERM ? kBeeindigd : kOnderbroken;
+    const bool term = signaal == SIGTERM, hup = signaal == SIGHUP;
+    Melding(o, opdracht,
+            (term  ? "beëindigd"
+             : hup ? "opgehangen"
+                   : "onderbroken") +
+                erbij,
+            kGelukt);
+    return term ? kBeeindigd : hup ? kOpgehangen : kOnderbroken;
+}
+
+bool DoorSignaal(int code) {
+    return code == kOnderbroken || code == kBeeindigd || code == kOpgehangen;
 }
 
 // The exit code of a transfer that did not succeed, with its cause told.
 int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::string& opdracht) {
     if (!r.sluitFout.empty()) Melding(o, opdracht, PoortMeldingNl(r.sluitFout), kGelukt);
     if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || signaal != 0) {
+        // What the radio now holds decides what the user has to do next.
         if (r.richting == TOverdrachtRichting::Programmeren && !r.Gelukt()) {
             return Onderbroken(signaal, o, opdracht,
                                " na " + std::to_string(r.aantal) +
-                                   " bytes: de radio is maar voor een deel geprogrammeerd");
+                                   " bytes: de radio is maar voor een deel geprogrammeerd en "
+                                   "moet opnieuw geprogrammeerd worden");
+        }
+        if (r.richting == TOverdrachtRichting::Programmeren) {
+            return Onderbroken(signaal, o, opdracht,
+                               " na het programmeren: de radio is volledig geprogrammeerd");
         }
         return Onderbroken(signaal, o, opdracht);
     }
@@ -191,6 +208,12 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
     if (!SchrijfUitvoer({}, listing::AdresLijst(v), o.uit, fout))
         return Melding(o, opdracht, fout, kInvoerFout);
     return v.empty() ? kGelukt : kVerschillen;
+}
+
+// ", reservekopie in PAD" for a success line, or nothing when no backup was written (its
+// failure has been told already).
+std::string KopieDeel(const std::string& kopie) {
+    return kopie.empty() ? std::string() : ", reservekopie in " + kopie;
 }
 
 // Loads the image a command sends or compares: its bytes of its kind, the size it was given
@@ -290,6 +313,7 @@ int Lees(const Argumenten& a, Omgeving& o) {
         if (!kopie.empty()) fout += "; het gelezen image staat in " + kopie;
         return Melding(o, opdracht, fout, kInvoerFout);
     }
+    if (!a.Heeft("--stil")) Melding(o, opdracht, "image in " + uit + KopieDeel(kopie), kGelukt);
     return kGelukt;
 }
 
@@ -298,13 +322,27 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
         a, o, "programmeer", [&](Radio& radio, const Bytes& bytes, const RadioOpties& opties) {
             const std::string opdracht = "programmeer";
             const TOverdrachtResultaat r = radio.link.Programmeer(bytes, opties.paswoord);
+            std::string kopie;
             if (const auto code =
-                    NaOverdracht(r, logboek::TDoel::Programmeren, radio, o, opdracht)) {
+                    NaOverdracht(r, logboek::TDoel::Programmeren, radio, o, opdracht, &kopie)) {
                 return *code;
             }
+            if (!a.Heeft("--stil")) {
+                Melding(o, opdracht,
+                        a.Posities()[0] + " geprogrammeerd in de radio op " + r.poort +
+                            KopieDeel(kopie),
+                        kGelukt);
+            }
             if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
+            radio.link.Wacht(kHerstelMs);
+            if (radio.link.Signaal() != 0) return Mislukt(r, radio.link.Signaal(), o, opdracht);
             // What the radio was given is what it must now hold.
-            return LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht);
+            const int code = LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht);
+            if (DoorSignaal(code)) {
+                Melding(o, opdracht,
+                        "de radio is volledig geprogrammeerd; de controle is niet gedaan", kGelukt);
+            }
+            return code;
         });
 }
 

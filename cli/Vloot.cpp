@@ -210,8 +210,9 @@ int Vloot(const Argumenten& a, Omgeving& o) {
             if (++klaar == draden.size()) lus.quit();
         });
     }
-    // Ctrl+C, SIGTERM: every radio ends its transfer cleanly and starts no other.
-    const Onderbreking onderbreking([&](int) {
+    // Ctrl+C, SIGTERM, SIGHUP: every radio ends its transfer cleanly and starts no other; once
+    // the report is out the program dies by the signal.
+    const TOnderbreking onderbreking([&](int) {
         for (const auto& d : draden) d->Stop();
     });
     QTimer teken;
@@ -225,7 +226,13 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     voortgang.Wis();
 
     run.signaal = onderbreking.Signaal();
-    if (run.signaal != 0) Melding(o, run.signaal == SIGTERM ? "beëindigd" : "onderbroken", kGelukt);
+    if (run.signaal != 0) {
+        Melding(o,
+                run.signaal == SIGTERM  ? "beëindigd"
+                : run.signaal == SIGHUP ? "opgehangen"
+                                        : "onderbroken",
+                kGelukt);
+    }
     std::vector<VlootResultaat> radios;
     for (const auto& d : draden) radios.push_back(d->Resultaat());
     for (const VlootResultaat& r : radios) {

@@ -281,6 +281,7 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
     Label4->setText(QString::fromStdString(r.oorzaak));
     Label4->setToolTip(Label4->text());
     LegVast(r);
+    if (afsluiten_) return;  // the program ends: nobody is left to answer a message box
     if (tijd) {
         if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
         berichten::Toon(this, QStringLiteral("Timeout"), berichten::kFout, QMessageBox::Ok);
@@ -299,6 +300,7 @@ void TForm7::LegVast(const TOverdrachtResultaat& r) {
     context.doel = r.richting == TOverdrachtRichting::Lezen ? logboek::TDoel::Lezen
                                                             : logboek::TDoel::Programmeren;
     const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
+    if (afsluiten_) return;
     for (const std::string& w : v.waarschuwingen) {
         const QString tekst = QString::fromStdString(w);
         // The transfer itself stands: the warning says so first.
@@ -309,16 +311,21 @@ void TForm7::LegVast(const TOverdrachtResultaat& r) {
     }
 }
 
+// The window's handlers under their own names. The engine binds the port and both timers to
+// itself and acts only in the states where each event belongs; these go the same way, so that
+// none of them can end a transfer where its event could not.
 void TForm7::VerwerkKarakter() {
-    Overdracht->VerwerkKarakter();
+    if (CommPort->OnRxChar) CommPort->OnRxChar(CommPort, CommPort->WaitingCount());
 }
 
 void TForm7::TimeOutTimerTimer() {
-    Overdracht->TimeOutTimerTimer();
+    // A read that is waiting ends by its time-out now; nothing else has one.
+    if (TimeOutTimer->isActive()) TimeOutTimer->start(0);
 }
 
 void TForm7::OnWachtTimer() {
-    Overdracht->OnWachtTimer();
+    // A final wait ends now; in the middle of a stream there is none.
+    if (WachtTimer->isActive()) WachtTimer->start(0);
 }
 
 void TForm7::Button3Click() {
@@ -337,6 +344,11 @@ void TForm7::Button3Click() {
 
 void TForm7::Button4Click() {
     reject();
+}
+
+void TForm7::BeeindigOverdracht() {
+    afsluiten_ = true;
+    Overdracht->Annuleer();
 }
 
 void TForm7::OnClose() {

@@ -448,38 +448,52 @@ TEST_F(Vloot, AReadBackThatDiffersIsReported) {
     EXPECT_NE(u.uit.find("verschilt na programmeren: 1 adres"), std::string::npos) << u.uit;
 }
 
-// Ctrl+C in the middle: every radio ends with the closing bytes of what it was doing (a
-// programming run with its last group whole), the report names each port's state, and the
-// exit status is that of the signal.
-TEST_F(Vloot, CtrlCStopsEveryRadioCleanly) {
+// Ctrl+C, SIGTERM or SIGHUP in the middle: every radio ends with the closing bytes of what it
+// was doing (a programming run with its last group whole), the report names each port's
+// state, and the program dies by the signal.
+TEST_F(Vloot, ASignalStopsEveryRadioCleanly) {
     const Bytes plan = Willekeurig(900, ImageKind::K8);
     SchrijfBytes(werk / "plan.bin", plan);
-    for (unsigned i = 0; i < 3; ++i) Sim(Willekeurig(901 + i, ImageKind::K8));
-    auto cli = Start({"plan.bin", "--poorten", Poorten()});
-    // Well into the programming of the first radio: read request and close (13 bytes), the
-    // programming header (8), then three bytes an address.
-    ASSERT_TRUE(sims[0]->WachtOpOntvangen(3000, std::chrono::seconds(60)));
-    cli->Signaal(SIGINT);
-    const CliUitkomst u = cli->Wacht();
-    EXPECT_EQ(u.code, 130) << u.fout;
-    for (const auto& s : sims) {
-        SCOPED_TRACE(s->Poort());
-        const Bytes ontvangen = s->Ontvangen();
-        EXPECT_TRUE(ontvangen.empty() || EindigtOp(ontvangen, kSluitLezen) ||
-                    EindigtOp(ontvangen, kSluitProgrammeren));
-        const auto kop = std::search(ontvangen.begin(), ontvangen.end(), kProgrammeerKop.begin(),
-                                     kProgrammeerKop.end());
-        if (kop != ontvangen.end()) {
-            // Header with address 0, three bytes an address, the last data byte alone, then
-            // the closing bytes (which no address and data byte can form).
-            const auto sluit = std::search(kop, ontvangen.end(), kSluitProgrammeren.begin(),
-                                           kSluitProgrammeren.end());
-            ASSERT_NE(sluit, ontvangen.end());
-            EXPECT_EQ(std::distance(kop, sluit) % 3, 0) << std::distance(kop, sluit);
+    const struct {
+        int signaal;
+        int code;
+        const char* melding;
+    } gevallen[] = {
+        {SIGINT, 130, "korvain9-cli: vloot: onderbroken\n"},
+        {SIGTERM, 143, "korvain9-cli: vloot: beëindigd\n"},
+        {SIGHUP, 129, "korvain9-cli: vloot: opgehangen\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        sims.clear();
+        for (unsigned i = 0; i < 3; ++i) Sim(Willekeurig(901 + i, ImageKind::K8));
+        auto cli = Start({"plan.bin", "--poorten", Poorten()});
+        // Well into the programming of the first radio: read request and close (13 bytes),
+        // the programming header (8), then three bytes an address.
+        ASSERT_TRUE(sims[0]->WachtOpOntvangen(3000, std::chrono::seconds(60)));
+        cli->Signaal(g.signaal);
+        const CliUitkomst u = cli->Wacht();
+        EXPECT_EQ(u.code, g.code) << u.fout;
+        EXPECT_NE(u.fout.find(g.melding), std::string::npos) << u.fout;
+        for (const auto& s : sims) {
+            SCOPED_TRACE(s->Poort());
+            const Bytes ontvangen = s->Ontvangen();
+            EXPECT_TRUE(ontvangen.empty() || EindigtOp(ontvangen, kSluitLezen) ||
+                        EindigtOp(ontvangen, kSluitProgrammeren));
+            const auto kop = std::search(ontvangen.begin(), ontvangen.end(),
+                                         kProgrammeerKop.begin(), kProgrammeerKop.end());
+            if (kop != ontvangen.end()) {
+                // Header with address 0, three bytes an address, the last data byte alone,
+                // then the closing bytes (which no address and data byte can form).
+                const auto sluit = std::search(kop, ontvangen.end(), kSluitProgrammeren.begin(),
+                                               kSluitProgrammeren.end());
+                ASSERT_NE(sluit, ontvangen.end());
+                EXPECT_EQ(std::distance(kop, sluit) % 3, 0) << std::distance(kop, sluit);
+            }
+            EXPECT_NE(u.uit.find(s->Poort() + " "), std::string::npos) << u.uit;
         }
-        EXPECT_NE(u.uit.find(s->Poort() + " "), std::string::npos) << u.uit;
+        EXPECT_NE(u.uit.find("onderbroken tijdens programmeren na "), std::string::npos) << u.uit;
     }
-    EXPECT_NE(u.uit.find("onderbroken tijdens programmeren na "), std::string::npos) << u.uit;
 }
 
 // Everything is checked before a radio is touched: a fault in the options or the files ends
