@@ -200,7 +200,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     std::vector<std::unique_ptr<VlootDraad>> draden;
     std::vector<const VlootDraad*> getoond;
     for (const std::string& p : *poorten) {
-        draden.push_back(std::make_unique<VlootDraad>(p, plan, legVast));
+        draden.push_back(std::make_unique<VlootDraad>(p, VlootRadio::Apparaat(p), plan, legVast));
         getoond.push_back(draden.back().get());
     }
     QEventLoop lus;

@@ -56,9 +56,13 @@ std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
 
 }  // namespace
 
-VlootRadio::VlootRadio(std::string poort, const VlootPlan& plan, VlootStand& stand,
-                       VlootVastlegger legVast)
-    : poort_(std::move(poort)), plan_(plan), stand_(stand), legVast_(std::move(legVast)) {
+VlootRadio::VlootRadio(std::string poort, std::string apparaat, const VlootPlan& plan,
+                       VlootStand& stand, VlootVastlegger legVast)
+    : poort_(std::move(poort)),
+      apparaat_(std::move(apparaat)),
+      plan_(plan),
+      stand_(stand),
+      legVast_(std::move(legVast)) {
     connect(&engine_, &TOverdracht::Voortgang, this, [this](int gedaan, int totaal) {
         stand_.gedaan = gedaan;
         stand_.totaal = totaal;
@@ -127,7 +131,7 @@ VlootResultaat VlootRadio::Draai() {
     const Klok::time_point begin = Klok::now();
     resultaat_ = {};
     resultaat_.poort = poort_;
-    resultaat_.apparaat = Apparaat(poort_);
+    resultaat_.apparaat = apparaat_;
     try {
         Werk();
     } catch (const std::exception& e) {
@@ -258,8 +262,12 @@ void VlootRadio::Werk() {
     Einde(VlootUitkomst::Gecontroleerd, "geprogrammeerd en gecontroleerd" + paswoord);
 }
 
-VlootDraad::VlootDraad(std::string poort, const VlootPlan& plan, VlootVastlegger legVast)
-    : poort_(std::move(poort)), plan_(plan), legVast_(std::move(legVast)) {}
+VlootDraad::VlootDraad(std::string poort, std::string apparaat, const VlootPlan& plan,
+                       VlootVastlegger legVast)
+    : poort_(std::move(poort)),
+      apparaat_(std::move(apparaat)),
+      plan_(plan),
+      legVast_(std::move(legVast)) {}
 
 void VlootDraad::Stop() {
     std::lock_guard<std::mutex> slot(mutex_);
@@ -272,7 +280,7 @@ void VlootDraad::Stop() {
 }
 
 void VlootDraad::run() {
-    VlootRadio radio(poort_, plan_, stand_, legVast_);
+    VlootRadio radio(poort_, apparaat_, plan_, stand_, legVast_);
     {
         std::lock_guard<std::mutex> slot(mutex_);
         radio_ = &radio;

@@ -87,7 +87,7 @@ using VlootVastlegger = std::function<logboek::TVastlegging(
 // The radio's part, on the thread it was made on.
 class VlootRadio : public QObject {
 public:
-    VlootRadio(std::string poort, const VlootPlan& plan, VlootStand& stand,
+    VlootRadio(std::string poort, std::string apparaat, const VlootPlan& plan, VlootStand& stand,
                VlootVastlegger legVast);
 
     [[nodiscard]] VlootResultaat Draai();
@@ -114,6 +114,7 @@ private:
     void Werk();
 
     std::string poort_;
+    std::string apparaat_;
     const VlootPlan& plan_;
     VlootStand& stand_;
     VlootVastlegger legVast_;
@@ -126,7 +127,9 @@ private:
 // The thread of one radio.
 class VlootDraad : public QThread {
 public:
-    VlootDraad(std::string poort, const VlootPlan& plan, VlootVastlegger legVast);
+    // `apparaat` is the device the report names (Apparaat), looked up before the threads start.
+    VlootDraad(std::string poort, std::string apparaat, const VlootPlan& plan,
+               VlootVastlegger legVast);
 
     // From any thread: the radio stops as soon as its thread gets the word.
     void Stop();
@@ -140,6 +143,7 @@ protected:
 
 private:
     std::string poort_;
+    std::string apparaat_;
     const VlootPlan& plan_;
     VlootVastlegger legVast_;
     VlootStand stand_;
