@@ -197,6 +197,8 @@ int Vloot(const Argumenten& a, Omgeving& o) {
         return v;
     };
 
+    RegelToewijzing regels;
+    plan.regels = &regels;
     std::vector<std::unique_ptr<VlootDraad>> draden;
     std::vector<const VlootDraad*> getoond;
     for (const std::string& p : *poorten) {

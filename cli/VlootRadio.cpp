@@ -56,6 +56,17 @@ std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
 
 }  // namespace
 
+bool RegelToewijzing::Neem(int regel, const std::string& poort, std::string& eigenaar) {
+    std::lock_guard<std::mutex> slot(mutex_);
+    for (const auto& [r, p] : genomen_) {
+        if (r != regel) continue;
+        eigenaar = p;
+        return p == poort;
+    }
+    genomen_.emplace_back(regel, poort);
+    return true;
+}
+
 VlootRadio::VlootRadio(std::string poort, std::string apparaat, const VlootPlan& plan,
                        VlootStand& stand, VlootVastlegger legVast)
     : poort_(std::move(poort)),
@@ -178,6 +189,12 @@ void VlootRadio::Werk() {
         regel = plan_.radios->Zoek(poort_, radio);
         if (!regel) {
             return Einde(VlootUitkomst::GeenRegel, "niet geprogrammeerd: geen regel in radios.csv");
+        }
+        std::string eigenaar;
+        if (plan_.regels && !plan_.regels->Neem(regel->regel, poort_, eigenaar)) {
+            return Einde(VlootUitkomst::DubbeleRegel,
+                         "niet geprogrammeerd: regel " + std::to_string(regel->regel) +
+                             " van radios.csv hoort al bij " + eigenaar);
         }
     }
     eeprom::Image nieuw = eeprom::VoegSamen(radio, plan_.image, soort, plan_.behoud);

@@ -34,6 +34,20 @@ class QEventLoop;
 
 namespace cli {
 
+// Which radio took which row of radios.csv. A row keyed by a label could fit two radios that
+// hold the same value (two radios fresh from the factory): the first to claim it gets it, so
+// that no two radios of a run leave with one identity.
+class RegelToewijzing {
+public:
+    // True when the row at `regel` is now the radio's on `poort` (or already was); otherwise
+    // `eigenaar` names the port that has it.
+    [[nodiscard]] bool Neem(int regel, const std::string& poort, std::string& eigenaar);
+
+private:
+    std::mutex mutex_;
+    std::vector<std::pair<int, std::string>> genomen_;
+};
+
 // What every radio of the run is given; read by all threads, changed by none.
 struct VlootPlan {
     eeprom::Image image{};
@@ -42,6 +56,7 @@ struct VlootPlan {
     std::optional<RadioTabel> radios;
     std::array<std::uint8_t, 4> paswoord{};
     bool proef = false;
+    RegelToewijzing* regels = nullptr;  // who has which row, shared by all radios
 };
 
 enum class VlootStap : int { Wachten, Lezen, Programmeren, Rusten, Teruglezen, Klaar };
@@ -52,6 +67,7 @@ enum class VlootUitkomst {
     Proef,          // dry run: read and compared, nothing sent
     Verschilt,      // programmed, but the read-back differs
     GeenRegel,      // not programmed: radios.csv has no row for it
+    DubbeleRegel,   // not programmed: its row is another radio's of the same run
     Geweigerd,      // not programmed: its kind is not the plan's
     Verbinding,     // the link failed (no answer, hang-up, port)
     Onderbroken,    // a signal stopped the run

@@ -38,6 +38,8 @@ const char* UitkomstCode(VlootUitkomst u) {
             return "verschilt";
         case VlootUitkomst::GeenRegel:
             return "geen-regel";
+        case VlootUitkomst::DubbeleRegel:
+            return "dubbele-regel";
         case VlootUitkomst::Geweigerd:
             return "geweigerd";
         case VlootUitkomst::Verbinding:
@@ -68,7 +70,7 @@ int VlootAfsluitcode(const std::vector<VlootResultaat>& radios, int signaal) {
     };
     if (is(VlootUitkomst::Verbinding) || is(VlootUitkomst::Onderbroken)) return kVerbindingsFout;
     if (is(VlootUitkomst::Verschilt) || is(VlootUitkomst::GeenRegel) ||
-        is(VlootUitkomst::Geweigerd)) {
+        is(VlootUitkomst::DubbeleRegel) || is(VlootUitkomst::Geweigerd)) {
         return kVerschillen;
     }
     return kGelukt;

@@ -20,8 +20,8 @@ struct VlootRun {
 };
 
 // 0: every radio programmed and verified (a dry run: every radio read); 3: any link failed;
-// otherwise 1 when any differs after programming, was refused or had no row; a signal gives
-// 128 + its number.
+// otherwise 1 when any differs after programming, was refused or had no row of its own; a
+// signal gives 128 + its number.
 [[nodiscard]] int VlootAfsluitcode(const std::vector<VlootResultaat>& radios, int signaal);
 
 // "1:05": minutes and seconds, rounded to the second.

@@ -405,6 +405,34 @@ TEST_F(Vloot, ARadioWithoutARowIsNotProgrammed) {
               (std::multiset<std::string>{"gelezen", "geprogrammeerd", "gecontroleerd"}));
 }
 
+// Two radios that hold the same key value (both fresh from the factory) fit one row: only one
+// of them gets it, so that no two radios leave with one identity.
+TEST_F(Vloot, ARowGoesToOneRadioOnly) {
+    SchrijfBytes(werk / "plan.bin", Willekeurig(650, ImageKind::K2));
+    Bytes a = Willekeurig(651, ImageKind::K2);
+    Bytes b = Willekeurig(652, ImageKind::K2);
+    std::copy(a.begin() + 0x0D, a.begin() + 0x11, b.begin() + 0x0D);  // the same OproepCode
+    Sim(a);
+    Sim(b);
+    SchrijfTekst(werk / "radios.csv",
+                 "OproepCode,Ident\n" + Waarde(a, "OproepCode") + ",00000042\n");
+    const CliUitkomst u =
+        Draai({"plan.bin", "--poorten", Poorten(), "--radios", "radios.csv", "--json"});
+    EXPECT_EQ(u.code, 1) << u.fout;
+    const QJsonObject rapport = Json(u.uit);
+    std::vector<std::string> uitkomsten;
+    for (const auto& s : sims) uitkomsten.push_back(Tekst(Radio(rapport, s->Poort()), "uitkomst"));
+    std::sort(uitkomsten.begin(), uitkomsten.end());
+    EXPECT_EQ(uitkomsten, (std::vector<std::string>{"dubbele-regel", "gecontroleerd"}));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QJsonObject r = Radio(rapport, sims[i]->Poort());
+        if (Tekst(r, "uitkomst") != "dubbele-regel") continue;
+        EXPECT_EQ(Tekst(r, "tekst"), "niet geprogrammeerd: regel 2 van radios.csv hoort al bij " +
+                                         sims[1 - i]->Poort());
+        EXPECT_FALSE(Bevat(sims[i]->Ontvangen(), kProgrammeerKop));
+    }
+}
+
 // A plan that sets a new general password: the radio is read back with it; one that does
 // not take it is read back with the old one, and the report says which.
 TEST_F(Vloot, ReadBackWithTheNewPasswordElseTheOld) {

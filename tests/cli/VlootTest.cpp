@@ -194,6 +194,7 @@ TEST(VlootAfsluitcode, LinkBeforeDifferenceBeforeSuccess) {
         {{U::Proef, U::Proef}, 0, 0},
         {{U::Gecontroleerd, U::Verschilt}, 0, 1},
         {{U::GeenRegel, U::Gecontroleerd}, 0, 1},
+        {{U::Gecontroleerd, U::DubbeleRegel}, 0, 1},
         {{U::Geweigerd}, 0, 1},
         {{U::Verschilt, U::Verbinding, U::GeenRegel}, 0, 3},
         {{U::Proef, U::Verbinding}, 0, 3},
