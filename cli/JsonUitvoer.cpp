@@ -34,7 +34,7 @@ std::string TabelJson(const std::vector<eeprom::ChannelRow>& rijen) {
     return Document(lijst);
 }
 
-std::string VerschillenJson(const std::vector<listing::Verschil>& verschillen) {
+QJsonArray VerschillenLijst(const std::vector<listing::Verschil>& verschillen) {
     using Soort = listing::Verschil::Soort;
     QJsonArray lijst;
     for (const listing::Verschil& v : verschillen) {
@@ -61,7 +61,11 @@ std::string VerschillenJson(const std::vector<listing::Verschil>& verschillen) {
         o.insert(QStringLiteral("b"), Tekst(v.b));
         lijst.append(o);
     }
-    return Document(lijst);
+    return lijst;
+}
+
+std::string VerschillenJson(const std::vector<listing::Verschil>& verschillen) {
+    return Document(VerschillenLijst(verschillen));
 }
 
 }  // namespace cli

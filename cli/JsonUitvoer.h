@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QJsonArray>
+
 #include "ChannelCodec.h"
 #include "Vergelijking.h"
 
@@ -19,5 +21,7 @@ namespace cli {
 // "adres"), "veld" for a setting or a channel, "positie" for a channel, "adres" for a byte
 // ("0x1FF9"), and what A and B show as "a" and "b".
 [[nodiscard]] std::string VerschillenJson(const std::vector<listing::Verschil>& verschillen);
+// The same array, to go into a larger document.
+[[nodiscard]] QJsonArray VerschillenLijst(const std::vector<listing::Verschil>& verschillen);
 
 }  // namespace cli

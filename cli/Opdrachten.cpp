@@ -19,6 +19,7 @@
 #include "TekstBestand.h"
 #include "Vergelijking.h"
 #include "Versie.h"
+#include "Vloot.h"
 
 namespace cli {
 namespace {
@@ -196,6 +197,10 @@ const OptieDefinitie kControleer{"--controleer", false};
 const OptieDefinitie kRadio{"--radio", false};
 const OptieDefinitie kSpoor{"--spoor", true};
 const OptieDefinitie kMetImages{"--met-images", false};
+const OptieDefinitie kPoorten{"--poorten", true};
+const OptieDefinitie kRadios{"--radios", true};
+const OptieDefinitie kBehoud{"--behoud", true};
+const OptieDefinitie kProef{"--proef", false};
 const OptieDefinitie kRekenblad{"--rekenblad", false};
 const std::vector<OptieDefinitie> kLogboekOpties{
     {"--radio", true}, {"--poort", true},    {"--sinds", true},
@@ -261,6 +266,24 @@ const std::vector<Opdracht>& Opdrachten() {
          {kPoort, kGrootte, kPaswoord, kStil, kSpoor},
          {},
          Controleer},
+        {"vloot",
+         "PLAN --poorten LIJST [--radios RADIOS.csv] [--behoud LABELS|geen] [--paswoord HEX8] "
+         "[--proef] [--json] [--stil]",
+         "Programmeert het kanaalplan PLAN in alle radio's van LIJST tegelijk (poorten met "
+         "komma's ertussen, hoogstens 16). Elke radio wordt gelezen, krijgt de kanalen en "
+         "instellingen van PLAN maar houdt zijn eigen velden (standaard SoftWareVersie, "
+         "FaBrieksCode, JaarTal, ToonGever, QuitOntv, OproepCode, QuitGever, Ident, ZenderPLL "
+         "en de lusfilters; --behoud vervangt die lijst) en alle bytes die geen veld toont, "
+         "krijgt zijn regel uit RADIOS.csv, en wordt geprogrammeerd, teruggelezen en "
+         "vergeleken. --proef leest alleen en toont per radio wat er zou veranderen. "
+         "Afsluitcode 0 als elke radio gecontroleerd is, 1 bij een verschil, een geweigerde of "
+         "overgeslagen radio, 3 bij een verbindingsfout.",
+         "korvain9-cli vloot plan.bin --poorten 1,2 --radios radios.csv",
+         1,
+         1,
+         {kPoorten, kRadios, kBehoud, kPaswoord, kProef, kJson, kStil},
+         {"--poorten"},
+         Vloot},
         {"export",
          "BESTAND [-o LISTING]",
          "De tekstlisting van het image BESTAND, byte voor byte wat \"Export\" schrijft voor "

@@ -10,8 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "NaOverdracht.h"

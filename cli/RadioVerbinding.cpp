@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "OverdrachtLus.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
@@ -25,26 +26,10 @@ bool RadioVerbinding::ZetPoort(const std::string& poort) {
 
 template <typename Start>
 TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, Start start) {
-    std::optional<TOverdrachtResultaat> resultaat;
-    QEventLoop lus;
-    const QMetaObject::Connection klaar =
-        QObject::connect(&engine_, &TOverdracht::Klaar, [&](const TOverdrachtResultaat& r) {
-            resultaat = r;
-            lus.quit();
-        });
     voortgang_.Begin(wat);
-    const bool begonnen = start();
-    // Klaar may already have come: a port that would not open, or programming cancelled
-    // during one of its own event-loop turns. A transfer that was refused sends no Klaar.
-    if (!resultaat && begonnen) lus.exec();
-    QObject::disconnect(klaar);
+    TOverdrachtResultaat r = DraaiOverdracht(engine_, wat, start);
     voortgang_.Sluit();
-    if (!resultaat) {
-        resultaat.emplace();
-        resultaat->uitkomst = TOverdrachtUitkomst::PoortFout;
-        resultaat->oorzaak = wat + " kon niet beginnen.";
-    }
-    return *resultaat;
+    return r;
 }
 
 void RadioVerbinding::Wacht(int ms) {

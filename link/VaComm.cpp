@@ -358,6 +358,9 @@ void TVaCustomComm::CreateThread() {
         new TVaCommThread(anchor_, control, dup, VaEventMask(monitorEvents_), buffers_->ReadSize(),
                           syncEvents_, haveCounters_ ? &counters_ : nullptr);
     // Created suspended, set to free itself when it ends, given its priority, then resumed.
+    // It is freed by the application's thread, which outlives every owner: a port opened on a
+    // thread of its own (one radio of a fleet run) may see that thread end first.
+    if (QCoreApplication* app = QCoreApplication::instance()) thread->moveToThread(app->thread());
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread_ = control;
     thread->start(ToQtPriority(priority_));

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
-#include <utility>
 
 #include "ChannelCodec.h"
+#include "InstellingVelden.h"
 #include "KanaalCsv.h"
 #include "ListingTekst.h"
 #include "SettingsMap.h"
@@ -14,114 +14,8 @@
 namespace listing {
 namespace {
 
-// The bits of one byte that a field is decoded from.
-struct Bits {
-    std::size_t adres;
-    std::uint8_t masker;
-};
+using Bits = eeprom::VeldBits;
 using Ligging = std::vector<Bits>;
-
-Ligging Veld(const eeprom::TekstVeld& v) {
-    Ligging l;
-    for (std::size_t k = 0; k < v.bytes; ++k) l.push_back({v.offset + k, 0xFF});
-    return l;
-}
-Ligging Byte(std::size_t adres, std::uint8_t masker = 0xFF) {
-    return {{adres, masker}};
-}
-Ligging Bit(std::size_t adres, int bit) {
-    return {{adres, static_cast<std::uint8_t>(1u << bit)}};
-}
-
-// Where each line of the listing's settings part is decoded from, by its label.
-const std::vector<std::pair<std::string_view, Ligging>>& InstellingLiggingen() {
-    namespace v = eeprom::veld;
-    static const std::vector<std::pair<std::string_view, Ligging>> tabel = [] {
-        std::vector<std::pair<std::string_view, Ligging>> t{
-            {"SoftWareVersie", Veld(v::kSoftWareVersie)},
-            {"FaBrieksCode", Veld(v::kFaBrieksCode)},
-            {"JaarTal", Byte(v::kJaarTal)},
-            {"ToonGever", Veld(v::kToonGever)},
-            {"QuitOntv", Veld(v::kQuitOntv)},
-            {"OproepCode", Veld(v::kOproepCode)},
-            {"Groepsoproep", Veld(v::kGroepsoproep)},
-            {"QuitGever", Veld(v::kQuitGever)},
-            {"Ident", Veld(v::kIdent)},
-            {"TweedeOproepCode", Veld(v::kTweedeOproepCode)},
-            {"TweedeOproepSoort", Byte(v::kTweedeOproepSoort)},
-            {"AantalKanaalDigits", Byte(v::kAantalKanaalDigits)},
-            {"ZendTijdBegrenzing", Veld(v::kZendTijdBegrenzing)},
-            {"Inschakelkan = uitschakelkan", Byte(v::kAanzetKanaalHoog, 0xF0)},
-            {"AanzetKanaal", {{v::kAanzetKanaalHoog, 0x0F}, {v::kAanzetKanaalLaag, 0xFF}}},
-            {"Inschakelvol = uitschakelvol", Byte(v::kAanZetVolume, 0xF0)},
-            {"AanZetVolume", Byte(v::kAanZetVolume, 0x0F)},
-            {"ZenderPLL", Veld(v::kZenderPLL)},
-            {"DraagGolfBlokking1", Bit(v::kZenderVlaggen, 0)},
-            {"DraagGolfBlokking2", Bit(v::kZenderVlaggen, 1)},
-            {"ZenderVoorLoop", Bit(v::kZenderVlaggen, 2)},
-            {"QuiteringVerwacht", Bit(v::kZenderVlaggen, 3)},
-            {"PTTIdentificatie", Bit(v::kZenderVlaggen, 4)},
-            {"IdentificatieVoorTweedeOproep", Bit(v::kZenderVlaggen, 5)},
-            {"IdentificatieNaTweedeOproep", Bit(v::kZenderVlaggen, 6)},
-            {"VoorloopDuur", Veld(v::kVoorloopDuur)},
-            {"VoorloopToon", Veld(v::kVoorloopToon)},
-            {"Wachttijd", Veld(v::kWachttijd)},
-            {"AantalHerhalingen", Veld(v::kAantalHerhalingen)},
-            {"ZoekToonTijd", Veld(v::kZoekToonTijd)},
-            {"Scannen", Bit(v::kOntvangerVlaggen, 0)},
-            {"SelectiefOproepen", Bit(v::kOntvangerVlaggen, 1)},
-            {"GroepsOproepen", Bit(v::kOntvangerVlaggen, 2)},
-            {"VerzamelOproep", Bit(v::kOntvangerVlaggen, 3)},
-            {"QuiteringZenden", Bit(v::kOntvangerVlaggen, 4)},
-            {"OproepToon", Bit(v::kOntvangerVlaggen, 5)},
-            {"LuidSprekerAan", Bit(v::kOntvangerVlaggen, 6)},
-            {"SignaLeren", Bit(v::kOntvangerVlaggen, 7)},
-            {"RustTijd", Veld(v::kRustTijd)},
-            {"VerzamelToon", Byte(v::kVerzamelToon, 0x0F)},
-            {"VerzamelDuur", Veld(v::kVerzamelDuur)},
-            {"AantalTonen", Veld(v::kAantalTonen)},
-            {"ToonDuur", Veld(v::kToonDuur)},
-            {"LuidsprekerOpenTijd", Veld(v::kLuidsprekerOpenTijd)},
-            {"VerTraging", Veld(v::kVerTraging)},
-            {"KanaalWachttijd", Veld(v::kKanaalWachttijd)},
-            {"KanaalPaswoord", Veld(v::kKanaalPaswoord)},
-            {"AlgemeenPaswoord", Veld(v::kAlgemeenPaswoord)},
-            {"ProgrammeerViaFront", Bit(v::kAlgemeneVlaggen, 0)},
-            {"FollowMe", Bit(v::kAlgemeneVlaggen, 1)},
-            {"BewaarOproepen", Bit(v::kAlgemeneVlaggen, 2)},
-            {"VolgTelegram", Bit(v::kAlgemeneVlaggen, 3)},
-            {"IdentificatieOntvager1", Bit(v::kAlgemeneVlaggen, 4)},
-            {"IdentificatieOntvager2", Bit(v::kAlgemeneVlaggen, 5)},
-            {"ToetsPiep", Bit(v::kAlgemeneVlaggen, 6)},
-            {"AutoOff", Bit(v::kAlgemeneVlaggen, 7)},
-            {"KanaalUitvoering", Bit(v::kHardware, 0)},
-            {"LuidSprekerOpen", Bit(v::kHardware, 3)},
-            {"AantalLusFilters", Bit(v::kHardware, 1)},
-            {"SoortLusFilter", Bit(v::kHardware, 2)},
-        };
-        static constexpr std::array<std::string_view, 10> kToonCode{
-            "ToonCode0", "ToonCode1", "ToonCode2", "ToonCode3", "ToonCode4",
-            "ToonCode5", "ToonCode6", "ToonCode7", "ToonCode8", "ToonCode9"};
-        static constexpr std::array<std::string_view, 10> kEnkelToon{
-            "EnkelToon0", "EnkelToon1", "EnkelToon2", "EnkelToon3", "EnkelToon4",
-            "EnkelToon5", "EnkelToon6", "EnkelToon7", "EnkelToon8", "EnkelToon9"};
-        for (int i = 0; i < 10; ++i) {
-            t.emplace_back(kToonCode[static_cast<std::size_t>(i)], Veld(v::ToonCode(i)));
-        }
-        for (int i = 0; i < 10; ++i) {
-            t.emplace_back(kEnkelToon[static_cast<std::size_t>(i)], Veld(v::EnkelToon(i)));
-        }
-        return t;
-    }();
-    return tabel;
-}
-
-const Ligging* InstellingLigging(std::string_view label) {
-    for (const auto& [naam, ligging] : InstellingLiggingen()) {
-        if (naam == label) return &ligging;
-    }
-    return nullptr;
-}
 
 // Where each channel column is decoded from, relative to the record.
 const std::array<Ligging, eeprom::kColumns>& KanaalLiggingen() {
@@ -234,7 +128,9 @@ std::vector<Verschil> VergelijkImages(const eeprom::Image& a, eeprom::ImageKind 
             if (wa == wb) continue;
             uit.push_back({Verschil::Soort::Instelling, std::string(regel.naam), 0, -1, 0,
                            std::move(wa), std::move(wb)});
-            if (const Ligging* l = InstellingLigging(regel.naam)) toon(*l, 0);
+            if (const eeprom::InstellingVeld* veld = eeprom::ZoekInstelling(regel.naam)) {
+                toon(veld->bits, 0);
+            }
         }
     }
 

@@ -58,7 +58,7 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
             if (collected_.size() == 8) {
                 state_ = State::Idle;
                 programming_ = false;
-                const bool ok = std::equal(collected_.begin(), collected_.begin() + 4, password_);
+                const bool ok = PasswordIs(collected_.data());
                 const int size = collected_[6] << 8 | collected_[7];
                 if (Quiet()) {
                     messages_.push_back("leesverzoek genegeerd: nog bezig na de afsluiting");
@@ -77,8 +77,7 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
                 programming_ = true;
                 // A radio still busy takes the stream as one with a wrong password: it keeps
                 // nothing of it.
-                passwordOk_ =
-                    !Quiet() && std::equal(collected_.begin(), collected_.end(), password_);
+                passwordOk_ = !Quiet() && PasswordIs(collected_.data());
                 programmedCount_ = 0;
                 work_ = image_;
                 messages_.push_back(passwordOk_ ? "programmeren begonnen"
@@ -137,6 +136,14 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
             }
             break;
     }
+}
+
+bool RadioProtocol::PasswordIs(const std::uint8_t* given) const {
+    constexpr std::size_t kGeneralPassword = 0xB4;
+    if (passwordFromImage_ && image_.size() >= kGeneralPassword + 4) {
+        return std::equal(given, given + 4, image_.begin() + kGeneralPassword);
+    }
+    return std::equal(given, given + 4, password_);
 }
 
 void RadioProtocol::Closed() {

@@ -34,6 +34,10 @@ public:
     RadioProtocol(std::vector<std::uint8_t> image, const std::uint8_t password[4],
                   RadioFaults faults, bool echo = true);
 
+    // The radio answers to the general password its EEPROM holds (bytes 0xB4-0xB7), also to a
+    // new one once a programming run has written it, instead of the fixed one it was given.
+    void PasswordFromImage(bool on) { passwordFromImage_ = on; }
+
     // Handles received bytes, taken at `nowMs` (any steady clock in milliseconds); appends what
     // the radio sends back to `out`.
     void Receive(const std::uint8_t* data, std::size_t count, std::vector<std::uint8_t>& out,
@@ -64,12 +68,14 @@ private:
     void Closed();
     [[nodiscard]] bool Quiet() const { return now_ < quietUntil_; }
     void Answer(int size, std::vector<std::uint8_t>& out);
+    [[nodiscard]] bool PasswordIs(const std::uint8_t* given) const;
 
     std::vector<std::uint8_t> image_;
     std::vector<std::uint8_t> work_;  // the image being programmed
     std::uint8_t password_[4];
     RadioFaults faults_;
     bool echo_;
+    bool passwordFromImage_ = false;
     State state_ = State::Idle;
     std::vector<std::uint8_t> collected_;
     bool programming_ = false;  // a programming run is going on

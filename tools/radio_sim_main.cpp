@@ -46,6 +46,9 @@ const char* const kHelp =
     "                               instellingen en een handvol ingevulde kanalen\n"
     "  --soort 8k|2k, --kind        soort van dat standaardbeeld (standaard 8k)\n"
     "  --paswoord HEX8, --password  systeempaswoord, 8 hexadecimale cijfers (D2D2D2D2)\n"
+    "  --paswoord-uit-beeld, --password-from-image\n"
+    "                               antwoord op het algemene paswoord in het beeld\n"
+    "                               (bytes B4-B7), ook op een nieuw na het programmeren\n"
     "  --baud N                     snelheid van de lijn (2400), 10 bittijden per byte\n"
     "  --ongetimed, --unpaced       stuur zonder de lijnsnelheid na te bootsen\n"
     "  --lijnsnelheid, --line-rate  neem ontvangen bytes aan op de lijnsnelheid, zoals\n"
@@ -79,6 +82,7 @@ const char* const kHelp =
     "  --stil-na-sluiten MS, --quiet-after-close MS\n"
     "                                      negeer elk verzoek tot MS milliseconden na\n"
     "                                      de afsluitende bytes (de radio is nog bezig)\n"
+    "  --ophangen-na N, --hang-up-after N  verbreek de lijn en stop na N ontvangen bytes\n"
     "\n"
     "Zodra het luistert schrijft het \"klaar: <pad>\" op de standaarduitvoer. De\n"
     "poortenmap is $KORVAIN9_PORTS_DIR, of anders ~/.korvain9/ports. SIGTERM of\n"
@@ -90,6 +94,8 @@ struct Options {
     int baud = 2400;
     bool paced = true, echo = true, trace = false;
     bool lineRate = false;  // take received bytes no faster than the line brings them
+    bool passwordFromImage = false;
+    long hangUpAfter = -1;  // received bytes after which the line hangs up; -1: never
     std::string readyFile, programOut, receivedLog, sentLog, replay;
     RadioFaults faults;
 };
@@ -141,6 +147,10 @@ Options Parse(int argc, char** argv) {
         } else if (is("--paswoord", "--password")) {
             o.password = need();
             if (o.password.size() != 8) Fail("het paswoord moet 8 hexadecimale cijfers hebben");
+        } else if (is("--paswoord-uit-beeld", "--password-from-image")) {
+            o.passwordFromImage = true;
+        } else if (is("--ophangen-na", "--hang-up-after")) {
+            o.hangUpAfter = Number(arg, need());
         } else if (is("--baud")) {
             o.baud = static_cast<int>(Number(arg, need()));
             if (o.baud <= 0) Fail("ongeldige snelheid");
@@ -254,6 +264,7 @@ int Simuleer(int argc, char** argv) {
     std::uint8_t password[4];
     RadioPasswordBytes(o.password, password);
     RadioProtocol radio(LoadImage(o), password, o.faults, o.echo);
+    radio.PasswordFromImage(o.passwordFromImage);
 
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (master < 0 || ::grantpt(master) < 0 || ::unlockpt(master) < 0)
@@ -323,6 +334,8 @@ int Simuleer(int argc, char** argv) {
     auto nextTake = Clock::now();
     auto lineFree = Clock::now();
     std::vector<std::uint8_t> reply;
+    long receivedTotal = 0;
+    bool hangUp = false;  // the bytes asked for have come: the line goes
 
     // Send what is due: one byte per byte time when paced, everything otherwise.
     auto sendDue = [&] {
@@ -374,6 +387,11 @@ int Simuleer(int argc, char** argv) {
         if (received) {
             std::fwrite(buf, 1, n, received);
             std::fflush(received);
+        }
+        receivedTotal += static_cast<long>(n);
+        if (o.hangUpAfter >= 0 && receivedTotal >= o.hangUpAfter && !hangUp) {
+            hangUp = true;
+            std::printf("lijn verbroken na %ld ontvangen bytes (gevraagd)\n", receivedTotal);
         }
         for (const std::string& m : radio.TakeMessages()) std::printf("%s\n", m.c_str());
         if (radio.TakeProgrammed()) {
@@ -466,6 +484,7 @@ int Simuleer(int argc, char** argv) {
                 if (n > 0) take(buf, static_cast<std::size_t>(n));
             }
         }
+        if (hangUp) break;
         if (ev & POLLOUT) blocked = false;
 
         if (replay) {

@@ -105,6 +105,8 @@ public:
         return out;
     }
 
+    int Fd() const { return fd_; }
+
     bool ready = false;
     std::string slave;
 
@@ -320,6 +322,59 @@ TEST_F(RadioSimTest, FaultsForTests) {
             EXPECT_EQ(reply.substr(2060), Bytes("\x55\x55\x55"));
         }
     }
+}
+
+// A radio that answers to the general password its EEPROM holds, also to a new one once it
+// has been programmed with it.
+TEST_F(RadioSimTest, PasswordFromImageFollowsTheProgrammedImage) {
+    Bytes image = RandomImage(2048, 21);
+    image.replace(0xB4, 4, "\x11\x22\x33\x44");
+    WriteImage(image);
+    Simulator sim(ports, 11,
+                  {"--ongetimed", "--beeld", File("image.bin"), "--paswoord-uit-beeld",
+                   "--program-out", File("out.bin")});
+    ASSERT_TRUE(sim.ready);
+    ASSERT_TRUE(sim.OpenSerial());
+    const Bytes oud("\x11\x22\x33\x44", 4);
+    const Bytes nieuw("\xAA\xBB\xCC\xDD", 4);
+    // Answered with what its image holds, not with the password it would otherwise have.
+    sim.Send(ReadRequest(kPassword, 2048));
+    EXPECT_EQ(sim.Receive(11, 1000).size(), 10u);
+    sim.Send(ReadRequest(oud, 2048));
+    EXPECT_EQ(sim.Receive(2060, 5000).size(), 2060u);
+    // Programmed with the old password, an image holding a new one.
+    Bytes programmed = RandomImage(2048, 22);
+    programmed.replace(0xB4, 4, nieuw);
+    const Bytes stream = ProgramStream(oud, programmed);
+    sim.Send(stream);
+    EXPECT_EQ(sim.Receive(stream.size(), 5000).size(), stream.size());
+    ASSERT_TRUE(WachtOpBestand(File("out.bin"), std::chrono::seconds(10)));
+    sim.Send(ReadRequest(oud, 2048));
+    EXPECT_EQ(sim.Receive(11, 1000).size(), 10u);
+    sim.Send(ReadRequest(nieuw, 2048));
+    const Bytes reply = sim.Receive(2060, 5000);
+    ASSERT_EQ(reply.size(), 2060u);
+    EXPECT_TRUE(reply.substr(12) == programmed);
+}
+
+// The line hangs up once the simulator has received the number of bytes asked for.
+TEST_F(RadioSimTest, HangsUpAfterTheBytesAskedFor) {
+    Simulator sim(ports, 12, {"--ongetimed", "--soort", "2k", "--ophangen-na", "100"});
+    ASSERT_TRUE(sim.ready);
+    ASSERT_TRUE(sim.OpenSerial());
+    sim.Send(Bytes(99, '\x01'));
+    EXPECT_EQ(sim.Receive(99, 5000).size(), 99u);  // the echo: still there
+    sim.Send(Bytes(10, '\x01'));
+    // Then the other end is gone: a hang-up, no more bytes.
+    bool weg = false;
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!weg && std::chrono::steady_clock::now() < einde) {
+        pollfd p{sim.Fd(), POLLIN, 0};
+        ::poll(&p, 1, 50);
+        weg = (p.revents & (POLLHUP | POLLERR)) != 0;
+    }
+    EXPECT_TRUE(weg);
+    EXPECT_EQ(sim.Stop(), 0);
 }
 
 // At 2400 baud, 8N1, each byte takes 10 bit times: 12 bytes at least 50 ms.

@@ -1,0 +1,32 @@
+#include "OverdrachtLus.h"
+
+#include <optional>
+
+#include <QEventLoop>
+
+namespace cli {
+
+TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
+                                     const std::function<bool()>& start) {
+    std::optional<TOverdrachtResultaat> resultaat;
+    QEventLoop lus;
+    const QMetaObject::Connection klaar =
+        QObject::connect(&engine, &TOverdracht::Klaar, &lus, [&](const TOverdrachtResultaat& r) {
+            resultaat = r;
+            lus.quit();
+        });
+    const bool begonnen = start();
+    // Klaar may already have come: a port that would not open, or programming cancelled
+    // during one of its own event-loop turns. A transfer that was refused sends no Klaar.
+    if (!resultaat && begonnen) lus.exec();
+    QObject::disconnect(klaar);
+    if (!resultaat) {
+        resultaat.emplace();
+        resultaat->uitkomst = TOverdrachtUitkomst::PoortFout;
+        resultaat->poort = engine.PoortNaam();
+        resultaat->oorzaak = wat + " kon niet beginnen.";
+    }
+    return *resultaat;
+}
+
+}  // namespace cli

@@ -1,0 +1,19 @@
+#pragma once
+// One transfer of the engine run to its end in an event loop of its own, on the calling
+// thread: what a command (and each radio of a fleet run) does between starting a read or a
+// programming run and knowing how it ended.
+
+#include <functional>
+#include <string>
+
+#include "Overdracht.h"
+
+namespace cli {
+
+// `start` starts the transfer (the engine's Lees or Programmeer) and answers whether one is
+// under way. Answers the engine's result; a transfer that could not begin at all is a port
+// error whose cause names `wat` ("lezen", "programmeren").
+[[nodiscard]] TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
+                                                   const std::function<bool()>& start);
+
+}  // namespace cli

@@ -1,0 +1,253 @@
+#include "Vloot.h"
+
+#include <cctype>
+#include <csignal>
+#include <memory>
+#include <ostream>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUuid>
+
+#include "Afsluitcode.h"
+#include "Bestanden.h"
+#include "Onderbreking.h"
+#include "QtKern.h"
+#include "RadioOpdrachten.h"
+#include "Samenvoeging.h"
+#include "SettingsMap.h"
+#include "TekstBestand.h"
+#include "TextUtil.h"
+#include "ToonbareTekst.h"
+#include "Versie.h"
+#include "VlootRapport.h"
+#include "VlootVoortgang.h"
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kMaxPoorten = 16;
+constexpr int kTekenMs = 200;
+
+int Melding(Omgeving& o, const std::string& tekst, int code) {
+    o.fout << "korvain9-cli: vloot: " << tekst << '\n';
+    return code;
+}
+
+std::vector<std::string> Delen(const std::string& lijst) {
+    std::vector<std::string> delen;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t komma = lijst.find(',', begin);
+        delen.emplace_back(eeprom::Trim(std::string_view(lijst).substr(
+            begin, komma == std::string::npos ? std::string::npos : komma - begin)));
+        if (komma == std::string::npos) return delen;
+        begin = komma + 1;
+    }
+}
+
+bool IsGeen(const std::string& tekst) {
+    return tekst.size() == 4 && std::tolower(static_cast<unsigned char>(tekst[0])) == 'g' &&
+           std::tolower(static_cast<unsigned char>(tekst[1])) == 'e' &&
+           std::tolower(static_cast<unsigned char>(tekst[2])) == 'e' &&
+           std::tolower(static_cast<unsigned char>(tekst[3])) == 'n';
+}
+
+// The fields every radio keeps: --behoud's labels, none for "geen", else the usual ones.
+bool LeesBehoud(const Argumenten& a, std::vector<const eeprom::InstellingVeld*>& behoud,
+                std::string& fout) {
+    std::vector<std::string> labels;
+    if (!a.Heeft("--behoud")) {
+        for (const std::string_view l : eeprom::StandaardBehoud()) labels.emplace_back(l);
+    } else if (!IsGeen(std::string(eeprom::Trim(a.Waarde("--behoud"))))) {
+        labels = Delen(a.Waarde("--behoud"));
+    }
+    for (const std::string& label : labels) {
+        const eeprom::InstellingVeld* veld = eeprom::ZoekInstelling(label);
+        if (!veld) {
+            fout = "--behoud: '" + eeprom::ToonbareTekst(label) +
+                   "' is geen instelling uit de listing (de namen die korvain9-cli export toont, "
+                   "of geen)";
+            return false;
+        }
+        behoud.push_back(veld);
+    }
+    return true;
+}
+
+std::string Sha256(const eeprom::Image& image, eeprom::ImageKind soort) {
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
+                           static_cast<qsizetype>(eeprom::ImageBytes(soort)));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+int TerminalBreedte() {
+    winsize w{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_col > 0) return w.ws_col;
+    return 80;
+}
+
+}  // namespace
+
+std::optional<std::string> VlootPoort(const std::string& tekst) {
+    const std::optional<std::string> p = LeesPoort(tekst);
+    if (p && p->size() == 1) return "COM" + *p;
+    return p;
+}
+
+std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, std::string& fout) {
+    std::vector<std::string> poorten;
+    std::vector<std::optional<std::string>> apparaten;
+    for (const std::string& deel : Delen(lijst)) {
+        if (deel.empty()) {
+            fout = "--poorten: een lege plaats in de lijst '" + eeprom::ToonbareTekst(lijst) + "'";
+            return std::nullopt;
+        }
+        const std::optional<std::string> p = VlootPoort(deel);
+        if (!p) {
+            fout = "--poorten: '" + eeprom::ToonbareTekst(deel) +
+                   "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat";
+            return std::nullopt;
+        }
+        // Two names of one device would have two engines fight over it.
+        const std::optional<std::string> apparaat = VlootRadio::EchtApparaat(*p);
+        for (std::size_t i = 0; i < poorten.size(); ++i) {
+            if (poorten[i] == *p || (apparaat && apparaten[i] == apparaat)) {
+                fout = "--poorten: " + poorten[i] + " en " + deel + " zijn dezelfde poort" +
+                       (apparaat ? " (" + *apparaat + ")" : std::string());
+                return std::nullopt;
+            }
+        }
+        poorten.push_back(*p);
+        apparaten.push_back(apparaat);
+    }
+    if (poorten.size() > kMaxPoorten) {
+        fout = "--poorten: " + std::to_string(poorten.size()) + " poorten; hoogstens " +
+               std::to_string(kMaxPoorten);
+        return std::nullopt;
+    }
+    return poorten;
+}
+
+int Vloot(const Argumenten& a, Omgeving& o) {
+    std::string fout;
+    const std::optional<std::vector<std::string>> poorten =
+        LeesPoorten(a.Waarde("--poorten"), fout);
+    if (!poorten) return Melding(o, fout, kInvoerFout);
+
+    VlootPlan plan;
+    plan.proef = a.Heeft("--proef");
+    plan.paswoord = TOverdracht::PaswoordBytes(eeprom::kStandaardPaswoord);
+    if (a.Heeft("--paswoord")) {
+        const auto p = LeesPaswoord(a.Waarde("--paswoord"));
+        if (!p) {
+            return Melding(o,
+                           "'" + a.Waarde("--paswoord") +
+                               "' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)",
+                           kInvoerFout);
+        }
+        plan.paswoord = *p;
+    }
+    if (!LeesBehoud(a, plan.behoud, fout)) return Melding(o, fout, kInvoerFout);
+
+    VlootRun run;
+    run.plan = a.Posities()[0];
+    run.proef = plan.proef;
+    if (!LaadImage(run.plan, plan.image, plan.soort, fout)) return Melding(o, fout, kInvoerFout);
+    run.sha256 = Sha256(plan.image, plan.soort);
+    if (a.Heeft("--radios")) {
+        const std::string pad = a.Waarde("--radios");
+        std::string tekst;
+        if (!eeprom::LeesTekstBestand(pad, tekst, fout)) return Melding(o, fout, kInvoerFout);
+        plan.radios = RadioTabel::Lees(tekst, &VlootPoort, fout);
+        if (!plan.radios) return Melding(o, "'" + pad + "' " + fout, kInvoerFout);
+        run.sleutel = plan.radios->SleutelNaam();
+    }
+
+    // Every check is done: from here on radios are read and programmed.
+    QtKern kern;
+    run.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    VlootVoortgang voortgang(o.fout, o.foutIsTerminal && !a.Heeft("--stil"), TerminalBreedte());
+
+    // Every transfer is recorded on this thread, one at a time, as the editor and the other
+    // commands record theirs.
+    QObject ontvanger;
+    const logboek::TNaOverdracht naOverdracht;
+    const VlootVastlegger legVast = [&](const TOverdrachtResultaat& r, logboek::TDoel doel,
+                                        std::optional<std::size_t> verschillen) {
+        logboek::TVastlegging v;
+        QMetaObject::invokeMethod(
+            &ontvanger,
+            [&] {
+                logboek::TOverdrachtContext context;
+                context.programma = "korvain9-cli";
+                context.versie = std::string(ProgrammaVersie());
+                context.doel = doel;
+                context.verschillen = verschillen;
+                context.plan = run.plan;
+                context.planSha256 = run.sha256;
+                context.run = run.id;
+                v = naOverdracht.LegVast(r, context);
+            },
+            Qt::BlockingQueuedConnection);
+        return v;
+    };
+
+    RegelToewijzing regels;
+    plan.regels = &regels;
+    std::vector<std::unique_ptr<VlootDraad>> draden;
+    std::vector<const VlootDraad*> getoond;
+    for (const std::string& p : *poorten) {
+        draden.push_back(std::make_unique<VlootDraad>(p, VlootRadio::Apparaat(p), plan, legVast));
+        getoond.push_back(draden.back().get());
+    }
+    QEventLoop lus;
+    std::size_t klaar = 0;
+    for (const auto& d : draden) {
+        QObject::connect(d.get(), &QThread::finished, &ontvanger, [&] {
+            if (++klaar == draden.size()) lus.quit();
+        });
+    }
+    // Ctrl+C, SIGTERM, SIGHUP: every radio ends its transfer cleanly and starts no other; once
+    // the report is out the program dies by the signal.
+    const TOnderbreking onderbreking([&](int) {
+        for (const auto& d : draden) d->Stop();
+    });
+    QTimer teken;
+    QObject::connect(&teken, &QTimer::timeout, [&] { voortgang.Teken(getoond); });
+    teken.start(kTekenMs);
+    for (const auto& d : draden) d->start();
+    voortgang.Teken(getoond);
+    lus.exec();
+    teken.stop();
+    for (const auto& d : draden) d->wait();
+    voortgang.Wis();
+
+    run.signaal = onderbreking.Signaal();
+    if (run.signaal != 0) {
+        Melding(o,
+                run.signaal == SIGTERM  ? "beëindigd"
+                : run.signaal == SIGHUP ? "opgehangen"
+                                        : "onderbroken",
+                kGelukt);
+    }
+    std::vector<VlootResultaat> radios;
+    for (const auto& d : draden) radios.push_back(d->Resultaat());
+    for (const VlootResultaat& r : radios) {
+        for (const std::string& w : r.waarschuwingen) Melding(o, w, kGelukt);
+    }
+    const int code = VlootAfsluitcode(radios, run.signaal);
+    o.uit << (a.Heeft("--json") ? VlootJson(run, radios, code) : VlootTekst(run, radios))
+          << std::flush;
+    if (!o.uit) {
+        Melding(o, "het verslag kon niet geschreven worden", kInvoerFout);
+        return code == kGelukt ? static_cast<int>(kInvoerFout) : code;
+    }
+    return code;
+}
+
+}  // namespace cli

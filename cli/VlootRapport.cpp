@@ -1,0 +1,172 @@
+#include "VlootRapport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include "Afsluitcode.h"
+#include "JsonUitvoer.h"
+
+namespace cli {
+namespace {
+
+// Characters, not bytes: a UTF-8 path is padded as wide as it shows.
+std::size_t Breedte(const std::string& tekst) {
+    return static_cast<std::size_t>(std::count_if(tekst.begin(), tekst.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Opgevuld(const std::string& tekst, std::size_t breedte) {
+    const std::size_t b = Breedte(tekst);
+    return tekst + std::string(breedte > b ? breedte - b : 0, ' ');
+}
+
+const char* UitkomstCode(VlootUitkomst u) {
+    switch (u) {
+        case VlootUitkomst::Gecontroleerd:
+            return "gecontroleerd";
+        case VlootUitkomst::Proef:
+            return "proef";
+        case VlootUitkomst::Verschilt:
+            return "verschilt";
+        case VlootUitkomst::GeenRegel:
+            return "geen-regel";
+        case VlootUitkomst::DubbeleRegel:
+            return "dubbele-regel";
+        case VlootUitkomst::Geweigerd:
+            return "geweigerd";
+        case VlootUitkomst::Verbinding:
+            return "verbinding";
+        case VlootUitkomst::Onderbroken:
+            return "onderbroken";
+    }
+    return "";
+}
+
+QString Q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
+}
+
+QJsonArray Lijst(const std::vector<std::string>& teksten) {
+    QJsonArray a;
+    for (const std::string& t : teksten) a.append(Q(t));
+    return a;
+}
+
+}  // namespace
+
+int VlootAfsluitcode(const std::vector<VlootResultaat>& radios, int signaal) {
+    if (signaal != 0) return 128 + signaal;
+    auto is = [&radios](VlootUitkomst u) {
+        return std::any_of(radios.begin(), radios.end(),
+                           [u](const VlootResultaat& r) { return r.uitkomst == u; });
+    };
+    if (is(VlootUitkomst::Verbinding) || is(VlootUitkomst::Onderbroken)) return kVerbindingsFout;
+    if (is(VlootUitkomst::Verschilt) || is(VlootUitkomst::GeenRegel) ||
+        is(VlootUitkomst::DubbeleRegel) || is(VlootUitkomst::Geweigerd)) {
+        return kVerschillen;
+    }
+    return kGelukt;
+}
+
+std::string VlootTijd(double seconden) {
+    const long s = std::lround(std::max(seconden, 0.0));
+    char tekst[32];
+    std::snprintf(tekst, sizeof tekst, "%ld:%02ld", s / 60, s % 60);
+    return tekst;
+}
+
+std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& radios) {
+    std::string uit;
+    if (run.proef) {
+        for (const VlootResultaat& r : radios) {
+            if (r.uitkomst != VlootUitkomst::Proef) continue;
+            uit += r.poort + " (" + r.apparaat + ")";
+            if (!run.sleutel.empty()) uit += ", " + run.sleutel + " " + r.sleutel;
+            uit += ": " + r.tekst + "\n";
+            std::string lijst = listing::VerschillenTekst(r.wijzigingen);
+            for (std::size_t begin = 0; begin < lijst.size();) {
+                const std::size_t einde = lijst.find('\n', begin);
+                uit += "  " + lijst.substr(begin, einde - begin + 1);
+                begin = einde + 1;
+            }
+            uit += "\n";
+        }
+    }
+    std::vector<std::string> kop{"Poort", "Apparaat"};
+    if (!run.sleutel.empty()) kop.push_back(run.sleutel);
+    kop.push_back("Uitkomst");
+    kop.push_back("Tijd");
+    std::vector<std::vector<std::string>> rijen{kop};
+    for (const VlootResultaat& r : radios) {
+        std::vector<std::string> rij{r.poort, r.apparaat};
+        if (!run.sleutel.empty()) rij.push_back(r.sleutel.empty() ? "-" : r.sleutel);
+        rij.push_back(r.tekst);
+        rij.push_back(VlootTijd(r.seconden));
+        rijen.push_back(std::move(rij));
+    }
+    std::vector<std::size_t> breedtes(kop.size(), 0);
+    for (const auto& rij : rijen) {
+        for (std::size_t k = 0; k < rij.size(); ++k) {
+            breedtes[k] = std::max(breedtes[k], Breedte(rij[k]));
+        }
+    }
+    for (const auto& rij : rijen) {
+        std::string regel;
+        for (std::size_t k = 0; k < rij.size(); ++k) {
+            // The time, last, stands right-aligned; the other columns left.
+            if (k + 1 == rij.size()) {
+                regel += std::string(breedtes[k] - Breedte(rij[k]), ' ') + rij[k];
+            } else {
+                regel += Opgevuld(rij[k], breedtes[k]) + "  ";
+            }
+        }
+        uit += regel + "\n";
+    }
+    return uit;
+}
+
+std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& radios,
+                      int afsluitcode) {
+    QJsonObject doc;
+    QJsonObject plan;
+    plan["bestand"] = Q(run.plan);
+    plan["sha256"] = Q(run.sha256);
+    doc["plan"] = plan;
+    doc["run"] = Q(run.id);
+    doc["proef"] = run.proef;
+    doc["sleutel"] = run.sleutel.empty() ? QJsonValue() : QJsonValue(Q(run.sleutel));
+    QJsonArray lijst;
+    for (const VlootResultaat& r : radios) {
+        QJsonObject o;
+        o["poort"] = Q(r.poort);
+        o["apparaat"] = Q(r.apparaat);
+        o["sleutel"] =
+            run.sleutel.empty() || r.sleutel.empty() ? QJsonValue() : QJsonValue(Q(r.sleutel));
+        o["uitkomst"] = UitkomstCode(r.uitkomst);
+        o["tekst"] = Q(r.tekst);
+        o["seconden"] = std::round(r.seconden * 10) / 10;
+        if (r.uitkomst == VlootUitkomst::Gecontroleerd || r.uitkomst == VlootUitkomst::Verschilt) {
+            o["verschillen"] = static_cast<qint64>(r.verschillen);
+        }
+        if (!r.terugPaswoord.empty()) o["paswoord"] = Q(r.terugPaswoord);
+        if (r.uitkomst == VlootUitkomst::Proef) {
+            o["wijzigingen"] = VerschillenLijst(r.wijzigingen);
+        }
+        o["backups"] = Lijst(r.backups);
+        if (!r.waarschuwingen.empty()) o["waarschuwingen"] = Lijst(r.waarschuwingen);
+        lijst.append(o);
+    }
+    doc["radios"] = lijst;
+    doc["afsluitcode"] = afsluitcode;
+    return QJsonDocument(doc).toJson(QJsonDocument::Indented).toStdString();
+}
+
+}  // namespace cli

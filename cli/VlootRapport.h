@@ -1,0 +1,38 @@
+#pragma once
+// The end of a fleet run: a table with one row per port (port, device, the key's value, the
+// outcome in Dutch, the time taken), or the same as one JSON document; and the exit code.
+
+#include <string>
+#include <vector>
+
+#include "VlootRadio.h"
+
+namespace cli {
+
+// What the report says of the run as a whole.
+struct VlootRun {
+    std::string plan;     // the plan file as given
+    std::string sha256;   // of the plan's bytes, in lower-case hexadecimal
+    std::string id;       // the run's own id, as the records of its transfers have it
+    std::string sleutel;  // radios.csv's key ("Poort" or a label); empty without the file
+    bool proef = false;
+    int signaal = 0;  // the signal that stopped the run, 0 when none came
+};
+
+// 0: every radio programmed and verified (a dry run: every radio read); 3: any link failed;
+// otherwise 1 when any differs after programming, was refused or had no row of its own; a
+// signal gives 128 + its number.
+[[nodiscard]] int VlootAfsluitcode(const std::vector<VlootResultaat>& radios, int signaal);
+
+// "1:05": minutes and seconds, rounded to the second.
+[[nodiscard]] std::string VlootTijd(double seconden);
+
+// A dry run's changes per radio (the form of vergelijk), then the table.
+[[nodiscard]] std::string VlootTekst(const VlootRun& run,
+                                     const std::vector<VlootResultaat>& radios);
+
+// One JSON document, always valid UTF-8 whatever a cell or a path holds.
+[[nodiscard]] std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& radios,
+                                    int afsluitcode);
+
+}  // namespace cli

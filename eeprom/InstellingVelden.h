@@ -1,0 +1,64 @@
+#pragma once
+// Every settings field by the label the listing gives it: the bits of the settings area it is
+// decoded from, and how a text in the listing's form is written back into exactly those bits.
+// One table, used wherever a field is named by its label: comparing two images field by field,
+// building a radio's image from a channel plan, and writing a value given per radio.
+//
+// A bit that no label covers is one the program does not interpret: 0x29 bit 7, the high
+// nibble of 0x34, bits 4-7 of 0xBC, the stretches 0x78-0xB3 and 0xC7-0xD3.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Image.h"
+
+namespace eeprom {
+
+// The bits of one byte that belong to a field.
+struct VeldBits {
+    std::size_t adres;
+    std::uint8_t masker;
+};
+
+// How a text in the listing's form becomes the field's bits.
+enum class VeldInvoer {
+    // Hexadecimal digits (either case), one per nibble the field covers, in image order,
+    // high nibble first: "AAAAAFFF" for four bytes, "512" for AanzetKanaal.
+    Hex,
+    Cijfers,        // the same, decimal digits only (JaarTal)
+    Getal,          // the whole byte as a decimal number 0 to 255
+    Vlag,           // "Ja": the bit set, "Nee": clear
+    VlagOmgekeerd,  // "Ja": the bit clear, "Nee": set (LuidSprekerOpen)
+    NibbleVlag,     // "Ja": the nibble 8, "Nee": 0 (the two "= uitschakel" lines)
+    Soort,          // the image kind: never written from a text
+};
+
+struct InstellingVeld {
+    std::string_view label;
+    std::vector<VeldBits> bits;
+    VeldInvoer invoer;
+};
+
+// The 80 fields in listing order.
+[[nodiscard]] const std::vector<InstellingVeld>& InstellingVelden();
+
+// The field of a label, compared without regard to case; nothing for an unknown label.
+[[nodiscard]] const InstellingVeld* ZoekInstelling(std::string_view label);
+
+// The field's bits of `van` copied into `naar`; every other bit of naar stays.
+void KopieerVeld(const InstellingVeld& veld, const Image& van, Image& naar);
+
+// True when both images hold the same bits for the field.
+[[nodiscard]] bool VeldGelijk(const InstellingVeld& veld, const Image& a, const Image& b);
+
+// Writes the text (trimmed of blanks) into the field's bits of image, and nothing else.
+// Answers nothing on success; otherwise the Dutch reason ("8 hexadecimale cijfers verwacht"),
+// and image is unchanged.
+[[nodiscard]] std::optional<std::string> SchrijfInstelling(Image& image, const InstellingVeld& veld,
+                                                           std::string_view tekst);
+
+}  // namespace eeprom
