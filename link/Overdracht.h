@@ -99,6 +99,10 @@ public:
     static constexpr int kTimeOutMs = 2000;
     static constexpr int kTimeOutNaBevestigingMs = 40000;
     static constexpr int kWachtMs = 1000;
+    // Between two transfers: the radio has just taken the closing bytes and is still busy
+    // with them, so a request at once would go unanswered (a read) or unheard (programming).
+    // It is given the protocol's own final wait as rest before the next one.
+    static constexpr int kHerstelMs = kWachtMs;
 
     explicit TOverdracht(QObject* parent = nullptr);
     ~TOverdracht() override;
