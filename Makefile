@@ -13,7 +13,7 @@ FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz CsvFuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build run package test test-main test-asan test-fuzz fuzz fuzz-build fuzz-run bench clean
+.PHONY: all deps configure build run package test test-main test-asan test-fuzz fuzz fuzz-build fuzz-run bench screenshots clean
 
 all: build
 
@@ -73,6 +73,13 @@ fuzz: fuzz-build
 
 test-fuzz: fuzz-build
 	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(FUZZ_TEST_SECONDS)
+
+# The pictures in packaging/screenshots, taken from the built program by the tests that
+# otherwise leave them in the build folder: the main window with the radio simulator's radio
+# read in, and the main window and the general settings under a dark desktop theme.
+screenshots: build
+	KORVAIN_SCHERMAFDRUK_MAP=$(CURDIR)/packaging/screenshots \
+	  ctest --test-dir $(BUILD) --output-on-failure -R '^(EindTotEind\.|vensters_donker$$)'
 
 # Only the benchmark programs: the folder also holds build directories named bench_*.
 bench: build

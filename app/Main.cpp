@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -77,6 +78,9 @@ constexpr Sectie kSecties[] = {{"", 55},        {"Frequentie", 134}, {"", 166},
 const QString kBinFilter = QStringLiteral("Binaire bestanden (*.bin)");
 const QString kCsvFilter = QStringLiteral("CSV-bestanden (*.csv)");
 
+// The width the main window's panels were drawn for.
+constexpr int kVensterBreedte = 774;
+
 bool IsFrequentieKolom(int c) {
     return c == 1 || c == 2;
 }
@@ -101,7 +105,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         QStringLiteral("Korvain 9 EEPROM software versie: %1.%2, build: %3")
             .arg(VersieInfo1->MajorVersion(), VersieInfo1->MinorVersion(), VersieInfo1->Build()));
     move(13, 11);
-    resize(774, 571);
+    resize(kVensterBreedte, 571);
 
     ImageSoort = eeprom::ImageKind::K8;
     MaakMenu();
@@ -254,7 +258,14 @@ void TForm1::MaakPanelen() {
     StringGrid1->move(13, 19);
     connect(StringGrid1, &TStringGrid::CellSelected, this, &TForm1::StringGrid1Click);
 
-    setCentralWidget(centraal);
+    // The panels keep the width they were drawn for: in a window narrower than that (a small
+    // screen, a large scale factor) they scroll sideways instead of being cut off.
+    centraal->setMinimumWidth(kVensterBreedte);
+    auto* schuif = new QScrollArea(this);
+    schuif->setFrameShape(QFrame::NoFrame);
+    schuif->setWidgetResizable(true);
+    schuif->setWidget(centraal);
+    setCentralWidget(schuif);
 }
 
 void TForm1::MaakEditors() {

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include "Stijl.h"
+#include "VensterWacht.h"
 
 namespace {
 
@@ -53,9 +55,25 @@ bool TUiterlijk::LaadQtVertaling(QCoreApplication& app) {
     return true;
 }
 
+QPixmap TUiterlijk::LeesPng(const QString& pad) {
+    QImageReader lezer(pad, "png");
+    lezer.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lezer.read());
+}
+
+QFont TUiterlijk::Bureaublad() {
+    if (const auto* wacht = qApp ? qApp->findChild<TVensterWacht*>() : nullptr)
+        return wacht->Bureaublad();
+    return QApplication::font();
+}
+
 void TUiterlijk::RichtIn(QApplication& app) {
     // On top of the style the desktop (or the user) chose for the program.
     QApplication::setStyle(new TStijl(QStyleFactory::create(QApplication::style()->name())));
+    // The first time: the desktop's font is what the platform theme gave the application.
+    if (app.findChild<TVensterWacht*>() == nullptr) {
+        app.installEventFilter(new TVensterWacht(Lettertype(), QApplication::font(), &app));
+    }
     QApplication::setFont(Lettertype());
     LaadQtVertaling(app);
 }

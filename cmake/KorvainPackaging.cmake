@@ -53,17 +53,51 @@ configure_file(${KORVAIN_PAKKET_BRON}/changelog.in ${KORVAIN_PAKKET_BOUW}/change
 # --- compressed changelog and manual pages, as Debian wants them ----------------------------
 # gzip -n leaves out the name and time, so the same text always gives the same bytes.
 find_program(KORVAIN_GZIP gzip REQUIRED)
-file(GLOB KORVAIN_MANPAGINAS CONFIGURE_DEPENDS ${KORVAIN_PAKKET_BRON}/man/*.1)
 set(gecomprimeerd)
-foreach(bron ${KORVAIN_PAKKET_BOUW}/changelog ${KORVAIN_MANPAGINAS})
-  get_filename_component(naam ${bron} NAME)
-  set(doel ${KORVAIN_PAKKET_BOUW}/gz/${naam}.gz)
+function(korvain_gzip bron doel)
+  get_filename_component(map ${doel} DIRECTORY)
   add_custom_command(OUTPUT ${doel}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVAIN_PAKKET_BOUW}/gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${map}
     COMMAND ${KORVAIN_GZIP} -9 -n -c ${bron} > ${doel}
     DEPENDS ${bron}
     VERBATIM)
-  list(APPEND gecomprimeerd ${doel})
+  set(gecomprimeerd ${gecomprimeerd} ${doel} PARENT_SCOPE)
+endfunction()
+korvain_gzip(${KORVAIN_PAKKET_BOUW}/changelog ${KORVAIN_PAKKET_BOUW}/gz/changelog.gz)
+
+# The manual pages of each language, relative to packaging/man. English pages go to man1/, the
+# others to <language>/man1/, where man finds the page in the user's language (Debian's
+# convention). A page that has no English version yet also goes to man1/, so that man finds it
+# in any language. Adding a page is one file and one entry here.
+set(KORVAIN_MAN_TALEN en nl)
+set(KORVAIN_MAN_en en/korvain9.1 en/korvain9-radiosim.1)
+set(KORVAIN_MAN_nl nl/korvain9.1 nl/korvain9-radiosim.1 korvain9-cli.1)
+# For the tests: every source page, and every installed page as folder:name:language.
+set(KORVAIN_MANPAGINAS)
+set(KORVAIN_MAN_GEINSTALLEERD)
+set(engels)
+foreach(pagina ${KORVAIN_MAN_en})
+  get_filename_component(naam ${pagina} NAME_WE)
+  list(APPEND engels ${naam})
+endforeach()
+foreach(taal ${KORVAIN_MAN_TALEN})
+  foreach(pagina ${KORVAIN_MAN_${taal}})
+    get_filename_component(naam ${pagina} NAME_WE)
+    set(gz ${KORVAIN_PAKKET_BOUW}/gz/${taal}/${naam}.1.gz)
+    korvain_gzip(${KORVAIN_PAKKET_BRON}/man/${pagina} ${gz})
+    list(APPEND KORVAIN_MANPAGINAS ${KORVAIN_PAKKET_BRON}/man/${pagina})
+    set(mappen man1)
+    if(NOT taal STREQUAL "en")
+      set(mappen ${taal}/man1)
+      if(NOT naam IN_LIST engels)
+        list(APPEND mappen man1)
+      endif()
+    endif()
+    foreach(map ${mappen})
+      install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/${map})
+      list(APPEND KORVAIN_MAN_GEINSTALLEERD ${map}:${naam}:${taal})
+    endforeach()
+  endforeach()
 endforeach()
 add_custom_target(korvain_pakketbestanden ALL DEPENDS ${gecomprimeerd})
 
@@ -79,10 +113,6 @@ foreach(maat ${KORVAIN_ICOON_MATEN})
   install(FILES ${KORVAIN_PAKKET_BRON}/icons/korvain9-${maat}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${maat}x${maat}/apps
     RENAME ${KORVAIN_APP_ID}.png)
-endforeach()
-foreach(pagina ${KORVAIN_MANPAGINAS})
-  get_filename_component(naam ${pagina} NAME)
-  install(FILES ${KORVAIN_PAKKET_BOUW}/gz/${naam}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 # The command line's bash completion, where bash-completion loads it on first use.
 install(FILES ${KORVAIN_PAKKET_BRON}/completion/korvain9-cli

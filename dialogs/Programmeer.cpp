@@ -20,6 +20,7 @@
 
 #include "Berichten.h"
 #include "HexEdit.h"
+#include "Leesbaarheid.h"
 #include "Main.h"
 #include "NaOverdracht.h"
 #include "SettingsMap.h"
@@ -122,7 +123,7 @@ TForm7::TForm7(QWidget* parent)
     Label3 = new QLabel(QStringLiteral("?"), Panel2);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(240, 12, 288, 17);
-    Label3->setStyleSheet(QStringLiteral("color: blue;"));
+    leesbaarheid::ZetTekstKleur(Label3, Qt::blue);
 
     Gauge1 = new QProgressBar(Panel3);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
@@ -150,7 +151,7 @@ TForm7::TForm7(QWidget* parent)
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(8, 124 + kKeuzeHoogte, 520, 18);
-    Label4->setStyleSheet(QStringLiteral("color: blue;"));
+    leesbaarheid::ZetTekstKleur(Label4, Qt::blue);
 
     Button4 =
         MaakKnop(this, "Button4", QStringLiteral("&Terug"), QRect(224, 144 + kKeuzeHoogte, 89, 25));

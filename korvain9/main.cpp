@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Algemeen.h"
 #include "Batch.h"
@@ -15,6 +16,7 @@
 #include "OntvangerInstellingen.h"
 #include "PrintListing.h"
 #include "Programmeer.h"
+#include "StartWacht.h"
 #include "Toepassing.h"
 #include "Uiterlijk.h"
 #include "Verschillen.h"
@@ -33,21 +35,21 @@ void Toon(QWidget* venster) {
 }  // namespace
 
 int Editor(int argc, char* argv[]) {
+    // Without a display: one Dutch line and exit 1, not Qt's abort.
+    TStartWacht startWacht;
     TToepassing app(argc, argv);
+    startWacht.Klaar();
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
     TUiterlijk::RichtIn(app);
     InitHelpBestand();
-    // The desktop matches the windows to the desktop entry by this id; every window shows the
-    // program's icon.
+    // The desktop matches the windows to the desktop entry by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVAIN_APP_ID));
-    QIcon icoon;
-    for (const int maat : {48, 128, 256}) {
-        icoon.addFile(QStringLiteral(":/icoon/korvain9-%1.png").arg(maat), QSize(maat, maat));
-    }
-    QApplication::setWindowIcon(icoon);
 
+    // The main window goes to the screen first, and the other windows are made while the
+    // window system maps it; nothing reaches a window before the event loop runs.
     TForm1 hoofd;
+    hoofd.show();
     TForm2 batch;
     TForm3 algemeen;
     TForm4 zender;
@@ -79,7 +81,16 @@ int Editor(int argc, char* argv[]) {
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::StartPrinten(hoofd); }));
 
-    hoofd.show();
+    // Every window shows the program's icon. Its three pictures are read and handed to the
+    // window system once the main window is up, not before: that is start-up time.
+    QTimer::singleShot(0, &app, [] {
+        QIcon icoon;
+        for (const int maat : {48, 128, 256}) {
+            icoon.addPixmap(
+                TUiterlijk::LeesPng(QStringLiteral(":/icoon/korvain9-%1.png").arg(maat)));
+        }
+        QApplication::setWindowIcon(icoon);
+    });
     return app.exec();
 }
 

@@ -12,8 +12,9 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation qt6-translations-l10n
   libxtst-dev
-  dpkg-dev file man-db groff-base
+  dpkg-dev file man-db groff-base locales
   desktop-file-utils appstream lintian
+  qt6ct
   libqt6sql6-sqlite libqt6sql6-psql postgresql
   libreoffice-calc-nogui
 )

@@ -50,8 +50,13 @@ KindProces::KindProces(const std::vector<std::string>& argumenten, const Opties&
 
     posix_spawn_file_actions_t acties;
     posix_spawn_file_actions_init(&acties);
-    posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
+    const std::string uit = opties.uitvoer.empty() ? "/dev/null" : opties.uitvoer;
+    posix_spawn_file_actions_addopen(&acties, 1, uit.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (opties.stilleFoutuitvoer) posix_spawn_file_actions_adddup2(&acties, 1, 2);
+    if (!opties.foutuitvoer.empty()) {
+        posix_spawn_file_actions_addopen(&acties, 2, opties.foutuitvoer.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     for (const auto& [eigen, kind] : opties.doorgeven) {
         posix_spawn_file_actions_adddup2(&acties, eigen, kind);
     }
@@ -62,6 +67,20 @@ KindProces::KindProces(const std::vector<std::string>& argumenten, const Opties&
 
 KindProces::~KindProces() {
     (void)Stop();
+}
+
+int KindProces::Wacht(std::chrono::milliseconds limiet) {
+    if (pid_ <= 0) return -1;
+    const auto einde = Klok::now() + limiet;
+    int status = 0;
+    while (Klok::now() < einde) {
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return Stop();
 }
 
 int KindProces::Stop(std::chrono::milliseconds limiet) {

@@ -17,9 +17,12 @@ public:
         std::vector<std::string> verwijder;          // names taken out of the environment
         std::vector<std::pair<int, int>> doorgeven;  // {own descriptor, the child's number}
         bool stilleFoutuitvoer = false;              // standard error goes nowhere too
+        std::string uitvoer;      // a file for standard output, instead of nowhere
+        std::string foutuitvoer;  // a file for standard error, instead of this process's
     };
 
-    // Starts argumenten[0] with the rest as its arguments; its standard output goes nowhere.
+    // Starts argumenten[0] with the rest as its arguments; its standard output goes nowhere
+    // unless the options name a file, and standard input is this process's.
     explicit KindProces(const std::vector<std::string>& argumenten);
     KindProces(const std::vector<std::string>& argumenten, const Opties& opties);
     ~KindProces();
@@ -27,10 +30,14 @@ public:
     KindProces& operator=(const KindProces&) = delete;
 
     [[nodiscard]] bool Gestart() const { return pid_ > 0; }
+    [[nodiscard]] pid_t Pid() const { return pid_; }
 
     // SIGTERM, then the exit status (128 + the signal when one ended it). After the limit the
     // program is killed and the answer is -1. Also -1 when it is not running.
     int Stop(std::chrono::milliseconds limiet = std::chrono::seconds(5));
+    // Waits for the program to end by itself and answers its exit status as Stop does; after
+    // the limit it is stopped as by Stop.
+    int Wacht(std::chrono::milliseconds limiet);
 
 private:
     pid_t pid_ = -1;

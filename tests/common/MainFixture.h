@@ -33,6 +33,8 @@ protected:
         form = std::make_unique<TForm1>();
         form->show();
         QApplication::setActiveWindow(form.get());
+        // On an X server the window system must give it the focus too.
+        form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 

@@ -77,7 +77,7 @@ int XFoutNegeren(Display* d, XErrorEvent* fout) {
 
 }  // namespace
 
-XvfbSessie::XvfbSessie() {
+XvfbSessie::XvfbSessie(const std::string& scherm) {
     int pijp[2];
     if (::pipe2(pijp, O_CLOEXEC) != 0) return;
     // Xvfb picks a free display and writes its number on descriptor 3 once it accepts
@@ -85,10 +85,10 @@ XvfbSessie::XvfbSessie() {
     KindProces::Opties opties;
     opties.doorgeven = {{pijp[1], 3}};
     opties.stilleFoutuitvoer = true;
-    server_ = std::make_unique<KindProces>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"},
-        opties);
+    server_ =
+        std::make_unique<KindProces>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen",
+                                                              "0", scherm, "-nolisten", "tcp"},
+                                     opties);
     ::close(pijp[1]);
     std::string nummer;
     char c = 0;
@@ -129,6 +129,17 @@ std::optional<std::string> XvfbSessie::WachtOpVenster(const std::string& begin,
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return std::nullopt;
+}
+
+bool XvfbSessie::WachtTotWeg(unsigned long venster, std::chrono::milliseconds limiet) {
+    if (!display_) return false;
+    const auto einde = Klok::now() + limiet;
+    while (Klok::now() < einde) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(display_, venster, &a) || a.map_state != IsViewable) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 bool XvfbSessie::Schermafdruk(const std::string& pad) {

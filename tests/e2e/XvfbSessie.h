@@ -16,7 +16,8 @@ using Display = _XDisplay;
 
 class XvfbSessie {
 public:
-    XvfbSessie();
+    // scherm: the screen as Xvfb takes it, width x height x depth.
+    explicit XvfbSessie(const std::string& scherm = "1024x768x24");
     ~XvfbSessie();
     XvfbSessie(const XvfbSessie&) = delete;
     XvfbSessie& operator=(const XvfbSessie&) = delete;
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] std::optional<std::string> WachtOpVenster(const std::string& begin,
                                                             std::chrono::milliseconds limiet,
                                                             unsigned long* venster = nullptr);
+    // Waits until the window is no longer mapped (hidden or gone), at most the limit.
+    [[nodiscard]] bool WachtTotWeg(unsigned long venster, std::chrono::milliseconds limiet);
     // Saves a picture of the whole screen as PNG.
     bool Schermafdruk(const std::string& pad);
     // Saves a picture of one window, as it shows on the screen, as PNG.

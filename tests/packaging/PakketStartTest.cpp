@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,14 @@ using std::chrono::seconds;
 
 const std::filesystem::path kRoot(KORVAIN_PAKKET_ROOT);
 
-// The icon sizes the program puts on its windows.
+// The icon sizes the program puts on its windows; it may do so just after a window appears.
 void HeeftHetIcoon(XvfbSessie& x, unsigned long venster, const std::string& welk) {
-    const std::vector<std::pair<int, int>> maten = x.IcoonMaten(venster);
+    std::vector<std::pair<int, int>> maten = x.IcoonMaten(venster);
+    const auto einde = std::chrono::steady_clock::now() + seconds(10);
+    while (maten.size() < 3 && std::chrono::steady_clock::now() < einde) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        maten = x.IcoonMaten(venster);
+    }
     for (const std::pair<int, int>& maat : {std::pair{48, 48}, {128, 128}, {256, 256}}) {
         EXPECT_NE(std::find(maten.begin(), maten.end(), maat), maten.end())
             << welk << " has no " << maat.first << "x" << maat.second << " icon";

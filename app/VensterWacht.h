@@ -1,0 +1,45 @@
+#pragma once
+// Keeps the program's windows as they were drawn on any desktop. A platform theme (qt6ct, KDE's)
+// may set the application's font after start-up, and its own fonts per kind of widget; the
+// fixed pixel layouts only fit in the program's narrow face, so every window of the program
+// keeps that face, while Qt's own dialogs (files, printing, questions) follow the desktop.
+// Besides: a window never opens larger than the screen's free area, and a message box is
+// wide enough to show its whole title.
+
+#include <QFont>
+#include <QObject>
+
+class QMessageBox;
+class QWidget;
+
+class TVensterWacht : public QObject {
+    Q_OBJECT
+public:
+    // programma: the program's face; bureaublad: the desktop's, as the desktop set it.
+    TVensterWacht(const QFont& programma, const QFont& bureaublad, QObject* parent = nullptr);
+
+    // The desktop's font, as last set by the desktop.
+    [[nodiscard]] const QFont& Bureaublad() const { return bureaublad_; }
+
+    // Whether a window is one of Qt's own dialogs, or belongs to one (a list it opens).
+    [[nodiscard]] static bool IsQtDialoog(const QWidget* venster);
+    // The width a message box needs to show its title whole in the window manager's title bar,
+    // its icon and buttons included (estimated from the desktop's title font).
+    [[nodiscard]] static int TitelBreedte(const QWidget* box);
+    // Places a window that is about to be shown within the screen's free area: a window larger
+    // than that area is made smaller where it can be, and moved so that its title bar can be
+    // reached.
+    static void BinnenScherm(QWidget* venster);
+    // Makes a message box at least as wide as its title needs.
+    static void TitelRuimte(QMessageBox* box);
+
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void HerstelProgrammaFont();
+    void RichtVensterIn(QWidget* venster) const;
+
+    QFont programma_;
+    QFont bureaublad_;
+    bool herstelGepland_ = false;
+};

@@ -1,0 +1,209 @@
+// The program's windows on a desktop that sets its own fonts and colours: they keep the
+// program's face, Qt's dialogs take the desktop's, meaningful colours stay readable, message
+// boxes show their whole title and windows stay within the screen.
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Berichten.h"
+#include "Leesbaarheid.h"
+#include "Uiterlijk.h"
+#include "VensterWacht.h"
+
+namespace {
+
+using leesbaarheid::Contrast;
+using leesbaarheid::kMinimumContrast;
+using leesbaarheid::Leesbaar;
+
+// WCAG's own reference values.
+TEST(Leesbaarheid, ContrastRatioAsWcagDefinesIt) {
+    const struct {
+        QColor a, b;
+        double verhouding;
+    } gevallen[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::white, 1.0},
+        {QColor(0x00, 0x00, 0xff), Qt::white, 8.59},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {QColor(0x80, 0x00, 0x00), Qt::white, 10.95},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.a.name().toStdString() + " / " + g.b.name().toStdString());
+        EXPECT_NEAR(Contrast(g.a, g.b), g.verhouding, 0.01);
+        EXPECT_NEAR(Contrast(g.b, g.a), g.verhouding, 0.01);
+    }
+}
+
+// Blue stays blue where it can be read, and becomes just light or dark enough where not.
+TEST(Leesbaarheid, AMeaningfulColourIsMadeReadableOnEveryBackground) {
+    const QColor blauw(Qt::blue);
+    const struct {
+        const char* naam;
+        QColor achtergrond;
+        bool blijftBlauw;
+    } gevallen[] = {
+        {"light grey (Fusion)", QColor(0xef, 0xef, 0xef), true},
+        {"white", Qt::white, true},
+        {"dark scheme", QColor(0x2d, 0x2d, 0x2d), false},
+        {"black", Qt::black, false},
+        {"mid grey", QColor(0x80, 0x80, 0x80), false},
+        {"navy", QColor(0x00, 0x00, 0x80), false},
+        {"blue itself", blauw, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QColor kleur = Leesbaar(blauw, g.achtergrond);
+        EXPECT_GE(Contrast(kleur, g.achtergrond), kMinimumContrast) << kleur.name().toStdString();
+        EXPECT_EQ(kleur == blauw, g.blijftBlauw) << kleur.name().toStdString();
+        // Still a blue: no channel above the blue one.
+        EXPECT_GE(kleur.blue(), std::max(kleur.red(), kleur.green())) << kleur.name().toStdString();
+    }
+}
+
+// A label's colour follows a change of colour scheme while the program runs, both ways.
+TEST(Leesbaarheid, ALabelStaysReadableWhenTheSchemeChanges) {
+    QWidget venster;
+    auto* label = new QLabel(QStringLiteral("?"), &venster);
+    leesbaarheid::ZetTekstKleur(label, Qt::blue);
+    const auto kleur = [&] {
+        return label->palette().color(QPalette::Active, QPalette::WindowText);
+    };
+
+    QPalette licht = venster.palette();
+    licht.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    venster.setPalette(licht);
+    EXPECT_EQ(kleur(), QColor(Qt::blue));
+
+    QPalette donker = licht;
+    donker.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    venster.setPalette(donker);
+    EXPECT_GE(Contrast(kleur(), leesbaarheid::Achtergrond(label)), kMinimumContrast);
+    EXPECT_NE(kleur(), QColor(Qt::blue));
+
+    venster.setPalette(licht);
+    EXPECT_EQ(kleur(), QColor(Qt::blue));
+}
+
+// A desktop that sets its font for the whole application after start-up, and fonts for kinds
+// of widgets, as platform themes do: the program's windows keep the program's face, Qt's own
+// dialogs show the desktop's font.
+TEST(VensterWacht, TheProgramsWindowsKeepTheirFaceWhateverTheDesktopSets) {
+    const QFont programma = TUiterlijk::Lettertype();
+    const QFont oud = TUiterlijk::Bureaublad();
+    QMainWindow venster;
+    auto* label = new QLabel(QStringLiteral("Bestand: "), &venster);
+    venster.setCentralWidget(label);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+
+    const QFont groot(QStringLiteral("DejaVu Sans"), 14);
+    QApplication::setFont(groot);
+    QApplication::setFont(groot, "QLabel");
+    QTest::qWait(0);
+    EXPECT_EQ(QFontInfo(label->font()).family(), QFontInfo(programma).family());
+    EXPECT_EQ(label->font().pointSize(), programma.pointSize());
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QFontInfo(programma).family());
+    EXPECT_EQ(TUiterlijk::Bureaublad().family(), groot.family());
+    EXPECT_EQ(TUiterlijk::Bureaublad().pointSize(), 14);
+
+    // A window made afterwards gets the face as well; a message box the desktop's font.
+    QWidget later;
+    auto* knop = new QPushButton(QStringLiteral("&Terug"), &later);
+    later.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+    EXPECT_EQ(QFontInfo(knop->font()).family(), QFontInfo(programma).family());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Waarschuwing!"), QStringLiteral("Tekst"),
+                    QMessageBox::Ok, &venster);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_EQ(QFontInfo(box.font()).family(), QFontInfo(groot).family());
+    EXPECT_EQ(box.font().pointSize(), 14);
+    box.hide();
+
+    // The desktop's earlier font back, for the tests after this one.
+    QApplication::setFont(oud);
+    QTest::qWait(0);
+    EXPECT_EQ(TUiterlijk::Bureaublad(), oud);
+    EXPECT_EQ(QApplication::font(), programma);
+}
+
+// Under a narrow window manager the title of a message box was cut ("Quorell K...software"):
+// the box is at least as wide as its title needs, and never wider than the screen.
+TEST(VensterWacht, AMessageBoxIsWideEnoughForItsTitle) {
+    const QString titels[] = {QStringLiteral("Quorell Korvain 9 eeprom software"),
+                              QStringLiteral("Fout!!"), QString(300, QLatin1Char('W'))};
+    for (const QString& titel : titels) {
+        SCOPED_TRACE(titel.toStdString());
+        int breedte = 0, binnen = 0, nodig = 0, scherm = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            if (!QTest::qWaitForWindowExposed(box)) return;
+            breedte = box->frameGeometry().width();
+            binnen = box->width();
+            nodig = TVensterWacht::TitelBreedte(box);
+            scherm = box->screen()->availableGeometry().width();
+            box->accept();
+        });
+        berichten::Toon(nullptr, QStringLiteral("Kan bestand niet openen."), titel);
+        ASSERT_GT(breedte, 0) << "no message box came up";
+        EXPECT_GE(breedte, std::min(nodig, scherm * 9 / 10));
+        EXPECT_LE(binnen, scherm);
+    }
+}
+
+// A window larger than the screen's free area is made to fit where it can shrink, and a window
+// the program placed is moved back so that its title bar can be reached.
+TEST(VensterWacht, AWindowNeverOpensLargerThanTheScreen) {
+    const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* naam;
+        QRect plaats;
+        bool vast;          // a fixed size
+        bool blijftGelijk;  // placed and sized as it was
+    } gevallen[] = {
+        {"fits", QRect(vrij.topLeft() + QPoint(20, 40), QSize(300, 200)), false, true},
+        {"too wide and too high", QRect(vrij.topLeft() + QPoint(13, 11), vrij.size() * 2), false,
+         false},
+        {"fixed and too large", QRect(vrij.topLeft() + QPoint(13, 11), vrij.size() + QSize(50, 50)),
+         true, false},
+        {"right of the screen", QRect(vrij.topRight() + QPoint(-50, 40), QSize(300, 200)), false,
+         false},
+        {"above the screen", QRect(vrij.topLeft() + QPoint(20, -150), QSize(300, 200)), false,
+         false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QWidget venster;
+        venster.setGeometry(g.plaats);
+        if (g.vast) venster.setFixedSize(g.plaats.size());
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+        const QRect nu = venster.frameGeometry();
+        if (g.blijftGelijk) {
+            EXPECT_EQ(venster.geometry(), g.plaats);
+            continue;
+        }
+        // The title bar is always reachable.
+        EXPECT_GE(nu.top(), vrij.top());
+        EXPECT_GE(nu.left(), vrij.left());
+        if (!g.vast) {
+            EXPECT_TRUE(vrij.contains(nu))
+                << nu.x() << "," << nu.y() << " " << nu.width() << "x" << nu.height();
+        } else {
+            EXPECT_EQ(venster.size(), g.plaats.size()) << "a fixed size stays";
+        }
+    }
+}
+
+}  // namespace

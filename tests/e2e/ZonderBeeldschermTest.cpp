@@ -1,0 +1,85 @@
+// The editor started where there is no display to use: one Dutch line that names the
+// command-line tool, exit status 1, no abort and no core dump.
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "KindProces.h"
+
+namespace {
+
+struct Uitkomst {
+    int code = -1;  // 128 + the signal when a signal ended it
+    std::string uit, fout;
+};
+
+std::string Lees(const std::string& pad) {
+    std::ifstream f(pad);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Runs the editor with the given arguments and environment changes; its output is collected.
+Uitkomst Draai(const std::vector<std::string>& args, const std::vector<std::string>& zet,
+               const std::vector<std::string>& verwijder) {
+    char sjabloon[] = "/tmp/korvain9-scherm-XXXXXX";
+    if (::mkdtemp(sjabloon) == nullptr) return {};
+    const std::string map = sjabloon;
+    KindProces::Opties opties;
+    opties.map = map;
+    opties.zet = zet;
+    opties.verwijder = verwijder;
+    opties.uitvoer = map + "/uit";
+    opties.foutuitvoer = map + "/fout";
+    std::vector<std::string> argumenten{KORVAIN9_BIN};
+    argumenten.insert(argumenten.end(), args.begin(), args.end());
+    Uitkomst u;
+    u.code = KindProces(argumenten, opties).Wacht(std::chrono::seconds(30));
+    u.uit = Lees(opties.uitvoer);
+    u.fout = Lees(opties.foutuitvoer);
+    std::filesystem::remove_all(map);
+    return u;
+}
+
+TEST(ZonderBeeldscherm, OneDutchLineAndExitOne) {
+    // Whatever session the test itself runs in, and wherever Qt would look for a display.
+    const std::vector<std::string> geenScherm = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                                 "XDG_SESSION_TYPE"};
+    const struct {
+        const char* naam;
+        std::vector<std::string> args;
+        std::vector<std::string> zet;
+    } gevallen[] = {
+        {"no display at all", {}, {}},
+        {"asked for help", {"--help"}, {}},
+        {"a display no server answers on", {}, {"DISPLAY=:987"}},
+        {"the X platform asked for by name", {}, {"QT_QPA_PLATFORM=xcb"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        std::vector<std::string> weg;
+        for (const auto& n : geenScherm) {
+            bool gezet = false;
+            for (const auto& z : g.zet) gezet = gezet || z.rfind(n + "=", 0) == 0;
+            if (!gezet) weg.push_back(n);
+        }
+        const Uitkomst u = Draai(g.args, g.zet, weg);
+        // Not 134, Qt's abort.
+        EXPECT_EQ(u.code, 1);
+        EXPECT_EQ(u.uit, "");
+        // One line: the Dutch explanation, naming the command-line tool.
+        ASSERT_FALSE(u.fout.empty());
+        EXPECT_EQ(u.fout.find('\n'), u.fout.size() - 1) << u.fout;
+        EXPECT_NE(u.fout.find("grafische sessie"), std::string::npos) << u.fout;
+        EXPECT_NE(u.fout.find("korvain9-cli"), std::string::npos) << u.fout;
+        EXPECT_EQ(u.fout.find("Qt"), std::string::npos) << u.fout;
+    }
+}
+
+}  // namespace

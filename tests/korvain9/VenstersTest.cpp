@@ -1,0 +1,226 @@
+// The editor as it starts, with every window its start-up makes: the program's own main runs,
+// and once its main window is up each of its windows is shown in turn and checked as a user on
+// this desktop sees it. Runs on an X server: plain, under a platform theme with large type and
+// a dark colour scheme, and at scale factor 2 on a small screen.
+//
+// The environment tells a run what to expect and where pictures go:
+//   KORVAIN_TEST_THEMA=donker     the platform theme's dark scheme and its 14-point DejaVu Sans
+//   KORVAIN_SCHERMAFDRUK_SOORT=S  save the main window and the general settings as PNG, named
+//                                 hoofdvenster-S.png and algemeen-S.png,
+//   KORVAIN_SCHERMAFDRUK_MAP=DIR  in this folder rather than the build's folder of results
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Berichten.h"
+#include "Leesbaarheid.h"
+#include "Pasvorm.h"
+#include "Uiterlijk.h"
+#include "VensterWacht.h"
+#include "VoorbeeldImage.h"
+
+// The editor's own main, built into this test under this name.
+int KorvainMain(int argc, char* argv[]);
+
+namespace {
+
+constexpr auto kWacht = 20000;  // ms, for a window to show on a busy machine
+
+struct Run {
+    int vensters = 0;     // windows of the program checked
+    bool gedaan = false;  // the checks ran to their end
+};
+Run gRun;
+
+bool IsProgrammaVenster(const QWidget* w) {
+    const Qt::WindowType soort = w->windowType();
+    return w->isWindow() && (soort == Qt::Window || soort == Qt::Dialog) &&
+           !TVensterWacht::IsQtDialoog(w);
+}
+
+QString Naam(const QWidget* venster) {
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(venster->metaObject()->className()), venster->windowTitle());
+}
+
+// Every text control of a window shows the program's face, whatever the desktop set.
+void ControleerLettertype(const QWidget* venster) {
+    const QString familie = QFontInfo(TUiterlijk::Lettertype()).family();
+    for (const QWidget* w : venster->findChildren<QWidget*>()) {
+        const bool tekst = qobject_cast<const QLabel*>(w) ||
+                           qobject_cast<const QAbstractButton*>(w) ||
+                           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+        if (!tekst || !w->isVisibleTo(venster)) continue;
+        EXPECT_EQ(QFontInfo(w->font()).family(), familie)
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+}
+
+// Every label that can be read stands out from what it is drawn on.
+void ControleerContrast(const QWidget* venster) {
+    for (const QLabel* l : venster->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(venster) || !l->isEnabled()) continue;
+        const QColor tekst = l->palette().color(QPalette::Active, l->foregroundRole());
+        const QColor achter = leesbaarheid::Achtergrond(l);
+        EXPECT_GE(leesbaarheid::Contrast(tekst, achter), leesbaarheid::kMinimumContrast)
+            << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" "
+            << tekst.name().toStdString() << " on " << achter.name().toStdString();
+    }
+}
+
+// The whole window, frame included, lies within the screen's free area; the main window's
+// status bar too.
+void ControleerScherm(const QWidget* venster) {
+    const QRect vrij = venster->screen()->availableGeometry();
+    EXPECT_TRUE(vrij.contains(venster->frameGeometry()))
+        << "window " << venster->frameGeometry().x() << "," << venster->frameGeometry().y() << " "
+        << venster->frameGeometry().width() << "x" << venster->frameGeometry().height()
+        << ", free area " << vrij.width() << "x" << vrij.height();
+    if (const auto* hoofd = qobject_cast<const QMainWindow*>(venster)) {
+        const QStatusBar* balk = hoofd->statusBar();
+        const QRect rect(balk->mapToGlobal(QPoint(0, 0)), balk->size());
+        EXPECT_TRUE(vrij.contains(rect)) << "status bar off the screen";
+    }
+}
+
+void BewaarSchermafdruk(QWidget* venster) {
+    const QString soort = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_SOORT");
+    if (soort.isEmpty()) return;
+    QString map = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_MAP");
+    if (map.isEmpty()) map = QStringLiteral(KORVAIN_ARTEFACTEN);
+    const struct {
+        const char* klasse;
+        const char* naam;
+    } afdrukken[] = {{"TForm1", "hoofdvenster"}, {"TForm3", "algemeen"}};
+    for (const auto& a : afdrukken) {
+        if (qstrcmp(venster->metaObject()->className(), a.klasse) != 0) continue;
+        QDir().mkpath(map);
+        const QString pad = QStringLiteral("%1/%2-%3.png").arg(map, QLatin1String(a.naam), soort);
+        EXPECT_TRUE(venster->grab().save(pad)) << pad.toStdString();
+    }
+}
+
+void ControleerVenster(QWidget* venster) {
+    SCOPED_TRACE(Naam(venster).toStdString());
+    const bool wasZichtbaar = venster->isVisible();
+    venster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster, kWacht));
+    // Layouts still to be redone (the status bar clock's panel, a new file name) are redone
+    // before anything is painted: measure what will be painted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QStringList fouten = pasvorm::Misvormingen(venster);
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('\n')).toStdString();
+    ControleerLettertype(venster);
+    ControleerContrast(venster);
+    ControleerScherm(venster);
+    BewaarSchermafdruk(venster);
+    if (!wasZichtbaar) venster->hide();
+    ++gRun.vensters;
+}
+
+// Qt's own dialogs follow the desktop's font; a message box shows its whole title.
+void ControleerQtDialogen(QWidget* hoofd) {
+    const QFont bureaublad = TUiterlijk::Bureaublad();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorell Korvain 9 eeprom software"),
+                    QStringLiteral("Kan."), QMessageBox::Ok, hoofd);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWacht));
+    EXPECT_EQ(QFontInfo(box.font()).family(), QFontInfo(bureaublad).family());
+    EXPECT_GE(box.width(), TVensterWacht::TitelBreedte(&box));
+    box.hide();
+
+    QFileDialog dialoog(hoofd, QStringLiteral("Open"));
+    dialoog.setOption(QFileDialog::DontUseNativeDialog);
+    dialoog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialoog, kWacht));
+    EXPECT_EQ(QFontInfo(dialoog.font()).family(), QFontInfo(bureaublad).family());
+    dialoog.hide();
+}
+
+// Opens the radio simulator's image, as "&Open" does, so that windows show real values.
+void OpenVoorbeeld(QWidget* hoofd, const QString& pad) {
+    QAction* open = nullptr;
+    for (QAction* a : hoofd->findChildren<QAction*>()) {
+        if (a->text() == QStringLiteral("&Open")) open = a;
+    }
+    ASSERT_NE(open, nullptr);
+    berichten::ZetBestandHook([pad](const berichten::BestandsVraag&) { return pad; });
+    open->trigger();
+    berichten::ZetBestandHook({});
+}
+
+void Controleer() {
+    QWidget* hoofd = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) hoofd = w;
+    }
+    if (hoofd == nullptr) {
+        ADD_FAILURE() << "no main window shown";
+        QCoreApplication::exit(1);
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoofd, kWacht));
+    if (qEnvironmentVariable("KORVAIN_TEST_THEMA") == QStringLiteral("donker")) {
+        // The theme is in force: its dark scheme and its large font are the desktop's.
+        EXPECT_LT(leesbaarheid::Luminantie(QApplication::palette().color(QPalette::Window)), 0.1);
+        EXPECT_EQ(TUiterlijk::Bureaublad().family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(TUiterlijk::Bureaublad().pointSize(), 14);
+    }
+
+    QTemporaryDir map(QDir::tempPath() + QStringLiteral("/korvain9-XXXXXX"));
+    const QString pad = map.filePath(QStringLiteral("radio.bin"));
+    {
+        const std::vector<std::uint8_t> image = VoorbeeldImage(eeprom::ImageKind::K8);
+        std::ofstream f(pad.toStdString(), std::ios::binary);
+        f.write(reinterpret_cast<const char*>(image.data()),
+                static_cast<std::streamsize>(image.size()));
+    }
+    OpenVoorbeeld(hoofd, pad);
+
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (IsProgrammaVenster(w)) ControleerVenster(w);
+    }
+    ControleerQtDialogen(hoofd);
+    gRun.gedaan = true;
+    QCoreApplication::exit(0);
+}
+
+// Runs the checks once the program's event loop turns, with every window made.
+void PlanControle() {
+    QTimer::singleShot(0, [] {
+        Controleer();
+        // A fatal check returned early: end the program all the same.
+        if (!gRun.gedaan) QCoreApplication::exit(1);
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(PlanControle)
+
+TEST(Vensters, EveryWindowFitsReadsAndStaysOnTheScreen) {
+    char naam[] = "korvain9";
+    char* argv[] = {naam, nullptr};
+    int argc = 1;
+    EXPECT_EQ(KorvainMain(argc, argv), 0);
+    EXPECT_TRUE(gRun.gedaan);
+    // The main window and the six dialogs, at least.
+    EXPECT_GE(gRun.vensters, 7);
+}
+
+}  // namespace
