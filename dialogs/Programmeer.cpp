@@ -485,12 +485,13 @@ void TForm7::OnWachtTimer() {
 }
 
 void TForm7::Button3Click() {
+    // A run already going on takes no second one (the button is disabled meanwhile).
+    if (Verloop->Bezig()) return;
     // The dialog stays open beside the main window, so the user may have gone back to the
     // grid and left an editor open there: what the radio gets is what the grid shows.
     if (Form1 && !Form1->BevestigOpenEditor()) return;
     // The trimmed text becomes the general password of the settings model (not of the image).
     if (!ControleerPaswoord(Instellingen.AlgemeenPaswoord)) return;
-    if (Verloop->Bezig()) return;
     Gauge1->setValue(0);
     Label4->clear();
     ZetBezig();
