@@ -1,7 +1,8 @@
 // korvain9-cli against the radio simulator, each run a whole process as a script runs it:
-// an 8K lees with the simulator pacing its line at true 2400 baud (goal: at most 1.02 x the
-// line's own time plus the final wait), and an 8K programmeer against the unpaced simulator,
-// where the program alone limits the run (goal: under 2 s).
+// an 8K lees with the simulator pacing its line at true 2400 baud, and an 8K programmeer with
+// the simulator taking the stream at that speed behind a pseudo-terminal (goal for both: at most
+// 1.02 x the line's own time plus the final wait); and an 8K programmeer against the unpaced
+// simulator, where the program alone limits the run (goal: under 2 s).
 #include <stdlib.h>
 
 #include <chrono>
@@ -60,23 +61,39 @@ private:
     fs::path pad_;
 };
 
-void BM_Lees8KGetimed(benchmark::State& state) {
-    RadioSim sim(Image(), {}, true);
+// One run of the program against a simulator keeping to the line's speed, measured against
+// the line's own time plus the final wait (goal: at most 1.02 x).
+void TegenDeLijn(benchmark::State& state, const std::vector<std::string>& simOpties,
+                 const std::vector<std::string>& args, double lijn) {
+    RadioSim sim(Image(), simOpties, true);
     if (!sim.Klaar()) return state.SkipWithError("simulator not ready");
     const Werkmap map;
+    std::vector<std::string> volledig = args;
+    volledig.insert(volledig.end(), {"--stil", "--poort", sim.Poort()});
     double wand = 0;
     for (auto _ : state) {
-        wand = map.Draai({"lees", "-o", "uit.bin", "--stil", "--poort", sim.Poort()});
-        if (wand < 0) return state.SkipWithError("lees did not succeed");
+        wand = map.Draai(volledig);
+        if (wand < 0) return state.SkipWithError("the command did not succeed");
         state.SetIterationTime(wand);
     }
-    const double lijn = 8204 * kByteTijd + kSlotWacht;
     state.counters["wand_s"] = wand;
     state.counters["lijn_s"] = lijn;
     state.counters["verhouding"] = wand / lijn;
     state.counters["binnen_doel"] = wand / lijn <= 1.02 ? 1 : 0;
 }
+
+void BM_Lees8KGetimed(benchmark::State& state) {
+    TegenDeLijn(state, {}, {"lees", "-o", "uit.bin"}, 8204 * kByteTijd + kSlotWacht);
+}
 BENCHMARK(BM_Lees8KGetimed)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The simulator takes the stream at the line's speed behind a pseudo-terminal that takes every
+// byte at once: the program must follow the radio.
+void BM_Programmeer8KLijnsnelheid(benchmark::State& state) {
+    TegenDeLijn(state, {"--lijnsnelheid"}, {"programmeer", "plan.bin"},
+                24582 * kByteTijd + kSlotWacht);
+}
+BENCHMARK(BM_Programmeer8KLijnsnelheid)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_Programmeer8KOngetimed(benchmark::State& state) {
     RadioSim sim(Image(), {});

@@ -1,8 +1,8 @@
 // What a technician waits for at the radio: an 8K read and an 8K programming run against the
-// radio simulator pacing its line at 2400 baud (8N1, 10 bit times a byte), the read reported as
-// the ratio of its wall time to the line's own time plus the fixed 1 s final wait; and an
-// unpaced 8K programming run, where the program itself is all that limits the transfer,
-// with the longest stall of the event loop during it.
+// radio simulator keeping to the line's 2400 baud (8N1, 10 bit times a byte) both ways, each
+// reported as the ratio of its wall time to the line's own time plus the fixed 1 s final wait
+// (goal: at most 1.02); and an unpaced 8K programming run, where the program itself is all that
+// limits the transfer, with the longest stall of the event loop during it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,7 +35,8 @@ namespace {
 constexpr double kByteTijd = 10.0 / 2400.0;  // seconds a byte takes on the line
 constexpr double kSlotWacht = 1.0;           // the final wait after a transfer
 
-// The radio simulator on COM1 of a private ports folder, with an 8K image.
+// The radio simulator on COM1 of a private ports folder, with an 8K image; timed, it sends and
+// takes bytes at the line's rate.
 class Simulator {
 public:
     explicit Simulator(bool getimed) {
@@ -48,7 +49,7 @@ public:
         }
         std::vector<std::string> args = {KORVAIN9_RADIOSIM, "--poort",         "1",  "--beeld",
                                          d + "/beeld.bin",  "--klaar-bestand", klaar};
-        if (!getimed) args.push_back("--ongetimed");
+        args.push_back(getimed ? "--lijnsnelheid" : "--ongetimed");
         proces_.emplace(args);
         klaar_ = proces_->Gestart() && WachtOpBestand(klaar, std::chrono::seconds(5));
     }
@@ -147,16 +148,16 @@ Programmeerrun Programmeer(Vensters& v) {
     QTest::mouseClick(v.dialoog.Button3, Qt::LeftButton);  // returns when the loop has ended
     r.lus = klok.nsecsElapsed() / 1e9;
     tikker.stop();
-    r.ok = v.WachtOpLabel(QStringLiteral("8192 : bytes geschreven."), 10000);
+    r.ok = v.WachtOpLabel(QStringLiteral("8192 : bytes geschreven."), 30000);
     r.wand = klok.nsecsElapsed() / 1e9;
     return r;
 }
 
-// Paced, the simulator sends at the line's speed; but a pseudo-terminal takes about 20 KB
-// from the program at once and reports no output queue, so the program's wall time says
-// nothing about the line and no ratio is given (on a real port every write waits until its
-// bytes have left). Unpaced, the program alone limits the run: the loop's time and the
-// longest stall of the event loop show what it costs.
+// Timed, the simulator takes the stream at the line's speed behind a pseudo-terminal that
+// takes everything at once and reports no output queue: the run must follow the radio, and
+// its wall time is compared with the line's time plus the final wait. Unpaced, the program
+// alone limits the run: the loop's time and the longest stall of the event loop show what it
+// costs.
 void BM_Programmeren8K(benchmark::State& state, bool getimed) {
     Simulator sim(getimed);
     if (!sim.Klaar()) return state.SkipWithError("simulator not ready");
@@ -171,7 +172,10 @@ void BM_Programmeren8K(benchmark::State& state, bool getimed) {
     state.counters["wand_s"] = r.wand;
     state.counters["lus_s"] = r.lus;
     if (getimed) {
-        state.counters["lijn_s"] = 24582 * kByteTijd + kSlotWacht;
+        const double lijn = 24582 * kByteTijd + kSlotWacht;
+        state.counters["lijn_s"] = lijn;
+        state.counters["verhouding"] = r.wand / lijn;
+        state.counters["binnen_doel"] = r.wand / lijn <= 1.02 ? 1 : 0;
     } else {
         state.counters["stilstand_ms"] = r.stilstandMs;
     }

@@ -8,8 +8,11 @@ enum Afsluitcode : int {
     kVerschillen = 1,      // vergelijk, controleer or --controleer found differences
     kInvoerFout = 2,       // usage, file or input error
     kVerbindingsFout = 3,  // port, no answer, time-out, hang-up
-    kOnderbroken = 130,    // Ctrl+C during a transfer (128 + SIGINT)
-    kBeeindigd = 143,      // SIGTERM during a transfer (128 + SIGTERM)
+    // A signal during a radio command: the program cleans up and then dies by that signal,
+    // which a shell reports as 128 + its number.
+    kOpgehangen = 129,   // SIGHUP (the terminal closed)
+    kOnderbroken = 130,  // Ctrl+C (SIGINT)
+    kBeeindigd = 143,    // SIGTERM
 };
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -123,18 +124,34 @@ std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Omgeving
 // The exit code of a command ended by a signal, told in a line with `erbij` after it.
 int Onderbroken(int signaal, Omgeving& o, const std::string& opdracht,
                 const std::string& erbij = {}) {
-    Melding(o, opdracht, (signaal == SIGTERM ? "beëindigd" : "onderbroken") + erbij, kGelukt);
-    return signaal == SIGTERM ? kBeeindigd : kOnderbroken;
+    const bool term = signaal == SIGTERM, hup = signaal == SIGHUP;
+    Melding(o, opdracht,
+            (term  ? "beëindigd"
+             : hup ? "opgehangen"
+                   : "onderbroken") +
+                erbij,
+            kGelukt);
+    return term ? kBeeindigd : hup ? kOpgehangen : kOnderbroken;
+}
+
+bool DoorSignaal(int code) {
+    return code == kOnderbroken || code == kBeeindigd || code == kOpgehangen;
 }
 
 // The exit code of a transfer that did not succeed, with its cause told.
 int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::string& opdracht) {
     if (!r.sluitFout.empty()) Melding(o, opdracht, PoortMeldingNl(r.sluitFout), kGelukt);
     if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || signaal != 0) {
+        // What the radio now holds decides what the user has to do next.
         if (r.richting == TOverdrachtRichting::Programmeren && !r.Gelukt()) {
             return Onderbroken(signaal, o, opdracht,
                                " na " + std::to_string(r.aantal) +
-                                   " bytes: de radio is maar voor een deel geprogrammeerd");
+                                   " bytes: de radio is maar voor een deel geprogrammeerd en "
+                                   "moet opnieuw geprogrammeerd worden");
+        }
+        if (r.richting == TOverdrachtRichting::Programmeren) {
+            return Onderbroken(signaal, o, opdracht,
+                               " na het programmeren: de radio is volledig geprogrammeerd");
         }
         return Onderbroken(signaal, o, opdracht);
     }
@@ -310,8 +327,15 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
                 return *code;
             }
             if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
+            radio.link.Wacht(kHerstelMs);
+            if (radio.link.Signaal() != 0) return Mislukt(r, radio.link.Signaal(), o, opdracht);
             // What the radio was given is what it must now hold.
-            return LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht);
+            const int code = LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht);
+            if (DoorSignaal(code)) {
+                Melding(o, opdracht,
+                        "de radio is volledig geprogrammeerd; de controle is niet gedaan", kGelukt);
+            }
+            return code;
         });
 }
 

@@ -10,7 +10,10 @@
 namespace cli {
 
 RadioVerbinding::RadioVerbinding(Voortgangsregel& voortgang)
-    : voortgang_(voortgang), onderbreking_([this](int) { engine_.Annuleer(); }) {
+    : voortgang_(voortgang), onderbreking_([this](int) {
+          engine_.Annuleer();
+          if (wachtLus_) wachtLus_->quit();
+      }) {
     QObject::connect(&engine_, &TOverdracht::Voortgang,
                      [this](int gedaan, int totaal) { voortgang_.Toon(gedaan, totaal); });
 }
@@ -46,9 +49,12 @@ TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, Start start)
 }
 
 void RadioVerbinding::Wacht(int ms) {
+    if (Signaal() != 0) return;
     QEventLoop lus;
+    wachtLus_ = &lus;
     QTimer::singleShot(ms, &lus, &QEventLoop::quit);
     lus.exec();
+    wachtLus_ = nullptr;
 }
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,

@@ -1,7 +1,7 @@
 #pragma once
 // One radio link of korvain9-cli: the transfer engine run to its end in an event loop of its
-// own, its progress on the terminal line, and Ctrl+C or SIGTERM ending a transfer the clean
-// way (the engine's cancel: closing bytes, port closed). Needs a QCoreApplication.
+// own, its progress on the terminal line, and Ctrl+C, SIGTERM or SIGHUP ending a transfer the
+// clean way (the engine's cancel: closing bytes, port closed). Needs a QCoreApplication.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,8 @@
 
 #include "Onderbreking.h"
 #include "Overdracht.h"
+
+class QEventLoop;
 
 namespace cli {
 
@@ -30,10 +32,10 @@ public:
     [[nodiscard]] TOverdrachtResultaat Programmeer(const std::vector<std::uint8_t>& image,
                                                    const std::array<std::uint8_t, 4>& paswoord);
 
-    // Lets `ms` pass with the port closed, the event loop running (a signal is noted).
+    // Lets `ms` pass with the port closed, the event loop running; a signal ends it at once.
     void Wacht(int ms);
 
-    // SIGINT or SIGTERM once one came (during a transfer or between two); else 0.
+    // SIGINT, SIGTERM or SIGHUP once one came (during a transfer or between two); else 0.
     [[nodiscard]] int Signaal() const { return onderbreking_.Signaal(); }
 
 private:
@@ -42,7 +44,8 @@ private:
 
     Voortgangsregel& voortgang_;
     TOverdracht engine_;
-    Onderbreking onderbreking_;
+    QEventLoop* wachtLus_ = nullptr;  // a running Wacht
+    TOnderbreking onderbreking_;
 };
 
 }  // namespace cli

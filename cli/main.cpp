@@ -5,13 +5,14 @@
 
 #include <unistd.h>
 
+#include "Onderbreking.h"
 #include "Opdrachten.h"
 #include "ZonderAfbreken.h"
 
 int main(int argc, char** argv) {
     // The files a command writes are written whole or not at all, so a command that is broken
     // off leaves nothing half done.
-    return eeprom::ZonderAfbreken("korvain9-cli", "de opdracht is afgebroken", [&] {
+    const int code = eeprom::ZonderAfbreken("korvain9-cli", "de opdracht is afgebroken", [&] {
         std::ios::sync_with_stdio(false);
         const std::vector<std::string> args(argv + 1, argv + argc);
         cli::Omgeving omgeving{std::cout, std::cerr, ::isatty(2) == 1};
@@ -19,4 +20,8 @@ int main(int argc, char** argv) {
         std::cout.flush();
         return code;
     });
+    // A signal stopped a radio command, which has cleaned up: die by it, so that a shell loop
+    // over many radios stops too.
+    if (const int signaal = TOnderbreking::Ontvangen()) TOnderbreking::SterfDoor(signaal);
+    return code;
 }

@@ -333,6 +333,7 @@ void TForm7::ToonAantal(const TOverdrachtResultaat& r) {
 }
 
 void TForm7::MeldMislukking(const TOverdrachtResultaat& r) {
+    if (afsluiten_) return;  // the program ends: nobody is left to answer a message box
     const bool tijd = r.uitkomst == TOverdrachtUitkomst::GeenAntwoord ||
                       r.uitkomst == TOverdrachtUitkomst::VerkeerdAntwoord ||
                       r.uitkomst == TOverdrachtUitkomst::Onvolledig;
@@ -411,7 +412,7 @@ void TForm7::ReservekopieKlaar(const TOverdrachtResultaat& r) {
         Label4->setText(tekst);
         Label4->setToolTip(tekst);
         ZetRust();
-        berichten::Toon(this, tekst, berichten::kFout, QMessageBox::Ok);
+        if (!afsluiten_) berichten::Toon(this, tekst, berichten::kFout, QMessageBox::Ok);
     } else {
         ToonReservekopie();
     }
@@ -461,6 +462,7 @@ logboek::TVastlegging TForm7::LegVast(const TOverdrachtResultaat& r, logboek::TD
     context.doel = doel;
     context.verschillen = verschillen;
     logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
+    if (afsluiten_) return v;  // the program ends: nobody is left to answer a message box
     for (const std::string& w : v.waarschuwingen) {
         const QString tekst = QString::fromStdString(w);
         // The transfer itself stands: the warning says so first.
@@ -472,16 +474,21 @@ logboek::TVastlegging TForm7::LegVast(const TOverdrachtResultaat& r, logboek::TD
     return v;
 }
 
+// The window's handlers under their own names. The engine binds the port and both timers to
+// itself and acts only in the states where each event belongs; these go the same way, so that
+// none of them can end a transfer where its event could not.
 void TForm7::VerwerkKarakter() {
-    Overdracht->VerwerkKarakter();
+    if (CommPort->OnRxChar) CommPort->OnRxChar(CommPort, CommPort->WaitingCount());
 }
 
 void TForm7::TimeOutTimerTimer() {
-    Overdracht->TimeOutTimerTimer();
+    // A read that is waiting ends by its time-out now; nothing else has one.
+    if (TimeOutTimer->isActive()) TimeOutTimer->start(0);
 }
 
 void TForm7::OnWachtTimer() {
-    Overdracht->OnWachtTimer();
+    // A final wait ends now; in the middle of a stream there is none.
+    if (WachtTimer->isActive()) WachtTimer->start(0);
 }
 
 void TForm7::Button3Click() {
@@ -525,6 +532,13 @@ void TForm7::StartStap(TProgrammeerVerloop::Stap stap) {
 
 void TForm7::Button4Click() {
     reject();
+}
+
+void TForm7::BeeindigOverdracht() {
+    afsluiten_ = true;
+    Overdracht->Annuleer();
+    // Nothing of the run follows: not after a rest, nor after the ending just told.
+    Verloop->Stop();
 }
 
 void TForm7::OnClose() {

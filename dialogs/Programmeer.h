@@ -51,10 +51,17 @@ public:
     void Button2Click();  // "&Lezen"
     void Button3Click();  // "&Programmeren"
     void Button4Click();  // "&Terug"
+    // The port's receive event, the read's time-out and the end of the final wait: each acts
+    // only where its event would (see Programmeer.cpp).
     void VerwerkKarakter();
     void TimeOutTimerTimer();
     void OnWachtTimer();
     static void ShowHelp();
+
+    // The program is about to end (a signal came): a running transfer ends the clean way, as
+    // by the engine's cancel (a read gets its closing bytes; programming finishes the group
+    // begun and sends them), and from now on no message box waits for a user.
+    void BeeindigOverdracht();
 
     // Controls.
     QFrame* Panel1 = nullptr;  // port list, "&Lezen", "&Programmeren", the two sizes
@@ -141,6 +148,7 @@ private:
     int grootte_ = 0;
     std::vector<std::uint8_t> geprogrammeerd_;
     QString reservekopie_;
+    bool afsluiten_ = false;  // the program ends: no more message boxes
 };
 
 extern TForm7* Form7;

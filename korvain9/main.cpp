@@ -13,6 +13,7 @@
 #include "Help.h"
 #include "Kieslijst.h"
 #include "Main.h"
+#include "Onderbreking.h"
 #include "OntvangerInstellingen.h"
 #include "PrintListing.h"
 #include "Programmeer.h"
@@ -57,6 +58,12 @@ int Editor(int argc, char* argv[]) {
     TForm6 kieslijst;
     TForm7 programmeer;
     TVerschillen verschillen(&hoofd);
+    // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
+    // its closing bytes, then the program quits (and dies by the signal, in main).
+    TOnderbreking onderbreking([&programmeer](int) {
+        programmeer.BeeindigOverdracht();
+        QCoreApplication::exit(0);
+    });
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -97,6 +104,9 @@ int Editor(int argc, char* argv[]) {
 // Whatever escapes start-up or the event loop ends the program with a message, never an abort
 // (an error inside an event handler ends only that operation: TToepassing).
 int main(int argc, char** argv) {
-    return eeprom::ZonderAfbreken("korvain9", "het programma is gestopt",
-                                  [&] { return Editor(argc, argv); });
+    const int code = eeprom::ZonderAfbreken("korvain9", "het programma is gestopt",
+                                            [&] { return Editor(argc, argv); });
+    // Every window is gone and the port closed: a signal that ended the program ends it now.
+    if (const int signaal = TOnderbreking::Ontvangen()) TOnderbreking::SterfDoor(signaal);
+    return code;
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include "SettingsMap.h"
@@ -56,7 +59,8 @@ TOverdracht::TOverdracht(QObject* parent)
     : QObject(parent),
       poort_(new TVaComm(this)),
       timeOut_(new QTimer(this)),
-      wacht_(new QTimer(this)) {
+      wacht_(new QTimer(this)),
+      tik_(new QTimer(this)) {
     poort_->setObjectName(QStringLiteral("CommPort"));
     // The link's line settings.
     poort_->SetDTRControl(dtrDisable);
@@ -66,6 +70,8 @@ TOverdracht::TOverdracht(QObject* parent)
     poort_->SetParity(paNone);
     poort_->SetStopbits(sb1);
     poort_->SetFlowControl(fcNone);
+    // A full queue at 2400 baud takes seconds to drain: only a line that stands still fails.
+    poort_->Buffers().SetWriteTimeout(kStilstandMs);
     poort_->OnRxChar = [this](QObject*, int) { VerwerkKarakter(); };
     poort_->OnHangup = [this](QObject*) { OnHangup(); };
     ZetPoort(1);
@@ -78,6 +84,8 @@ TOverdracht::TOverdracht(QObject* parent)
     wacht_->setTimerType(Qt::PreciseTimer);
     connect(timeOut_, &QTimer::timeout, this, &TOverdracht::TimeOutTimerTimer);
     connect(wacht_, &QTimer::timeout, this, &TOverdracht::OnWachtTimer);
+    tik_->setSingleShot(true);
+    tik_->setTimerType(Qt::PreciseTimer);
 }
 
 TOverdracht::~TOverdracht() {
@@ -137,6 +145,58 @@ void TOverdracht::Schrijf(const std::uint8_t* data, int count) {
     if (poort_->WriteBytes(data, count) != count) {
         throw EVaCommError(VaFormat(VaConst::sWriteError, ETIMEDOUT, VaSysErrorText(ETIMEDOUT)));
     }
+    if (zonderWachtrij_) lijn_.Geschreven(data, count, TLijnVoortgang::Klok::now());
+}
+
+void TOverdracht::Sluit(const std::uint8_t* data, int count) {
+    Schrijf(data, count);
+    if (!zonderWachtrij_) return;  // a real port returned once the bytes left the wire
+    // Until the echo or the line clock has them at the radio: the bytes the loop ran ahead
+    // plus these, about half a second at most. The event loop is not run here; the echo is
+    // taken from the port directly (nothing else comes now that the transfer ends).
+    using Klok = TLijnVoortgang::Klok;
+    const Klok::time_point grens = Klok::now() + std::chrono::seconds(2);
+    for (Klok::time_point nu = Klok::now(); nu < grens && lijn_.BijDeRadio(nu) < lijn_.Geschreven();
+         nu = Klok::now()) {
+        try {
+            const QByteArray terug = poort_->ReadWaiting();
+            lijn_.Ontvangen(reinterpret_cast<const std::uint8_t*>(terug.constData()),
+                            static_cast<int>(terug.size()));
+        } catch (const EVaCommError&) {
+            return;  // the device went away: nothing more reaches the radio
+        }
+        std::this_thread::sleep_for(std::min<Klok::duration>(
+            std::chrono::milliseconds(1), lijn_.Tijdstip(lijn_.Geschreven()) - nu));
+    }
+}
+
+bool TOverdracht::Loopt(unsigned sessie) const {
+    return !afbreken_ && stand_ == Stand::Programmeren && sessie == sessie_;
+}
+
+bool TOverdracht::WachtOpRadio(std::int64_t doel, unsigned sessie) {
+    using Klok = TLijnVoortgang::Klok;
+    for (;;) {
+        const Klok::time_point nu = Klok::now();
+        if (lijn_.BijDeRadio(nu) >= doel) return true;
+        // Woken by the line clock at the latest, earlier by the echo (or the user, a signal).
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(lijn_.Tijdstip(doel) - nu);
+        tik_->start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, rest.count())));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!Loopt(sessie)) {
+            tik_->stop();
+            return false;
+        }
+    }
+}
+
+int TOverdracht::RestMs() const {
+    if (!zonderWachtrij_) return 0;
+    const auto nu = TLijnVoortgang::Klok::now();
+    if (lijn_.BijDeRadio(nu) >= lijn_.Geschreven()) return 0;
+    const auto rest =
+        std::chrono::ceil<std::chrono::milliseconds>(lijn_.Tijdstip(lijn_.Geschreven()) - nu);
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, rest.count()));
 }
 
 bool TOverdracht::Open(Stand stand) {
@@ -150,6 +210,8 @@ bool TOverdracht::Open(Stand stand) {
     try {
         poort_->OpenPort();
         apparaat_ = poort_->DevicePath();
+        zonderWachtrij_ = !poort_->ReportsOutputQueue();
+        lijn_.Begin();
         return true;
     } catch (const EVaCommError& e) {
         apparaat_ = poort_->LastOpenPath();
@@ -227,7 +289,12 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
                         " bytes.";
             break;
         case TOverdrachtUitkomst::Verbroken:
-            r.oorzaak = "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen.";
+            // Cut short while programming, the radio holds part of an image at best. (One line
+            // that still fits the window's cause line.)
+            r.oorzaak = "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen" +
+                        (r.richting == TOverdrachtRichting::Programmeren
+                             ? "; de radio moet opnieuw geprogrammeerd worden."
+                             : ".");
             break;
         case TOverdrachtUitkomst::Afgebroken:
             r.oorzaak = "De overdracht via " + p + " is afgebroken.";
@@ -240,6 +307,8 @@ void TOverdracht::Beeindig(TOverdrachtResultaat r) {
     timeOut_->stop();
     timeOut_->setInterval(kTimeOutMs);
     wacht_->stop();
+    wacht_->setInterval(kWachtMs);
+    tik_->stop();
     poort_->ClosePort();
     stand_ = Stand::Rust;
     image_ = nullptr;
@@ -294,8 +363,20 @@ void TOverdracht::VerwerkKarakter() {
         PoortMislukt(e.what());
         return;
     }
-    // Bytes are taken from the port in every state; only a read keeps them.
-    if (!LeesModus()) return;
+    // Bytes are taken from the port in every state; only a read keeps them. While programming
+    // they tell how far the radio is (its echo).
+    if (!LeesModus()) {
+        if (zonderWachtrij_ && ProgrammeerModus()) {
+            lijn_.Ontvangen(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                            static_cast<int>(bytes.size()));
+            // The radio holds the whole stream: from now on the final wait is its own second.
+            if (stand_ == Stand::ProgrammeerEindWacht && wacht_->isActive() &&
+                wacht_->remainingTime() > kWachtMs && RestMs() == 0) {
+                wacht_->start(kWachtMs);
+            }
+        }
+        return;
+    }
     const unsigned sessie = sessie_;
     const std::int32_t einde = grootte_ + kVoorImage - 1;
     for (const char c : bytes) {
@@ -326,7 +407,7 @@ void TOverdracht::LeesMislukt() {
     wacht_->stop();
     TOverdrachtResultaat r = Resultaat(uitkomst);
     try {
-        Schrijf(kSluitLezen, sizeof kSluitLezen);
+        Sluit(kSluitLezen, sizeof kSluitLezen);
     } catch (const EVaCommError& e) {
         if (poort_->DeviceGone()) {
             r = Resultaat(TOverdrachtUitkomst::Verbroken);
@@ -349,19 +430,19 @@ void TOverdracht::TimeOutTimerTimer() {
 void TOverdracht::OnWachtTimer() {
     wacht_->stop();
     try {
-        if (ProgrammeerModus()) {
-            Schrijf(kSluitProgrammeren, sizeof kSluitProgrammeren);
+        if (stand_ == Stand::ProgrammeerEindWacht) {
+            Sluit(kSluitProgrammeren, sizeof kSluitProgrammeren);
             TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Gelukt);
             r.aantal = verzonden_ + 1;
             r.image = gezonden_;
             Beeindig(std::move(r));
-        } else if (LeesModus()) {
+        } else if (stand_ == Stand::LeesEindWacht) {
             // Only a whole reply (the image and the 12 bytes before it) is handed out.
             if (teller_ < grootte_ + kVoorImage) {
                 LeesMislukt();
                 return;
             }
-            Schrijf(kSluitLezen, sizeof kSluitLezen);
+            Sluit(kSluitLezen, sizeof kSluitLezen);
             TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Gelukt);
             r.image.assign(ontvangen_.begin() + kVoorImage,
                            ontvangen_.begin() + kVoorImage + grootte_);
@@ -388,9 +469,7 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
     gezonden_.reserve(static_cast<std::size_t>(grootte));
     const unsigned sessie = ++sessie_;
     if (!Open(Stand::Programmeren)) return false;
-    const auto loopt = [&] {
-        return !afbreken_ && stand_ == Stand::Programmeren && sessie == sessie_;
-    };
+    const auto loopt = [&] { return Loopt(sessie); };
     try {
         const std::uint8_t kop[8] = {0xF9,        0x07,        paswoord[0], paswoord[1],
                                      paswoord[2], paswoord[3], 0x00,        0x00};
@@ -401,6 +480,10 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
             // Received bytes, timers, the user and the closing of the owner get their turn.
             QCoreApplication::processEvents();
             if (!loopt()) return false;
+            // Without an output queue the loop keeps close to the radio.
+            if (zonderWachtrij_ && !WachtOpRadio(lijn_.Geschreven() - kVoorsprongBytes, sessie)) {
+                return false;
+            }
             // The image is read as it is now: edits made meanwhile reach the radio for the
             // addresses not sent yet.
             const std::uint8_t groep[3] = {image_[verzonden_],
@@ -418,7 +501,8 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
         adresOpen_ = false;
         gezonden_.push_back(laatste);
         stand_ = Stand::ProgrammeerEindWacht;
-        wacht_->start(kWachtMs);
+        // The radio's second of rest begins when it holds the whole stream.
+        wacht_->start(kWachtMs + RestMs());
         return true;
     } catch (const EVaCommError& e) {
         if (loopt()) PoortMislukt(e.what());
@@ -434,7 +518,7 @@ void TOverdracht::Annuleer() {
         case Stand::LeesEindWacht: {
             TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Afgebroken);
             try {
-                Schrijf(kSluitLezen, sizeof kSluitLezen);
+                Sluit(kSluitLezen, sizeof kSluitLezen);
             } catch (const EVaCommError& e) {
                 r.sluitFout = e.what();
             }
@@ -467,7 +551,7 @@ std::string TOverdracht::RondProgrammerenAf() {
         const std::uint8_t data = image_[verzonden_];
         Schrijf(&data, 1);
         ++verzonden_;
-        Schrijf(kSluitProgrammeren, sizeof kSluitProgrammeren);
+        Sluit(kSluitProgrammeren, sizeof kSluitProgrammeren);
     } catch (const EVaCommError& e) {
         return e.what();
     }
@@ -479,6 +563,8 @@ void TOverdracht::Stop() {
     timeOut_->stop();
     timeOut_->setInterval(kTimeOutMs);
     wacht_->stop();
+    wacht_->setInterval(kWachtMs);
+    tik_->stop();
     afbreken_ = true;
     poort_->ClosePort();
     stand_ = Stand::Rust;

@@ -21,6 +21,15 @@
 // after which the read ends. Programming gives the event loop a turn after every write and
 // runs no time-out; its final wait of 1000 ms comes before the closing bytes.
 //
+// Pacing: the radio takes the stream at the line's own speed (2400 baud, about 102 s for 8K).
+// On a real serial port every write returns once its bytes have left the wire, so the line
+// paces the loop. A device that reports no output queue (a pseudo-terminal, a network serial
+// server behind one) takes the bytes at once; there the loop follows the radio itself
+// (TLijnVoortgang: its echo, else the line clock) and keeps at most kVoorsprongBytes ahead of
+// it, the final wait starts once the radio holds the whole stream, and the closing bytes are
+// on the line before the port closes. A write fails only when the line stood still (no byte
+// taken, no byte leaving) for kStilstandMs.
+//
 // Rules that protect the image: only a whole reply (the 12 bytes before the image and all N
 // image bytes, with the acknowledgement in place) is ever handed out; a read that ends any other
 // way hands out nothing. After every ending the port is closed and the engine is idle.
@@ -34,7 +43,7 @@
 //         if (r.Gelukt()) use(r.image); else tell(r.Tekst());
 //     });
 //     engine.Lees(8192, TOverdracht::PaswoordBytes("D2D2D2D2"));   // returns at once
-//     engine.Programmeer(image.data(), 8192, wachtwoord);          // returns once all is sent
+//     engine.Programmeer(image.data(), 8192, wachtwoord);  // returns once all is handed over
 //     engine.Annuleer();                      // Ctrl+C: a clean end, port closed
 //
 // Klaar is emitted exactly once for every transfer that Lees or Programmeer started (also when
@@ -47,6 +56,8 @@
 #include <vector>
 
 #include <QObject>
+
+#include "LijnVoortgang.h"
 
 class QTimer;
 class TVaComm;
@@ -103,6 +114,12 @@ public:
     // with them, so a request at once would go unanswered (a read) or unheard (programming).
     // It is given the protocol's own final wait as rest before the next one.
     static constexpr int kHerstelMs = kWachtMs;
+    static constexpr int kBaud = 2400;
+    // A write fails once the line has stood still this long (no byte taken, none leaving).
+    static constexpr int kStilstandMs = 5000;
+    // How far the programming loop may run ahead of the radio on a device without an output
+    // queue: half a second of the line.
+    static constexpr int kVoorsprongBytes = kBaud / 10 / 2;
 
     explicit TOverdracht(QObject* parent = nullptr);
     ~TOverdracht() override;
@@ -125,7 +142,8 @@ public:
     // Programs the first `grootte` bytes of `image` (8192 or 2048). Reads the image as it goes,
     // so `image` must stay valid until Klaar; bytes changed meanwhile reach the radio for the
     // addresses not sent yet. Runs the sending loop with event-loop turns and returns once the
-    // last byte is out (true; the final wait and Klaar follow) or the run ended (false).
+    // last byte is handed to the port (true; the final wait and Klaar follow) or the run ended
+    // (false).
     bool Programmeer(const std::uint8_t* image, int grootte,
                      const std::array<std::uint8_t, 4>& paswoord);
     // Ends a running transfer at once, the port is closed, Klaar follows. Nothing when idle.
@@ -148,17 +166,12 @@ public:
     [[nodiscard]] std::int32_t TransferTeller() const { return teller_; }
     [[nodiscard]] std::int32_t VerzondenBytes() const { return verzonden_; }
 
-    // The parts, for an owner that shows or tests them.
+    // The parts, for an owner that shows or tests them. The engine binds the port's receive
+    // handler and both timers to its own handlers; an owner that wants one of them to act
+    // goes through the port or the timer.
     [[nodiscard]] TVaComm* Poort() const { return poort_; }
     [[nodiscard]] QTimer* TimeOutTimer() const { return timeOut_; }
     [[nodiscard]] QTimer* WachtTimer() const { return wacht_; }
-
-    // The hand-over of received bytes (the port's OnRxChar is bound to it): takes every byte
-    // waiting at the port; a read stores them, otherwise they are dropped.
-    void VerwerkKarakter();
-    // The time-out of a read (TimeOutTimer) and the end of the final wait (WachtTimer).
-    void TimeOutTimerTimer();
-    void OnWachtTimer();
 
 signals:
     // Read: bytes received so far, of N + 12. Programming: the address counter, of N.
@@ -168,10 +181,30 @@ signals:
 private:
     enum class Stand { Rust, Lezen, LeesEindWacht, Programmeren, ProgrammeerEindWacht };
 
+    // The hand-over of received bytes (the port's OnRxChar): takes every byte waiting at the
+    // port; a read stores them, programming follows the radio's echo by them, otherwise they
+    // are dropped.
+    void VerwerkKarakter();
+    // The time-out of a read (TimeOutTimer): acts only while a read runs.
+    void TimeOutTimerTimer();
+    // The end of the final wait (WachtTimer): acts only in a final wait, never in the middle
+    // of a stream.
+    void OnWachtTimer();
     void OnHangup();
     // Writes all bytes or raises EVaCommError: a write that the port gave up on (its write
     // time-out) counts as failed, so that a stalled line is never reported as a transfer.
     void Schrijf(const std::uint8_t* data, int count);
+    // Writes closing bytes; the port closes right after, so on a device without an output
+    // queue this waits until the radio has them (by its echo or the line clock).
+    void Sluit(const std::uint8_t* data, int count);
+    // The programming loop of transfer `sessie` still runs.
+    [[nodiscard]] bool Loopt(unsigned sessie) const;
+    // Runs the event loop until the radio holds `doel` of the bytes handed over, or the run of
+    // `sessie` ended (false).
+    bool WachtOpRadio(std::int64_t doel, unsigned sessie);
+    // How long, by the line clock, until the radio holds everything handed over (0 on a real
+    // port, or once the echo confirmed it all).
+    [[nodiscard]] int RestMs() const;
     // Opens the port for a transfer in `stand`; on failure ends it with PoortFout.
     bool Open(Stand stand);
     // Ends the running transfer: timers stopped, port closed, idle, then Klaar.
@@ -192,6 +225,9 @@ private:
     TVaComm* poort_;
     QTimer* timeOut_;
     QTimer* wacht_;
+    QTimer* tik_;  // wakes WachtOpRadio when the line clock says the radio is there
+    TLijnVoortgang lijn_{kBaud};
+    bool zonderWachtrij_ = false;  // the open device reports no output queue
     std::string poortNaam_;
     Stand stand_ = Stand::Rust;
     std::array<std::uint8_t, kOntvangPosities> ontvangen_{};

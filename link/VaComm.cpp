@@ -310,6 +310,9 @@ void TVaCustomComm::OpenPort() {
         // Bytes left from an earlier user of the device are not ours: start with empty queues.
         ::tcflush(fd_, TCIOFLUSH);
         haveCounters_ = VaIoctls().LineCounters(fd_, counters_) == 0;
+        int queued = 0;
+        outputQueue_ = !VaIoctls().IsPseudoTerminal(fd_) &&
+                       VaClassifyIoctl(VaIoctls().OutputQueue(fd_, queued)) == TVaIoctlVerdict::Ok;
         if (VaEventMask(monitorEvents_) != 0) CreateThread();
     } catch (...) {
         VaCloseDevice(fd_);
@@ -527,8 +530,13 @@ int TVaCustomComm::WriteBytes(const void* data, int count) {
     } else if (count > 0 && !data) {
         error = EFAULT;
     }
+    // The write gives up only on a line that stands still: as long as the driver takes bytes
+    // or its output queue shrinks, WriteTimeout counts from that moment again. At 2400 baud a
+    // full queue takes many seconds to drain, and a slow line is no stalled one.
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(buffers_->WriteTimeout());
+    const auto timeout = std::chrono::milliseconds(buffers_->WriteTimeout());
+    auto deadline = Clock::now() + timeout;
+    const auto moved = [&] { deadline = Clock::now() + timeout; };
     const auto remainingMs = [&]() -> int {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -543,13 +551,14 @@ int TVaCustomComm::WriteBytes(const void* data, int count) {
         const ssize_t n = ::write(fd_, p + written, static_cast<std::size_t>(count - written));
         if (n > 0) {
             written += static_cast<int>(n);
+            moved();
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // The driver's queue is full: wait for room until the write time-out.
+            // The driver's queue is full: wait for room while the line moves.
             pollfd pf{fd_, POLLOUT, 0};
             const int left = remainingMs();
-            if (left == 0) return 0;  // pending beyond WriteTimeout: the result is 0
+            if (left == 0) return 0;  // the line stood still for WriteTimeout: the result is 0
             const int r = ::poll(&pf, 1, left);
             if (r == 0) return 0;
             if (r < 0 && errno != EINTR) error = errno;
@@ -559,6 +568,7 @@ int TVaCustomComm::WriteBytes(const void* data, int count) {
     }
     // Return only when the bytes have left the driver, so that the line paces the caller and
     // closing the port never cuts the stream short.
+    int before = -1;
     while (!error) {
         int queued = 0;
         const int rc = VaIoctls().OutputQueue(fd_, queued);
@@ -568,6 +578,8 @@ int TVaCustomComm::WriteBytes(const void* data, int count) {
             break;
         }
         if (v == TVaIoctlVerdict::Unsupported || queued <= 0) break;
+        if (before >= 0 && queued < before) moved();
+        before = queued;
         const int left = remainingMs();
         if (left == 0) return 0;
         // Sleep about as long as the queued bytes take on the line (10 bit times each).

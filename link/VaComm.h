@@ -81,6 +81,8 @@ public:
     void OpenPort();
     void ClosePort();
     [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
+    // Returns once the bytes have left the driver. It gives up (result 0) only when the line has
+    // stood still for WriteTimeout: no byte taken and the output queue not shrinking.
     int WriteBytes(const void* data, int count);
     int WriteBytes(const QByteArray& bytes) { return WriteBytes(bytes.constData(), bytes.size()); }
     int ReadBytes(void* buffer, int count);
@@ -90,6 +92,11 @@ public:
     // True when the open device is gone (adapter pulled out, other end closed): a failed write
     // or read is then a hang-up, not a fault of the line. False while closed.
     [[nodiscard]] bool DeviceGone() const { return IsOpen() && VaDeviceGone(fd_); }
+    // True when the open device reports its output queue (a real serial port), so that a
+    // write returns once its bytes have left the wire. A pseudo-terminal (also what a network
+    // serial server reached through one gives) takes every byte at once and says nothing of
+    // when it is sent: false. False while closed.
+    [[nodiscard]] bool ReportsOutputQueue() const { return IsOpen() && outputQueue_; }
     // The last opening that failed: the device path tried ("" when the name gave none) and the
     // platform's error code. For messages that tell the user what to do about it.
     [[nodiscard]] const std::string& LastOpenPath() const { return openPath_; }
@@ -210,7 +217,8 @@ private:
     std::shared_ptr<TVaCommAnchor> anchor_;  // lets threads reach the component while it lives
     TVaLineCounters counters_;               // line-error counters at the last fetch
     bool haveCounters_ = false;
-    int baudValue_ = 1200;  // the rate in force, for write pacing
+    int baudValue_ = 1200;      // the rate in force, for write pacing
+    bool outputQueue_ = false;  // the open device reports its output queue
     bool destroying_ = false;
     std::string openPath_;  // of the last failed opening
     std::string devicePath_;

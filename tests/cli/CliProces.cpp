@@ -87,6 +87,7 @@ CliUitkomst LopendeCli::Wacht() {
     }
     pid_ = -1;
     u.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    u.signaal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     if (eigenUit_) u.uit = LeesAlles(uitBestand_);
     u.fout = LeesAlles(foutBestand_);
     return u;

@@ -8,7 +8,8 @@
 #include <vector>
 
 struct CliUitkomst {
-    int code = -1;  // the exit code; 128 + the signal when a signal ended it
+    int code = -1;    // the exit code; 128 + the signal when a signal ended it
+    int signaal = 0;  // the signal that ended it; 0 when it exited
     std::string uit;
     std::string fout;
 };

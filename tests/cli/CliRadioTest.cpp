@@ -1,8 +1,11 @@
 // korvain9-cli against the radio simulator over a pseudo-terminal: what a script sees of lees,
 // programmeer and controleer (exit code, output, files, backups) and what the radio sees
 // (every byte it received), also when the link fails or the user interrupts.
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +22,7 @@
 
 #include "CliProces.h"
 #include "ImageFile.h"
+#include "KindProces.h"
 #include "RadioSim.h"
 #include "TestImages.h"
 
@@ -106,6 +110,19 @@ protected:
         for (const auto& e : fs::directory_iterator(map)) uit.push_back(e.path());
         std::sort(uit.begin(), uit.end());
         return uit;
+    }
+    // Files a save left behind half-way (its temporary name), in the working folder or the
+    // backup folder.
+    std::vector<std::string> Tijdelijk() const {
+        std::vector<std::string> namen;
+        for (const fs::path& map : {werk, data / "korvain9" / "backups"}) {
+            if (!fs::exists(map)) continue;
+            for (const auto& e : fs::directory_iterator(map)) {
+                const std::string naam = e.path().filename();
+                if (naam.find(".korvain9-") != std::string::npos) namen.push_back(naam);
+            }
+        }
+        return namen;
     }
     std::vector<std::string> Werk() const {
         std::vector<std::string> namen;
@@ -205,6 +222,54 @@ TEST_F(CliRadio, APortThatFailsIsToldInDutch) {
         EXPECT_EQ(u.fout, g.fout);
         EXPECT_TRUE(Werk().empty());
     }
+}
+
+// The radio is still busy for a while after the closing bytes and ignores a request meanwhile:
+// the read-back waits its second of rest first, and finds what was programmed.
+TEST_F(CliRadio, TheReadBackWaitsForTheRadio) {
+    Bytes image = Willekeurig(25, ImageKind::K2);
+    std::copy(kD2.begin(), kD2.end(), image.begin() + 0xB4);
+    SchrijfBytes(werk / "plan.bin", image);
+    StartSim(Willekeurig(26, ImageKind::K2), {"--stil-na-sluiten", "800"});
+    const CliUitkomst u =
+        Draai({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
+    EXPECT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
+    EXPECT_EQ(u.fout, "");
+}
+
+// A radio that takes the bytes at the line's own speed (2400 baud, 10 bit times a byte)
+// behind a pseudo-terminal, which takes the whole stream at once and reports no output queue.
+// The run follows the radio: it takes the line's time, the radio gets its second of rest after
+// the last byte before the closing bytes, and it holds the image.
+TEST_F(CliRadio, ProgrammingARadioAtTheLinesOwnSpeed) {
+    const Bytes image = Willekeurig(27, ImageKind::K2);
+    SchrijfBytes(werk / "plan.bin", image);
+    const Bytes p(image.begin() + 0xB4, image.begin() + 0xB8);
+    char paswoord[9];
+    std::snprintf(paswoord, sizeof paswoord, "%02X%02X%02X%02X", p[0], p[1], p[2], p[3]);
+    StartSim(Willekeurig(28, ImageKind::K2), {"--paswoord", paswoord, "--lijnsnelheid"});
+    using Klok = std::chrono::steady_clock;
+    const auto begin = Klok::now();
+    auto cli = Start({"programmeer", "plan.bin", "--poort", sim->Poort()});
+    const Bytes stroom = Stroom(p, image);
+    const double lijn = static_cast<double>(stroom.size()) * 10 / 2400;  // seconds
+    // When the radio took its last byte of the stream, and when the closing bytes.
+    ASSERT_TRUE(sim->WachtOpOntvangen(stroom.size(), std::chrono::seconds(90)));
+    const auto laatste = Klok::now();
+    ASSERT_TRUE(sim->WachtOpOntvangen(stroom.size() + 4, std::chrono::seconds(10)));
+    const auto sluiten = Klok::now();
+    const CliUitkomst u = cli->Wacht();
+    EXPECT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(u.fout, "");
+    EXPECT_GE(std::chrono::duration<double>(laatste - begin).count(), lijn - 0.5);
+    EXPECT_GE(std::chrono::duration<double>(sluiten - laatste).count(), 0.95);
+    const auto radio = sim->Geprogrammeerd();
+    ASSERT_TRUE(radio.has_value());
+    EXPECT_TRUE(*radio == image);
+    EXPECT_TRUE(sim->Ontvangen() == Samen(stroom, kSluitProgrammeren));
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_TRUE(LeesBytes(Backups()[0]) == image);
 }
 
 // ---- controleer ------------------------------------------------------------------------------
@@ -345,9 +410,16 @@ TEST_F(CliRadio, BadInputIsRefusedBeforeThePortOpens) {
 
 // ---- Ctrl+C and SIGTERM ----------------------------------------------------------------------
 
-// During a read: the closing bytes of a read go out, the port closes, no file is left.
+// The word a signal is told by.
+std::string Woord(int signaal) {
+    return signaal == SIGINT ? "onderbroken" : signaal == SIGTERM ? "beëindigd" : "opgehangen";
+}
+
+// During a read: the closing bytes of a read go out, the port closes, no file is left, and the
+// program dies by the signal once it has cleaned up (the shell's $? is 128 + its number).
 TEST_F(CliRadio, ASignalDuringAReadClosesTheLinkAndWritesNothing) {
-    for (const auto& [signaal, code] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    for (const auto& [signaal, code] :
+         {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
         SCOPED_TRACE(signaal);
         // The reply stops after 100 bytes: the read then waits, surely still running.
         StartSim(Willekeurig(61, ImageKind::K8), {"--stop-na", "100"});
@@ -356,12 +428,13 @@ TEST_F(CliRadio, ASignalDuringAReadClosesTheLinkAndWritesNothing) {
         cli->Signaal(signaal);
         const CliUitkomst u = cli->Wacht();
         EXPECT_EQ(u.code, code) << u.fout;
-        EXPECT_EQ(u.fout, signaal == SIGINT ? "korvain9-cli: lees: onderbroken\n"
-                                            : "korvain9-cli: lees: beëindigd\n");
+        EXPECT_EQ(u.signaal, signaal);
+        EXPECT_EQ(u.fout, "korvain9-cli: lees: " + Woord(signaal) + "\n");
         ASSERT_TRUE(sim->WachtOpOntvangen(13, std::chrono::seconds(10)));
         EXPECT_TRUE(sim->Ontvangen() == Samen(LeesVerzoek(kD2, 8192), kSluitLezen));
         EXPECT_TRUE(Werk().empty());
         EXPECT_TRUE(Backups().empty());
+        EXPECT_TRUE(Tijdelijk().empty());
     }
 }
 
@@ -369,7 +442,8 @@ TEST_F(CliRadio, ASignalDuringAReadClosesTheLinkAndWritesNothing) {
 // bytes follow; every address the radio was given holds the image's byte. The program is
 // held (SIGSTOP) while the signal is sent, so the signal surely comes mid-stream.
 TEST_F(CliRadio, ASignalDuringProgrammingEndsTheStreamCleanly) {
-    for (const auto& [signaal, code] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    for (const auto& [signaal, code] :
+         {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
         SCOPED_TRACE(signaal);
         const Bytes image = Willekeurig(71, ImageKind::K8);
         SchrijfBytes(werk / "plan.bin", image);
@@ -404,6 +478,7 @@ TEST_F(CliRadio, ASignalDuringProgrammingEndsTheStreamCleanly) {
         cli->Signaal(SIGCONT);
         const CliUitkomst u = cli->Wacht();
         EXPECT_EQ(u.code, code) << u.fout;
+        EXPECT_EQ(u.signaal, signaal);
         // The radio took the closing bytes (it keeps what it was given only then).
         const auto radio = sim->Geprogrammeerd();
         ASSERT_TRUE(radio.has_value());
@@ -413,17 +488,124 @@ TEST_F(CliRadio, ASignalDuringProgrammingEndsTheStreamCleanly) {
         EXPECT_TRUE(ontvangen ==
                     Samen(Bytes(vol.begin(), vol.begin() + 6 + 3 * k), kSluitProgrammeren))
             << ontvangen.size() << " bytes received";
-        EXPECT_NE(u.fout.find(std::string(signaal == SIGINT ? "onderbroken" : "beëindigd") +
-                              " na " + std::to_string(k) + " bytes"),
-                  std::string::npos)
-            << u.fout;
+        EXPECT_EQ(u.fout, "korvain9-cli: programmeer: " + Woord(signaal) + " na " +
+                              std::to_string(k) +
+                              " bytes: de radio is maar voor een deel geprogrammeerd en moet "
+                              "opnieuw geprogrammeerd worden\n");
         // What it now holds is the old contents with the addresses it was given, each holding
         // the image's byte.
         Bytes verwacht = oud;
         std::copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(k), verwacht.begin());
         EXPECT_TRUE(*radio == verwacht);
         EXPECT_TRUE(Backups().empty()) << "an interrupted run is no programming to keep";
+        EXPECT_TRUE(Tijdelijk().empty());
     }
+}
+
+// In the final wait the whole stream is out: the closing bytes go out at once and the run is
+// complete, kept as a backup and told as complete; then the program dies by the signal.
+TEST_F(CliRadio, ASignalInTheFinalWaitCompletesTheRun) {
+    for (const int signaal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signaal);
+        for (const auto& b : Backups()) fs::remove(b);
+        const Bytes image = Willekeurig(73, ImageKind::K2);
+        SchrijfBytes(werk / "plan.bin", image);
+        const Bytes p(image.begin() + 0xB4, image.begin() + 0xB8);
+        char paswoord[9];
+        std::snprintf(paswoord, sizeof paswoord, "%02X%02X%02X%02X", p[0], p[1], p[2], p[3]);
+        StartSim(Willekeurig(74, ImageKind::K2), {"--paswoord", paswoord});
+        auto cli = Start({"programmeer", "plan.bin", "--poort", sim->Poort()});
+        // The radio has the whole stream: the program waits its second before the closing bytes.
+        const Bytes stroom = Stroom(p, image);
+        ASSERT_TRUE(sim->WachtOpOntvangen(stroom.size(), std::chrono::seconds(20)));
+        cli->Signaal(signaal);
+        const CliUitkomst u = cli->Wacht();
+        EXPECT_EQ(u.signaal, signaal) << u.fout;
+        EXPECT_EQ(u.fout, "korvain9-cli: programmeer: " + Woord(signaal) +
+                              " na het programmeren: de radio is volledig geprogrammeerd\n");
+        const auto radio = sim->Geprogrammeerd();
+        ASSERT_TRUE(radio.has_value());
+        EXPECT_TRUE(*radio == image);
+        EXPECT_TRUE(sim->Ontvangen() == Samen(stroom, kSluitProgrammeren));
+        const std::vector<fs::path> kopie = Backups();
+        ASSERT_EQ(kopie.size(), 1u);
+        EXPECT_TRUE(EindigtOp(kopie[0].filename(), "_2K_geprogrammeerd.bin")) << kopie[0];
+        EXPECT_EQ(Werk(), std::vector<std::string>{"plan.bin"});
+        EXPECT_TRUE(Tijdelijk().empty());
+    }
+}
+
+// Ctrl+C reaches the whole foreground job, the shell as well as the program. A shell loop
+// over many radios stops only when the program dies by the signal; one that merely exits with
+// 130 is taken to have handled it, and the loop goes on to the next radio.
+TEST_F(CliRadio, CtrlCStopsAShellLoopOverRadios) {
+    StartSim(Willekeurig(62, ImageKind::K8), {"--stop-na", "100"});
+    const fs::path log = werk / "log";
+    const std::string lus = "for i in 1 2 3; do echo \"begin $i\" >> '" + log.string() + "'; '" +
+                            CliPad() + "' lees -o uit$i.bin --poort '" + sim->Poort() +
+                            "'; done; echo klaar >> '" + log.string() + "'";
+    const std::vector<std::string> omgeving = KindOmgeving({"XDG_DATA_HOME=" + data.string()});
+    std::vector<char*> envp;
+    std::vector<std::string> env = omgeving;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string bash = "/bin/bash", c = "-c";
+    std::vector<char*> argv = {bash.data(), c.data(), const_cast<char*>(lus.c_str()), nullptr};
+    // The loop gets a process group of its own, as a terminal's foreground job has.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&acties, werk.c_str());
+    pid_t pid = -1;
+    const int gestart = ::posix_spawn(&pid, argv[0], &acties, &attr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&acties);
+    posix_spawnattr_destroy(&attr);
+    ASSERT_EQ(gestart, 0);
+    ASSERT_TRUE(sim->WachtOpOntvangen(10, std::chrono::seconds(10)));
+    ::kill(-pid, SIGINT);  // the terminal's Ctrl+C: the whole group
+    int status = 0;
+    bool klaar = false;
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!klaar && std::chrono::steady_clock::now() < einde) {
+        klaar = ::waitpid(pid, &status, WNOHANG) == pid;
+        if (!klaar) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!klaar) {
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(klaar) << "the loop went on after Ctrl+C";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    std::ifstream f(log);
+    const std::string regels{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(regels, "begin 1\n");
+    EXPECT_TRUE(sim->Ontvangen() == Samen(LeesVerzoek(kD2, 8192), kSluitLezen));
+    EXPECT_TRUE(Backups().empty());
+}
+
+// Started with SIGHUP ignored (nohup, a background job), the program keeps it ignored: closing
+// the terminal then leaves the transfer to finish.
+TEST_F(CliRadio, AnIgnoredHangUpStaysIgnored) {
+    const Bytes radio = Willekeurig(63, ImageKind::K2);
+    StartSim(radio);
+    struct sigaction negeer {
+    }, oud{};
+    negeer.sa_handler = SIG_IGN;
+    sigemptyset(&negeer.sa_mask);
+    ASSERT_EQ(::sigaction(SIGHUP, &negeer, &oud), 0);
+    auto cli = Start({"lees", "-o", "radio.bin", "--grootte", "2k", "--poort", sim->Poort()});
+    ::sigaction(SIGHUP, &oud, nullptr);
+    ASSERT_TRUE(sim->WachtOpOntvangen(10, std::chrono::seconds(10)));
+    cli->Signaal(SIGHUP);
+    const CliUitkomst u = cli->Wacht();
+    EXPECT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(u.fout, "");
+    EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
 }
 
 // ---- progress --------------------------------------------------------------------------------

@@ -69,13 +69,15 @@ KindProces::~KindProces() {
     (void)Stop();
 }
 
-int KindProces::Wacht(std::chrono::milliseconds limiet) {
+int KindProces::Wacht(std::chrono::milliseconds limiet, int* signaal) {
+    if (signaal) *signaal = 0;
     if (pid_ <= 0) return -1;
     const auto einde = Klok::now() + limiet;
     int status = 0;
     while (Klok::now() < einde) {
         if (::waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
+            if (signaal && WIFSIGNALED(status)) *signaal = WTERMSIG(status);
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -99,6 +101,10 @@ int KindProces::Stop(std::chrono::milliseconds limiet) {
     ::waitpid(pid_, &status, 0);
     pid_ = -1;
     return -1;
+}
+
+void KindProces::Signaal(int signaal) const {
+    if (pid_ > 0) ::kill(pid_, signaal);
 }
 
 bool WachtOpBestand(const std::string& pad, std::chrono::milliseconds limiet) {

@@ -35,9 +35,13 @@ public:
     // SIGTERM, then the exit status (128 + the signal when one ended it). After the limit the
     // program is killed and the answer is -1. Also -1 when it is not running.
     int Stop(std::chrono::milliseconds limiet = std::chrono::seconds(5));
-    // Waits for the program to end by itself and answers its exit status as Stop does; after
-    // the limit it is stopped as by Stop.
-    int Wacht(std::chrono::milliseconds limiet);
+    // Waits for the program to end by itself and answers its exit status as Stop does, and in
+    // `signaal` (when given) the signal that ended it, 0 when it exited; after the limit it is
+    // stopped as by Stop.
+    int Wacht(std::chrono::milliseconds limiet, int* signaal = nullptr);
+
+    // Sends the program a signal; it goes on running until it ends by itself.
+    void Signaal(int signaal) const;
 
 private:
     pid_t pid_ = -1;

@@ -147,8 +147,8 @@ bool XvfbSessie::Schermafdruk(const std::string& pad) {
     return Schermafdruk(pad, DefaultRootWindow(display_));
 }
 
-bool XvfbSessie::Schermafdruk(const std::string& pad, unsigned long venster) {
-    if (!display_) return false;
+std::optional<QImage> XvfbSessie::Beeld(unsigned long venster) {
+    if (!display_) return std::nullopt;
     // The window's place on the screen, cut to the screen: the picture is taken from the root
     // window, so that it shows what a user sees there.
     const Window root = DefaultRootWindow(display_);
@@ -156,7 +156,7 @@ bool XvfbSessie::Schermafdruk(const std::string& pad, unsigned long venster) {
     XWindowAttributes a{};
     if (!XGetWindowAttributes(display_, root, &scherm) ||
         !XGetWindowAttributes(display_, venster, &a)) {
-        return false;
+        return std::nullopt;
     }
     int x0 = 0, y0 = 0;
     Window kind = 0;
@@ -165,10 +165,10 @@ bool XvfbSessie::Schermafdruk(const std::string& pad, unsigned long venster) {
     const int hoogte = std::min(a.height, scherm.height - std::max(y0, 0));
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    if (breedte <= 0 || hoogte <= 0) return false;
+    if (breedte <= 0 || hoogte <= 0) return std::nullopt;
     XImage* beeld = XGetImage(display_, root, x0, y0, static_cast<unsigned>(breedte),
                               static_cast<unsigned>(hoogte), AllPlanes, ZPixmap);
-    if (!beeld) return false;
+    if (!beeld) return std::nullopt;
     QImage plaatje(breedte, hoogte, QImage::Format_RGB32);
     for (int y = 0; y < hoogte; ++y) {
         auto* regel = reinterpret_cast<QRgb*>(plaatje.scanLine(y));
@@ -179,7 +179,25 @@ bool XvfbSessie::Schermafdruk(const std::string& pad, unsigned long venster) {
         }
     }
     XDestroyImage(beeld);
-    return plaatje.save(QString::fromStdString(pad), "PNG");
+    return plaatje;
+}
+
+bool XvfbSessie::Schermafdruk(const std::string& pad, unsigned long venster) {
+    const std::optional<QImage> beeld = Beeld(venster);
+    return beeld && beeld->save(QString::fromStdString(pad), "PNG");
+}
+
+bool XvfbSessie::KanaalRijenTeZien(unsigned long venster) {
+    const std::optional<QImage> beeld = Beeld(venster);
+    if (!beeld) return false;
+    // Below the grid's title row (window coordinates) the empty grid is all maroon.
+    int anders = 0;
+    for (int y = 180; y < std::min(beeld->height(), 520); ++y) {
+        for (int x = 20; x < std::min(beeld->width(), 700); ++x) {
+            anders += beeld->pixelColor(x, y) != QColor(0x80, 0x00, 0x00) ? 1 : 0;
+        }
+    }
+    return anders > 1000;
 }
 
 std::vector<std::pair<int, int>> XvfbSessie::IcoonMaten(unsigned long venster) {

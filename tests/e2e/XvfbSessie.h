@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <QImage>
+
 #include "KindProces.h"
 
 struct _XDisplay;
@@ -43,6 +45,10 @@ public:
     bool Schermafdruk(const std::string& pad);
     // Saves a picture of one window, as it shows on the screen, as PNG.
     bool Schermafdruk(const std::string& pad, unsigned long venster);
+    // A picture of one window as it shows on the screen; nothing when it is not there.
+    [[nodiscard]] std::optional<QImage> Beeld(unsigned long venster);
+    // The main window's channel grid shows rows: an image is loaded and drawn.
+    [[nodiscard]] bool KanaalRijenTeZien(unsigned long venster);
 
     // The sizes (width, height) of the icons a window offers the desktop (_NET_WM_ICON).
     [[nodiscard]] std::vector<std::pair<int, int>> IcoonMaten(unsigned long venster);

@@ -183,7 +183,7 @@ TEST_F(Overdracht, ProgrammingReportsTheBytesItSent) {
         if (n == 100) std::copy(gegeven.begin(), gegeven.end(), image.begin());  // in place
     };
     std::string stroom;
-    Radio([&] { stroom = pty.Read(verwacht.size(), 20000); });
+    Radio([&] { stroom = pty.ReadWithEcho(verwacht.size(), 20000); });
     ASSERT_TRUE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
     ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
     radio.join();
@@ -199,6 +199,55 @@ TEST_F(Overdracht, ProgrammingReportsTheBytesItSent) {
     zoGegeven[3] = Patroon(2048, 9)[3];
     EXPECT_TRUE(r.image == zoGegeven);
     EXPECT_FALSE(engine.Poort()->IsOpen());
+}
+
+// A pseudo-terminal reports no output queue and takes a whole 2K stream at once. Where no echo
+// comes back, the loop keeps to the line clock (2400 baud, 10 bit times a byte) and runs no
+// more than half a second ahead of it; where the radio echoes as fast as it is written, the loop
+// follows the echo and is not held back.
+TEST_F(Overdracht, WithoutAnOutputQueueTheLoopFollowsTheRadio) {
+    const struct {
+        const char* naam;
+        bool echo;
+        double minS, maxS;  // when the address counter reaches 100
+    } gevallen[] = {
+        // 8 + 3 x 98 bytes handed over, at most 120 of them ahead of the line: 0.76 s.
+        {"zonder echo: de lijnklok", false, (8 + 3 * 98 - 120) / 240.0 - 0.02, 4.0},
+        {"met echo: zo snel als de radio", true, 0.0, 0.5},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        PtyPair lijn;
+        resultaten.clear();
+        ASSERT_TRUE(engine.ZetPoort(lijn.SlavePath()));
+        std::atomic<bool> klaar{false};
+        radio = std::thread([&] {
+            while (!klaar) {
+                if (g.echo) {
+                    (void)lijn.ReadWithEcho(65536, 20);
+                } else {
+                    (void)lijn.Read(65536, 20);
+                }
+            }
+        });
+        const Bytes image = Patroon(2048, 6);
+        const auto begin = std::chrono::steady_clock::now();
+        double opHonderd = -1;
+        bijVoortgang = [&](int n) {
+            if (n != 100) return;
+            opHonderd =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            engine.Annuleer();
+        };
+        EXPECT_FALSE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+        bijVoortgang = nullptr;
+        klaar = true;
+        radio.join();
+        EXPECT_GE(opHonderd, g.minS);
+        EXPECT_LE(opHonderd, g.maxS);
+        ASSERT_EQ(resultaten.size(), 1u);
+        EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::Afgebroken);
+    }
 }
 
 // ---- Cancelling (Ctrl+C) ----------------------------------------------------------------------
@@ -249,7 +298,9 @@ TEST_F(Overdracht, StoppingMidProgrammingFinishesTheGroupAndCloses) {
         const Bytes image = Patroon(2048, 4);
         std::string ontvangen;
         radio = std::thread([&] {
-            for (std::string deel; !(deel = lijn.Read(65536, 500)).empty();) ontvangen += deel;
+            for (std::string deel; !(deel = lijn.ReadWithEcho(65536, 500)).empty();) {
+                ontvangen += deel;
+            }
         });
         const auto stop = [&] { g.annuleer ? engine.Annuleer() : engine.Stop(); };
         bijVoortgang = [&](int n) {

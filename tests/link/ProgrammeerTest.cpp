@@ -246,6 +246,7 @@ protected:
         EXPECT_TRUE(dialoog->CheckBox2->isEnabled());
         EXPECT_FALSE(dialoog->Verloop->Bezig());
         EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
+        EXPECT_FALSE(dialoog->Overdracht->Bezig());
     }
 
     // Records every value the gauge takes.
@@ -679,7 +680,8 @@ TEST_P(PoortProbleem, ShowsTheErrorAndReturnsToIdle) {
     const eeprom::Image voor = EEprom;
 
     QTest::mouseClick(f.lezen ? dialoog->Button2 : dialoog->Button3, Qt::LeftButton);
-    ASSERT_TRUE(Wacht([&] { return !meldingen.empty(); }, 10000));
+    // A stalled line is given up after 5 s without movement.
+    ASSERT_TRUE(Wacht([&] { return !meldingen.empty(); }, 20000));
     ASSERT_EQ(meldingen.size(), 1u);
     QString oorzaak = QString::fromUtf8(f.oorzaak);
     oorzaak.replace("<ports>", QString::fromStdString(poorten->Path()));
@@ -691,8 +693,9 @@ TEST_P(PoortProbleem, ShowsTheErrorAndReturnsToIdle) {
     EXPECT_EQ(dialoog->Label3->text(), "?");
     // Programming takes the field's password into the settings model even when it fails.
     EXPECT_EQ(Instellingen.AlgemeenPaswoord, f.lezen ? "1A2B3C4D" : "99887766");
-    // Nothing more happens afterwards (no time-out of a read that never started).
-    QTest::qWait(2300);
+    // Nothing more happens afterwards: the engine is idle and no time-out of a read that never
+    // started is running (VerwachtRust).
+    EXPECT_FALSE(dialoog->Overdracht->Bezig());
     EXPECT_EQ(meldingen.size(), 1u);
 }
 
@@ -779,9 +782,10 @@ TEST_F(Programmeer, ClosingDuringProgrammingStopsTheStream) {
     Bytes radio = Patroon(8192, 3);
     std::copy(EEprom.begin(), EEprom.begin() + static_cast<std::ptrdiff_t>(k), radio.begin());
     EXPECT_TRUE(LeesBestand(sim->programmaUit) == radio);
-    // Well past the final wait: nothing more went out, the label is unchanged.
-    QTest::qWait(1500);
-    EXPECT_EQ(sim->Ontvangen().size(), verwacht.size());
+    // The engine is idle with its port closed and no timer running: nothing more can go out,
+    // the label stays as it was.
+    EXPECT_FALSE(dialoog->Overdracht->Bezig());
+    EXPECT_FALSE(dialoog->TimeOutTimer->isActive());
     EXPECT_EQ(dialoog->Label3->text(), "?");
     EXPECT_TRUE(meldingen.empty());
 }
@@ -794,15 +798,67 @@ TEST_F(Programmeer, ClosingDuringTheFinalWaitOfAReadDiscardsIt) {
     QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
     ASSERT_TRUE(Wacht([&] { return dialoog->WachtTimer->isActive(); }, 10000));
     dialoog->close();
+    // Idle, port closed, no timer left to end the read later.
+    EXPECT_FALSE(dialoog->Overdracht->Bezig());
     EXPECT_FALSE(dialoog->WachtTimer->isActive());
     EXPECT_FALSE(dialoog->TimeOutTimer->isActive());
     EXPECT_FALSE(dialoog->CommPort->IsOpen());
-    QTest::qWait(1500);
     EXPECT_TRUE(EEprom == voor) << "a closed dialog still read into the image";
     EXPECT_EQ(dialoog->Label3->text(), "?");
     EXPECT_TRUE(meldingen.empty());
     // Shown again, it is idle.
     Toon();
+    VerwachtRust();
+}
+
+// ---- The window's own handlers ---------------------------------------------------------------
+
+// The window keeps its handlers' names, but none of them ends a transfer where its event could
+// not come: in the middle of a stream there is no final wait and no time-out, so the run goes
+// on to its end. Where the event belongs (a final wait, a read waiting for its reply) the
+// handler ends it now, as the timer would.
+TEST_F(Programmeer, TheWindowsHandlersActOnlyWhereTheirEventBelongs) {
+    LaadImage();
+    StartSim(Patroon(8192, 13), {"--stop-na", "100"}, "1A2B3C4D");
+    Toon();
+    const eeprom::Image voor = EEprom;
+
+    // Mid-stream: all three called at once, from the event loop.
+    QObject::connect(
+        dialoog->Gauge1, &QProgressBar::valueChanged, dialoog.get(),
+        [this](int v) {
+            if (v != 10) return;
+            dialoog->OnWachtTimer();
+            dialoog->TimeOutTimerTimer();
+            dialoog->VerwerkKarakter();
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+    ASSERT_TRUE(dialoog->WachtTimer->isActive()) << "the stream did not go out to its end";
+    // In the final wait: it ends at once, not a second later.
+    QElapsedTimer klok;
+    klok.start();
+    dialoog->OnWachtTimer();
+    ASSERT_TRUE(Wacht([&] { return dialoog->Label3->text() == "8192 : bytes geschreven."; }, 5000))
+        << dialoog->Label3->text().toStdString();
+    EXPECT_LT(klok.elapsed(), 900);
+    const Bytes vol = ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), 8192);
+    EXPECT_TRUE(Wacht([&] { return sim->Ontvangen().size() >= vol.size(); }, 10000));
+    EXPECT_TRUE(sim->Ontvangen() == vol) << "received " << sim->Ontvangen().size();
+    EXPECT_TRUE(meldingen.empty());
+    VerwachtRust();
+
+    // A read whose reply stopped after 100 bytes waits for its 40 s time-out: the handler ends
+    // it now, with the time-out's closing bytes and message.
+    QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
+    ASSERT_TRUE(Wacht([&] { return dialoog->TransferTeller() >= 112; }, 10000));
+    klok.restart();
+    dialoog->TimeOutTimerTimer();
+    ASSERT_TRUE(Wacht([&] { return !meldingen.empty(); }, 5000));
+    EXPECT_LT(klok.elapsed(), 2000);
+    EXPECT_EQ(meldingen[0].tekst, "Timeout");
+    EXPECT_EQ(dialoog->Label3->text(), "112 : bytes gelezen.");
+    EXPECT_TRUE(EEprom == voor);
     VerwachtRust();
 }
 
@@ -821,7 +877,7 @@ TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
     std::string stroom;
     std::thread radio([&] {
         while (!stop) {
-            stroom += pty.Read(65536, 20);
+            stroom += pty.ReadWithEcho(65536, 20);
             gelezen = stroom.size();
         }
     });
@@ -840,7 +896,7 @@ TEST_F(Programmeer, BytesOutsideAReadAreTakenAndDropped) {
     // Once the port has reported them, none may stay waiting.
     EXPECT_TRUE(Wacht([&] { return gemeld > 0 && dialoog->CommPort->WaitingCount() == 0; }, 10000));
     EXPECT_TRUE(dialoog->CommPort->IsOpen());
-    dialoog->WachtTimer->start();
+    dialoog->WachtTimer->start(TOverdracht::kWachtMs);  // the radio's second of rest
     EXPECT_TRUE(
         Wacht([&] { return dialoog->Label3->text() == "2048 : bytes geschreven."; }, 10000));
     // The closing bytes left just before the label changed: let the other end take them.
@@ -870,6 +926,11 @@ TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
         const QString label = dialoog->Label3->text();
         using Klok = std::chrono::steady_clock;
         std::atomic<Klok::rep> dicht{0};
+        // How far the dialog got, as it reports it on its own thread.
+        std::atomic<int> teller{0};
+        const QMetaObject::Connection volg =
+            QObject::connect(dialoog->Overdracht, &TOverdracht::Voortgang, dialoog.get(),
+                             [&](int gedaan, int) { teller = gedaan; });
         // The other end: for a read it answers the request with the acknowledgement and part of
         // the image, for programming it takes part of the stream; then it hangs up.
         std::thread radio([&] {
@@ -879,10 +940,10 @@ TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
                 pty.Write(antwoord);
                 // Hang up once the dialog has taken the bytes in.
                 const auto tot = Klok::now() + std::chrono::seconds(10);
-                while (dialoog->TransferTeller() < 512 && Klok::now() < tot)
+                while (teller < 512 && Klok::now() < tot)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
             } else {
-                (void)pty.Read(3000, 10000);
+                (void)pty.ReadWithEcho(3000, 10000);
             }
             dicht = Klok::now().time_since_epoch().count();
             pty.CloseMaster();
@@ -891,15 +952,23 @@ TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
         const bool gemeld = Wacht([&] { return !meldingen.empty(); }, 15000);
         const auto gemeldOp = Klok::now();
         radio.join();
+        QObject::disconnect(volg);
         ASSERT_TRUE(gemeld);
         EXPECT_LT(gemeldOp - Klok::time_point(Klok::duration(dicht.load())),
                   std::chrono::milliseconds(1000));
-        // Nothing more follows (no write error, no "Timeout").
-        QTest::qWait(300);
+        // Nothing more follows (no write error, no "Timeout"): the engine is idle and no timer
+        // of it runs.
+        EXPECT_FALSE(dialoog->Overdracht->Bezig());
+        EXPECT_FALSE(dialoog->TimeOutTimer->isActive());
+        EXPECT_FALSE(dialoog->WachtTimer->isActive());
         ASSERT_EQ(meldingen.size(), 1u);
         EXPECT_TRUE(meldingen[0].tekst.startsWith("Verbinding met COM1 verbroken: "))
             << meldingen[0].tekst.toStdString();
         EXPECT_EQ(dialoog->Label4->text(), meldingen[0].tekst);
+        // Programming cut short: the radio holds part of an image and must be programmed again.
+        EXPECT_EQ(meldingen[0].tekst.endsWith("; de radio moet opnieuw geprogrammeerd worden."),
+                  !lezen)
+            << meldingen[0].tekst.toStdString();
         if (lezen) {
             EXPECT_EQ(dialoog->Label3->text(), "512 : bytes gelezen.");
         } else {
@@ -1307,27 +1376,42 @@ TEST_F(Programmeer, AReadBackWithManyDifferencesShowsTheFirstOnes) {
     EXPECT_EQ(LogboekRijen()[0].verschillen.value_or(-1), 10);
 }
 
-// The window is closed while the radio rests before the read-back: nothing more is sent, and
-// shown again the window is idle.
-TEST_F(Programmeer, ClosingDuringTheRestEndsTheRun) {
-    LaadImage();
-    StartSim(Patroon(2048, 99), {}, "1A2B3C4D");
-    Toon();
-    Kies(false);
-    dialoog->CheckBox2->setChecked(true);
-    const eeprom::Image voor = EEprom;
-    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
-    ASSERT_TRUE(Wacht([&] { return dialoog->Verloop->RustTimer()->isActive(); }, 60000));
-    EXPECT_EQ(dialoog->Label3->text(), "2048 : bytes geschreven.");
-    EXPECT_FALSE(dialoog->Button4->isEnabled());
-    dialoog->close();
-    EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
-    QTest::qWait(TOverdracht::kHerstelMs + 500);
-    EXPECT_TRUE(sim->Ontvangen() == ProgrammeerStroom({0x1A, 0x2B, 0x3C, 0x4D}, voor.data(), 2048));
-    EXPECT_EQ(LogboekRijen().size(), 1u);
-    Toon();
-    VerwachtRust();
-    EXPECT_TRUE(meldingen.empty());
+// The window is closed, or the program told to end by a signal, while the radio rests before
+// the read-back: nothing more is sent and nothing is asked; shown again the window is idle.
+TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
+    const struct {
+        const char* naam;
+        bool signaal;
+    } gevallen[] = {{"gesloten", false}, {"signaal", true}};
+    std::size_t rijen = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        dialoog.reset();
+        sim.reset();
+        dialoog = std::make_unique<TForm7>();
+        LaadImage();
+        ASSERT_NO_FATAL_FAILURE(Bereid2K(Patroon(2048, 99), {}, false, true));
+        const eeprom::Image voor = EEprom;
+        QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+        ASSERT_TRUE(Wacht([&] { return dialoog->Verloop->RustTimer()->isActive(); }, 60000));
+        EXPECT_EQ(dialoog->Label3->text(), "2048 : bytes geschreven.");
+        EXPECT_FALSE(dialoog->Button4->isEnabled());
+        if (g.signaal) {
+            dialoog->BeeindigOverdracht();
+        } else {
+            dialoog->close();
+        }
+        EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
+        QTest::qWait(TOverdracht::kHerstelMs + 500);
+        EXPECT_TRUE(sim->Ontvangen() == Stroom("P", voor.data()))
+            << "received " << sim->Ontvangen().size();
+        EXPECT_EQ(LogboekRijen().size(), ++rijen);
+        EXPECT_TRUE(meldingen.empty());
+        if (!g.signaal) {
+            Toon();
+            VerwachtRust();
+        }
+    }
 }
 
 // The radio's old contents could be read but not kept: programming would destroy the only

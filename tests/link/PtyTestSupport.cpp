@@ -30,7 +30,7 @@ void PtyPair::CloseMaster() {
     master_ = -1;
 }
 
-void PtyPair::Write(const std::string& bytes) {
+bool PtyPair::WriteAll(const std::string& bytes) {
     std::size_t done = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (done < bytes.size() && std::chrono::steady_clock::now() < deadline) {
@@ -41,9 +41,14 @@ void PtyPair::Write(const std::string& bytes) {
             pollfd p{master_, POLLOUT, 0};
             ::poll(&p, 1, 10);
         } else {
-            throw std::runtime_error("write to the pseudo-terminal master failed");
+            return false;
         }
     }
+    return true;
+}
+
+void PtyPair::Write(const std::string& bytes) {
+    if (!WriteAll(bytes)) throw std::runtime_error("write to the pseudo-terminal master failed");
 }
 
 std::string PtyPair::Read(std::size_t count, int timeoutMs) {
@@ -59,6 +64,17 @@ std::string PtyPair::Read(std::size_t count, int timeoutMs) {
             ::poll(&p, 1, 5);
             if (n < 0 && errno == EIO) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+    }
+    return out;
+}
+
+std::string PtyPair::ReadWithEcho(std::size_t count, int timeoutMs) {
+    std::string out;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (out.size() < count && std::chrono::steady_clock::now() < deadline) {
+        const std::string deel = Read(count - out.size(), 5);
+        (void)WriteAll(deel);  // a closed other end simply misses its echo
+        out += deel;
     }
     return out;
 }

@@ -26,8 +26,13 @@ public:
     void Write(const std::string& bytes);
     // Reads from the master until `count` bytes came or `timeoutMs` passed.
     [[nodiscard]] std::string Read(std::size_t count, int timeoutMs);
+    // The same, giving every byte back as it is read, as the radio's bus echoes what passes.
+    [[nodiscard]] std::string ReadWithEcho(std::size_t count, int timeoutMs);
 
 private:
+    // Writes all bytes, waiting for room; false when the master refuses them.
+    bool WriteAll(const std::string& bytes);
+
     int master_ = -1;
     std::string slave_;
 };

@@ -3,6 +3,7 @@
 // perform, through a seam that returns a table of results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -378,6 +379,13 @@ public:
         std::lock_guard<std::mutex> l(m);
         if (outqRc < 0) return TVaSerialIoctls::OutputQueue(fd, count);
         count = outq;
+        if (drainMsPerByte > 0) {
+            // A queue the line empties at its own pace, one byte every drainMsPerByte.
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - drainFrom)
+                                .count();
+            count = std::max(0, outq - static_cast<int>(ms / drainMsPerByte));
+        }
         return outqRc;
     }
     bool IsPseudoTerminal(int fd) override {
@@ -388,6 +396,8 @@ public:
     int countersRc = -1, modemRc = -1, outqRc = -1, pty = -1;
     TVaLineCounters counters;
     int outq = 0;
+    int drainMsPerByte = 0;
+    std::chrono::steady_clock::time_point drainFrom;
     int raised = 0;
 };
 
@@ -564,6 +574,68 @@ TEST_F(SeamTest, WriteWaitsForTheOutputQueue) {
     const auto t0 = std::chrono::steady_clock::now();
     port->ClosePort();
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(100));
+}
+
+// WriteTimeout is the time the line may stand still, not the time a write may take: a queue
+// that keeps shrinking is waited for however long it takes, one that stops shrinking fails
+// WriteTimeout after its last movement.
+TEST_F(SeamTest, AWriteWaitsAsLongAsTheQueueShrinks) {
+    TVaBuffers b;
+    b.SetWriteTimeout(150);
+    port->SetBuffers(b);
+    port->OpenPort();
+    const struct {
+        const char* name;
+        int queued, msPerByte;
+        int result;
+        int minMs, maxMs;
+    } cases[] = {
+        {"drains in 400 ms, 40 ms a byte", 10, 40, 3, 380, 3000},
+        {"stalls after 2 bytes", 2, 0, 0, 140, 3000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard<std::mutex> l(fake.m);
+            fake.outqRc = 0;
+            fake.outq = c.queued;
+            fake.drainMsPerByte = c.msPerByte;
+            fake.drainFrom = std::chrono::steady_clock::now();
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(port->WriteBytes("abc", 3), c.result);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - t0)
+                            .count();
+        EXPECT_GE(ms, c.minMs);
+        EXPECT_LE(ms, c.maxMs);
+        EXPECT_EQ(pty.Read(3, 1000), "abc");
+    }
+}
+
+// A device that reports its output queue is a real serial port; a pseudo-terminal, or a driver
+// without the queue, gives no such report.
+TEST_F(SeamTest, OnlyARealPortReportsItsOutputQueue) {
+    const struct {
+        int pty, outqRc;
+        bool reports;
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, ENOTTY, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pty) + "/" + std::to_string(c.outqRc));
+        {
+            std::lock_guard<std::mutex> l(fake.m);
+            fake.pty = c.pty;
+            fake.modemRc = 0;
+            fake.outqRc = c.outqRc;
+            fake.outq = 0;
+        }
+        auto p = MakeDialogPort(9);
+        EXPECT_FALSE(p->ReportsOutputQueue());  // closed
+        p->OpenPort();
+        EXPECT_EQ(p->ReportsOutputQueue(), c.reports);
+        p->ClosePort();
+        EXPECT_FALSE(p->ReportsOutputQueue());
+    }
 }
 
 }  // namespace

@@ -1,21 +1,24 @@
 #include "Onderbreking.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
 
-namespace cli {
 namespace {
 
-volatile std::sig_atomic_t gSignaal = 0;
+volatile std::sig_atomic_t gSignaal = 0;  // the first since the last installation
+volatile std::sig_atomic_t gEerste = 0;   // the first in this process
 volatile std::sig_atomic_t gSchrijfKant = -1;
 
 extern "C" void BijSignaal(int signaal) {
     const int oudeErrno = errno;
     if (gSignaal == 0) gSignaal = signaal;
+    if (gEerste == 0) gEerste = signaal;
     const unsigned char byte = static_cast<unsigned char>(signaal);
     // A full pipe already holds a byte that wakes the loop: losing this one is harmless.
     if (gSchrijfKant >= 0) (void)!::write(gSchrijfKant, &byte, 1);
@@ -24,7 +27,7 @@ extern "C" void BijSignaal(int signaal) {
 
 }  // namespace
 
-Onderbreking::Onderbreking(std::function<void(int)> bijSignaal)
+TOnderbreking::TOnderbreking(std::function<void(int)> bijSignaal)
     : bijSignaal_(std::move(bijSignaal)) {
     gSignaal = 0;
     if (::pipe2(pijp_, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -38,13 +41,22 @@ Onderbreking::Onderbreking(std::function<void(int)> bijSignaal)
     sa.sa_handler = BijSignaal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &sa, &oudInt_);
-    ::sigaction(SIGTERM, &sa, &oudTerm_);
+    for (int i = 0; i < 3; ++i) {
+        if (::sigaction(kSignalen[i], nullptr, &oud_[i]) != 0) continue;
+        if (oud_[i].sa_handler == SIG_IGN) continue;  // started with it ignored: keep it so
+        eigen_[i] = ::sigaction(kSignalen[i], &sa, nullptr) == 0;
+    }
+    struct sigaction negeer {};
+    negeer.sa_handler = SIG_IGN;
+    sigemptyset(&negeer.sa_mask);
+    ::sigaction(SIGPIPE, &negeer, &oudPipe_);
 }
 
-Onderbreking::~Onderbreking() {
-    ::sigaction(SIGINT, &oudInt_, nullptr);
-    ::sigaction(SIGTERM, &oudTerm_, nullptr);
+TOnderbreking::~TOnderbreking() {
+    for (int i = 0; i < 3; ++i) {
+        if (eigen_[i]) ::sigaction(kSignalen[i], &oud_[i], nullptr);
+    }
+    ::sigaction(SIGPIPE, &oudPipe_, nullptr);
     gSchrijfKant = -1;
     notifier_.reset();
     for (int& fd : pijp_) {
@@ -53,11 +65,29 @@ Onderbreking::~Onderbreking() {
     }
 }
 
-int Onderbreking::Signaal() const {
+int TOnderbreking::Signaal() const {
     return gSignaal;
 }
 
-void Onderbreking::Lees() {
+int TOnderbreking::Ontvangen() {
+    return gEerste;
+}
+
+void TOnderbreking::SterfDoor(int signaal) {
+    struct sigaction standaard {};
+    standaard.sa_handler = SIG_DFL;
+    sigemptyset(&standaard.sa_mask);
+    ::sigaction(signaal, &standaard, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signaal);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(signaal);
+    // Only a signal whose default action does not end the program gets here.
+    std::_Exit(128 + signaal);
+}
+
+void TOnderbreking::Lees() {
     unsigned char bytes[16];
     ssize_t n;
     while ((n = ::read(pijp_[0], bytes, sizeof bytes)) > 0) {
@@ -66,5 +96,3 @@ void Onderbreking::Lees() {
         }
     }
 }
-
-}  // namespace cli

@@ -1,0 +1,202 @@
+// The editor stopped by a signal in the middle of a transfer (logout, shutdown, kill, a closed
+// terminal, Ctrl+C), on a real X server against the radio simulator over a pseudo-terminal:
+// the radio hears its closing bytes, the editor then dies by that signal, and no backup or
+// half-written file is left.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "KindProces.h"
+#include "XvfbSessie.h"
+
+// After Qt: the X11 headers define macros that clash with Qt's names.
+#include <X11/keysym.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes LeesBytes(const fs::path& pad) {
+    std::ifstream f(pad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+bool WachtOpGrootte(const fs::path& pad, std::uintmax_t n, std::chrono::seconds limiet) {
+    const auto einde = std::chrono::steady_clock::now() + limiet;
+    while (std::chrono::steady_clock::now() < einde) {
+        std::error_code fout;
+        if (fs::file_size(pad, fout) >= n && !fout) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+const Bytes kD2 = {0xD2, 0xD2, 0xD2, 0xD2};
+const Bytes kSluitProgrammeren = {0xF9, 0x27, 0xFF, 0x0D};
+
+struct Geval {
+    const char* naam;
+    int signaal;
+    bool lezen;
+};
+
+void PrintTo(const Geval& g, std::ostream* os) {
+    *os << g.naam;
+}
+
+class EditorSignaal : public ::testing::TestWithParam<Geval> {
+protected:
+    void SetUp() override {
+        std::string sjabloon = (fs::temp_directory_path() / "korvain9-signaal-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
+        basis = sjabloon;
+        fs::create_directories(basis / "poorten");
+        fs::create_directories(basis / "data");
+    }
+    void TearDown() override {
+        editor.reset();
+        sim.reset();
+        fs::remove_all(basis);
+    }
+
+    fs::path basis;
+    std::unique_ptr<KindProces> sim;
+    std::unique_ptr<KindProces> editor;
+};
+
+TEST_P(EditorSignaal, TheRadioHearsItsClosingBytes) {
+    const Geval& g = GetParam();
+    XvfbSessie x;
+    ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
+    const std::vector<std::string> omgeving = {"KORVAIN9_PORTS_DIR=" + (basis / "poorten").string(),
+                                               "XDG_DATA_HOME=" + (basis / "data").string()};
+    // The radio on COM1: a read is answered with 100 bytes of the image and then nothing (the
+    // editor waits, surely still reading); programming is taken at the line's own speed (the
+    // stream surely still going).
+    std::vector<std::string> args = {KORVAIN9_RADIOSIM,
+                                     "--poort",
+                                     "1",
+                                     "--ongetimed",
+                                     "--klaar-bestand",
+                                     (basis / "klaar").string(),
+                                     "--ontvangen-log",
+                                     (basis / "ontvangen.bin").string(),
+                                     "--programma-uit",
+                                     (basis / "geprogrammeerd.bin").string(),
+                                     "--beeld",
+                                     (basis / "oud.bin").string()};
+    Bytes oud(8192);
+    for (std::size_t a = 0; a < oud.size(); ++a) oud[a] = static_cast<std::uint8_t>(a * 31 + 7);
+    std::copy(kD2.begin(), kD2.end(), oud.begin() + 0xB4);
+    {
+        std::ofstream f(basis / "oud.bin", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(oud.data()),
+                static_cast<std::streamsize>(oud.size()));
+    }
+    if (g.lezen) {
+        args.insert(args.end(), {"--stop-na", "100"});
+    } else {
+        args.push_back("--lijnsnelheid");
+    }
+    KindProces::Opties simOpties;
+    simOpties.zet = omgeving;
+    sim = std::make_unique<KindProces>(args, simOpties);
+    ASSERT_TRUE(WachtOpBestand((basis / "klaar").string(), std::chrono::seconds(5)));
+
+    const fs::path programma(KORVAIN9_BIN);
+    editor = x.Start({programma.string()}, basis.string(), omgeving);
+    unsigned long hoofd = 0;
+    ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+    if (!g.lezen) {
+        // An empty 8K image to program: "&Bestand" > "&Leeg" > "8K", until its rows show (keys
+        // typed before the menu is up are lost on a busy machine).
+        bool geladen = false;
+        for (int poging = 0; poging < 5 && !geladen; ++poging) {
+            ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
+            ASSERT_TRUE(x.Toets(hoofd, XK_l));
+            ASSERT_TRUE(x.Toets(hoofd, XK_Return));
+            const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!geladen && std::chrono::steady_clock::now() < einde) {
+                geladen = x.KanaalRijenTeZien(hoofd);
+            }
+            if (!geladen) (void)x.Toets(hoofd, XK_Escape);  // a menu left open
+        }
+        ASSERT_TRUE(geladen) << "no image after \"&Leeg\" > \"8K\"";
+    }
+    // "Korv&ain 9": the read/program window, then "&Lezen" or "&Programmeren".
+    unsigned long venster = 0;
+    for (int poging = 0; poging < 50 && venster == 0; ++poging) {
+        ASSERT_TRUE(x.Toets(hoofd, XK_a, true));
+        (void)x.WachtOpVenster("Programmeer of lees de Korvain 9", std::chrono::milliseconds(200),
+                               &venster);
+    }
+    ASSERT_NE(venster, 0u) << "the read/program window did not appear";
+    const fs::path ontvangen = basis / "ontvangen.bin";
+    const std::size_t midden = g.lezen ? 10 : 300;
+    for (int poging = 0; poging < 50 && !WachtOpGrootte(ontvangen, 1, std::chrono::seconds(0));
+         ++poging) {
+        ASSERT_TRUE(x.Toets(venster, g.lezen ? XK_l : XK_p, true));
+        (void)WachtOpGrootte(ontvangen, 1, std::chrono::seconds(1));
+    }
+    ASSERT_TRUE(WachtOpGrootte(ontvangen, midden, std::chrono::seconds(20)))
+        << "the transfer did not start";
+
+    editor->Signaal(g.signaal);
+    int signaal = 0;
+    const int status = editor->Wacht(std::chrono::seconds(20), &signaal);
+    EXPECT_EQ(signaal, g.signaal) << "exit status " << status;
+
+    if (g.lezen) {
+        // The read request, then the closing bytes of a read.
+        ASSERT_TRUE(WachtOpGrootte(ontvangen, 13, std::chrono::seconds(10)));
+        const Bytes verwacht = {0xF9, 0x0F, 0xD2, 0xD2, 0xD2, 0xD2, 0x00,
+                                0x00, 0x20, 0x00, 0xF9, 0x27, 0xFF};
+        EXPECT_TRUE(LeesBytes(ontvangen) == verwacht);
+    } else {
+        // The radio keeps a run once it hears the closing bytes.
+        ASSERT_TRUE(
+            WachtOpBestand((basis / "geprogrammeerd.bin").string(), std::chrono::seconds(20)));
+        const Bytes stroom = LeesBytes(ontvangen);
+        ASSERT_GE(stroom.size(), 6u + 3u + 4u);
+        EXPECT_TRUE(Bytes(stroom.begin(), stroom.begin() + 6) ==
+                    (Bytes{0xF9, 0x07, 0xD2, 0xD2, 0xD2, 0xD2}));
+        EXPECT_TRUE(Bytes(stroom.end() - 4, stroom.end()) == kSluitProgrammeren);
+        // Whole groups only (address, data): the group begun was finished.
+        ASSERT_EQ((stroom.size() - 6 - 4) % 3, 0u) << stroom.size() << " bytes received";
+        const std::size_t k = (stroom.size() - 6 - 4) / 3;
+        EXPECT_LT(k, 8192u);
+        Bytes verwacht = oud;
+        for (std::size_t a = 0; a < k; ++a) {
+            ASSERT_EQ(stroom[6 + 3 * a], a >> 8);
+            ASSERT_EQ(stroom[7 + 3 * a], a & 0xFF);
+            verwacht[a] = stroom[8 + 3 * a];
+        }
+        EXPECT_TRUE(LeesBytes(basis / "geprogrammeerd.bin") == verwacht);
+    }
+    // Nothing was kept of an interrupted transfer, and no file was left half-written.
+    const fs::path kopieen = basis / "data" / "korvain9" / "backups";
+    if (fs::exists(kopieen)) {
+        for (const auto& e : fs::directory_iterator(kopieen)) ADD_FAILURE() << e.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signalen, EditorSignaal,
+                         ::testing::Values(Geval{"SigintLezen", SIGINT, true},
+                                           Geval{"SigtermLezen", SIGTERM, true},
+                                           Geval{"SighupLezen", SIGHUP, true},
+                                           Geval{"SigintProgrammeren", SIGINT, false},
+                                           Geval{"SigtermProgrammeren", SIGTERM, false},
+                                           Geval{"SighupProgrammeren", SIGHUP, false}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+}  // namespace
