@@ -211,7 +211,8 @@ constexpr const char* kRadioOpties =
     "\nRadio-opties:\n"
     "  --poort P    1 tot 4 of COM1 tot COM4 (zoals in de editor), of een apparaat,\n"
     "               zoals /dev/ttyUSB0; standaard 1\n"
-    "  --stil       geen voortgangsregel (die er alleen op een terminal is)\n"
+    "  --stil       geen voortgangsregel (die er alleen op een terminal is) en geen\n"
+    "               slotregel met waar het image en de reservekopie staan\n"
     "  Ctrl+C of SIGTERM tijdens een overdracht sluit de verbinding netjes af en\n"
     "  laat geen uitvoerbestand achter (afsluitcode 130 of 143).\n";
 

@@ -217,6 +217,12 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
     return v.empty() ? kGelukt : kVerschillen;
 }
 
+// ", reservekopie in PAD" for a success line, or nothing when no backup was written (its
+// failure has been told already).
+std::string KopieDeel(const std::string& kopie) {
+    return kopie.empty() ? std::string() : ", reservekopie in " + kopie;
+}
+
 // Loads the image a command sends or compares: its bytes of its kind, the size it was given
 // (refused when it does not match the file) and, unless one was given, its general password.
 bool LaadVoorRadio(const std::string& pad, std::vector<std::uint8_t>& bytes, RadioOpties& opties,
@@ -314,6 +320,7 @@ int Lees(const Argumenten& a, Omgeving& o) {
         if (!kopie.empty()) fout += "; het gelezen image staat in " + kopie;
         return Melding(o, opdracht, fout, kInvoerFout);
     }
+    if (!a.Heeft("--stil")) Melding(o, opdracht, "image in " + uit + KopieDeel(kopie), kGelukt);
     return kGelukt;
 }
 
@@ -322,9 +329,16 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
         a, o, "programmeer", [&](Radio& radio, const Bytes& bytes, const RadioOpties& opties) {
             const std::string opdracht = "programmeer";
             const TOverdrachtResultaat r = radio.link.Programmeer(bytes, opties.paswoord);
+            std::string kopie;
             if (const auto code =
-                    NaOverdracht(r, logboek::TDoel::Programmeren, radio, o, opdracht)) {
+                    NaOverdracht(r, logboek::TDoel::Programmeren, radio, o, opdracht, &kopie)) {
                 return *code;
+            }
+            if (!a.Heeft("--stil")) {
+                Melding(o, opdracht,
+                        a.Posities()[0] + " geprogrammeerd in de radio op " + r.poort +
+                            KopieDeel(kopie),
+                        kGelukt);
             }
             if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
             radio.link.Wacht(kHerstelMs);

@@ -73,6 +73,11 @@ const Bytes kD2 = {0xD2, 0xD2, 0xD2, 0xD2};
 const Bytes kSluitLezen = {0xF9, 0x27, 0xFF};
 const Bytes kSluitProgrammeren = {0xF9, 0x27, 0xFF, 0x0D};
 
+bool EindigtOp(const std::string& tekst, const std::string& einde) {
+    return tekst.size() >= einde.size() &&
+           tekst.compare(tekst.size() - einde.size(), einde.size(), einde) == 0;
+}
+
 class CliRadio : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,6 +129,19 @@ protected:
         }
         return namen;
     }
+    // The one line a successful lees or programmeer ends with on standard error: what went where,
+    // and the backup it left (the newest in the folder).
+    std::string SuccesRegel(const std::string& opdracht, const std::string& wat) const {
+        const std::vector<fs::path> b = Backups();
+        std::string kopie;
+        for (const fs::path& p : b) {
+            if (EindigtOp(p.filename(),
+                          opdracht == "lees" ? "_gelezen.bin" : "_geprogrammeerd.bin"))
+                kopie = p.string();
+        }
+        return "korvain9-cli: " + opdracht + ": " + wat +
+               (kopie.empty() ? std::string() : ", reservekopie in " + kopie) + "\n";
+    }
     std::vector<std::string> Werk() const {
         std::vector<std::string> namen;
         for (const auto& e : fs::directory_iterator(werk)) namen.push_back(e.path().filename());
@@ -134,11 +152,6 @@ protected:
     fs::path basis, werk, data;
     std::unique_ptr<RadioSim> sim;
 };
-
-bool EindigtOp(const std::string& tekst, const std::string& einde) {
-    return tekst.size() >= einde.size() &&
-           tekst.compare(tekst.size() - einde.size(), einde.size(), einde) == 0;
-}
 
 // ---- lees ------------------------------------------------------------------------------------
 
@@ -154,7 +167,8 @@ TEST_F(CliRadio, LeesWritesTheImageAndKeepsABackup) {
         const CliUitkomst u = Draai(args);
         EXPECT_EQ(u.code, 0) << u.fout;
         EXPECT_EQ(u.uit, "");
-        EXPECT_EQ(u.fout, "");  // no terminal: no progress either
+        // No terminal: no progress, only the line that says where the image and its backup went.
+        EXPECT_EQ(u.fout, SuccesRegel("lees", "image in radio.bin"));
         EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
         EXPECT_EQ(Werk(), std::vector<std::string>{"radio.bin"});
         const std::vector<fs::path> kopie = Backups();
@@ -224,6 +238,110 @@ TEST_F(CliRadio, APortThatFailsIsToldInDutch) {
     }
 }
 
+// ---- programmeer -----------------------------------------------------------------------------
+
+// The password is the image's general password unless --paswoord gives one (either case);
+// --controleer reads the radio back and finds it equal.
+TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
+    const struct {
+        const char* naam;
+        ImageKind soort;
+        Bytes algemeen;        // the image's general password, bytes 0xB4-0xB7
+        const char* paswoord;  // --paswoord, or nothing
+        const char* simPaswoord;
+    } gevallen[] = {
+        {"8K, paswoord van het image",
+         ImageKind::K8,
+         {0x1A, 0x2B, 0x3C, 0x4D},
+         nullptr,
+         "1A2B3C4D"},
+        {"2K, paswoord gegeven in kleine letters", ImageKind::K2, kD2, "1a2b3c4d", "1A2B3C4D"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        for (const auto& b : Backups()) fs::remove(b);
+        Bytes image = Willekeurig(21, g.soort);
+        std::copy(g.algemeen.begin(), g.algemeen.end(), image.begin() + 0xB4);
+        SchrijfBytes(werk / "plan.bin", image);
+        const Bytes oud = Willekeurig(22, g.soort);
+        StartSim(oud, {"--paswoord", g.simPaswoord});
+        std::vector<std::string> args = {"programmeer", "plan.bin", "--controleer", "--poort",
+                                         sim->Poort()};
+        if (g.paswoord) args.insert(args.end(), {"--paswoord", g.paswoord});
+        const CliUitkomst u = Draai(args);
+        EXPECT_EQ(u.code, 0) << u.fout;
+        EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
+        EXPECT_EQ(u.fout, SuccesRegel("programmeer",
+                                      "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
+        const auto radio = sim->Geprogrammeerd();
+        ASSERT_TRUE(radio.has_value());
+        EXPECT_TRUE(*radio == image);
+        const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
+        const Bytes verwacht =
+            Samen(Samen(Samen(Stroom(p, image), kSluitProgrammeren), LeesVerzoek(p, image.size())),
+                  kSluitLezen);
+        EXPECT_TRUE(sim->WachtOpOntvangen(verwacht.size(), std::chrono::seconds(10)));
+        EXPECT_TRUE(sim->Ontvangen() == verwacht);
+        const std::vector<fs::path> kopie = Backups();
+        ASSERT_EQ(kopie.size(), 2u);
+        for (const auto& k : kopie) EXPECT_TRUE(LeesBytes(k) == image) << k;
+        EXPECT_EQ(Werk(), std::vector<std::string>{"plan.bin"});
+    }
+}
+
+// A radio that does not keep what it was given (a dead EEPROM cell): --controleer says where,
+// exit 1.
+TEST_F(CliRadio, AFailedVerificationExitsWithOne) {
+    Bytes image = Willekeurig(23, ImageKind::K2);
+    std::copy(kD2.begin(), kD2.end(), image.begin() + 0xB4);
+    SchrijfBytes(werk / "plan.bin", image);
+    Bytes oud = Willekeurig(24, ImageKind::K2);
+    oud[300] = static_cast<std::uint8_t>(~image[300]);
+    StartSim(oud, {"--dode-cel", "300"});
+    const CliUitkomst u =
+        Draai({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
+    EXPECT_EQ(u.code, 1) << u.fout;
+    char verwacht[64];
+    std::snprintf(verwacht, sizeof verwacht, "adres 0x012C: %02X -> %02X\n1 adres verschilt.\n",
+                  image[300], oud[300]);
+    EXPECT_EQ(u.uit, verwacht);
+    EXPECT_EQ(u.fout,
+              SuccesRegel("programmeer", "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
+    EXPECT_EQ(Backups().size(), 2u);  // what was programmed, and what was read back
+}
+
+// A data folder that cannot be made (it would lie inside a file): programming and the read-back
+// both succeed, and the user is told about the backups and about the ledger once each, not
+// once per transfer.
+TEST_F(CliRadio, AnUnwritableBackupFolderIsToldOncePerRun) {
+    Bytes image = Willekeurig(25, ImageKind::K2);
+    std::copy(kD2.begin(), kD2.end(), image.begin() + 0xB4);
+    SchrijfBytes(werk / "plan.bin", image);
+    SchrijfBytes(basis / "geen-map", {1, 2, 3});
+    StartSim(Willekeurig(26, ImageKind::K2));
+    const CliUitkomst u =
+        Start({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()},
+              {"XDG_DATA_HOME=" + (basis / "geen-map").string()})
+            ->Wacht();
+    EXPECT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
+    const std::string begin =
+        "korvain9-cli: programmeer: de reservekopie kon niet bewaard worden in " +
+        (basis / "geen-map").string() + "/korvain9/backups: ";
+    EXPECT_EQ(u.fout.rfind(begin, 0), 0u) << u.fout;
+    const std::string logboek =
+        "korvain9-cli: programmeer: het logboek kon niet geschreven worden: ";
+    EXPECT_NE(u.fout.find("\n" + logboek), std::string::npos) << u.fout;
+    EXPECT_NE(u.fout.find("\nkorvain9-cli: programmeer: plan.bin geprogrammeerd in de radio op " +
+                          sim->Poort() + "\n"),
+              std::string::npos)
+        << u.fout;
+    EXPECT_EQ(std::count(u.fout.begin(), u.fout.end(), '\n'), 3) << u.fout;
+    const auto radio = sim->Geprogrammeerd();
+    ASSERT_TRUE(radio.has_value());
+    EXPECT_TRUE(*radio == image);
+}
+
 // The radio is still busy for a while after the closing bytes and ignores a request meanwhile:
 // the read-back waits its second of rest first, and finds what was programmed.
 TEST_F(CliRadio, TheReadBackWaitsForTheRadio) {
@@ -235,7 +353,8 @@ TEST_F(CliRadio, TheReadBackWaitsForTheRadio) {
         Draai({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
     EXPECT_EQ(u.code, 0) << u.fout;
     EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
-    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.fout,
+              SuccesRegel("programmeer", "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
 }
 
 // A radio that takes the bytes at the line's own speed (2400 baud, 10 bit times a byte)
@@ -261,7 +380,8 @@ TEST_F(CliRadio, ProgrammingARadioAtTheLinesOwnSpeed) {
     const auto sluiten = Klok::now();
     const CliUitkomst u = cli->Wacht();
     EXPECT_EQ(u.code, 0) << u.fout;
-    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.fout,
+              SuccesRegel("programmeer", "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
     EXPECT_GE(std::chrono::duration<double>(laatste - begin).count(), lijn - 0.5);
     EXPECT_GE(std::chrono::duration<double>(sluiten - laatste).count(), 0.95);
     const auto radio = sim->Geprogrammeerd();
@@ -604,13 +724,14 @@ TEST_F(CliRadio, AnIgnoredHangUpStaysIgnored) {
     cli->Signaal(SIGHUP);
     const CliUitkomst u = cli->Wacht();
     EXPECT_EQ(u.code, 0) << u.fout;
-    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.fout, SuccesRegel("lees", "image in radio.bin"));
     EXPECT_TRUE(LeesBytes(werk / "radio.bin") == radio);
 }
 
 // ---- progress --------------------------------------------------------------------------------
 
-// On a terminal a read shows one line rewritten in place; --stil and a non-terminal show none.
+// On a terminal a read shows one line rewritten in place, then the line that says where the
+// image went; --stil shows neither.
 TEST_F(CliRadio, ProgressOnlyOnATerminal) {
     const struct { bool stil; } gevallen[] = {{false}, {true}};
     for (const auto& g : gevallen) {
@@ -636,7 +757,11 @@ TEST_F(CliRadio, ProgressOnlyOnATerminal) {
                 << terminal;
             EXPECT_NE(terminal.find(", nog "), std::string::npos) << terminal;
             EXPECT_EQ(terminal.back(), '\n');
-            EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1);
+            EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 2);
+            // script(1) turns the line end into CR LF.
+            const std::string succes = SuccesRegel("lees", "image in uit.bin");
+            EXPECT_NE(terminal.find(succes.substr(0, succes.size() - 1)), std::string::npos)
+                << terminal;
         }
         EXPECT_TRUE(LeesBytes(werk / "uit.bin") == Willekeurig(81, ImageKind::K2));
         fs::remove(werk / "uit.bin");

@@ -167,7 +167,8 @@ TEST_F(LogboekRadio, ADamagedLedgerIsToldAndTheTransferStillSucceeds) {
     const std::string onzin(3000, 'q');
     std::ofstream(data / "korvain9/logboek.sqlite") << onzin;
 
-    const CliUitkomst u = Draai({"lees", "-o", "radio.bin", "--poort", sim.Poort()});
+    // --stil: the warning is the only line.
+    const CliUitkomst u = Draai({"lees", "-o", "radio.bin", "--poort", sim.Poort(), "--stil"});
     EXPECT_EQ(u.code, 0) << u.fout;
     std::ifstream f(werk / "radio.bin", std::ios::binary);
     EXPECT_TRUE(Bytes(std::istreambuf_iterator<char>(f), {}) == radio);
@@ -217,9 +218,9 @@ TEST_F(LogboekRadio, RowsWrittenWhileTheServerIsDownArriveOnceAfterSynchronising
     ASSERT_TRUE(sim.Klaar());
     SchrijfBytes(werk / "radio.bin", radio);
 
-    CliUitkomst u = Draai({"lees", "-o", "a.bin", "--poort", sim.Poort()}, server.Uri());
+    CliUitkomst u = Draai({"lees", "-o", "a.bin", "--poort", sim.Poort(), "--stil"}, server.Uri());
     EXPECT_EQ(u.code, 0) << u.fout;
-    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.fout, "");  // no warning
     EXPECT_EQ(Rijen(*adres).size(), 1u);
 
     ASSERT_EQ(server.Script("stop"), 0);
