@@ -24,10 +24,8 @@
 namespace cli {
 namespace {
 
-// Between programming and reading back: the radio has just taken the closing bytes and is
-// still busy with them; a read request at once would go unanswered. It is given a second of
-// rest, the protocol's own final wait.
-constexpr int kHerstelMs = TOverdracht::kWachtMs;
+// Between programming and reading back: the radio's rest after the closing bytes.
+constexpr int kHerstelMs = TOverdracht::kHerstelMs;
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
     o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
@@ -197,13 +195,7 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
     const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
     // Compared before it is recorded: the record says whether the radio checked out.
     std::vector<listing::AdresVerschil> v;
-    if (r.Gelukt()) {
-        eeprom::Image a{};
-        eeprom::Image b{};
-        std::copy(verwacht.begin(), verwacht.end(), a.begin());
-        std::copy(r.image.begin(), r.image.end(), b.begin());
-        v = listing::VerschillendeAdressen(a, b, verwacht.size());
-    }
+    if (r.Gelukt()) v = listing::VerschillendeAdressen(verwacht, r.image);
     if (const auto code =
             NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht, nullptr,
                          r.Gelukt() ? std::optional<std::size_t>(v.size()) : std::nullopt)) {

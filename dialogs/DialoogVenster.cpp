@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "Help.h"
 #include "Main.h"
 
 TDialoogVenster::TDialoogVenster(const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -17,10 +18,20 @@ TDialoogVenster::TDialoogVenster(const QString& caption, QWidget* parent) : QDia
 }
 
 void TDialoogVenster::GeefHelpMenu(QWidget* w) {
+    GeefHelpMenu(w, 0);
+}
+
+void TDialoogVenster::GeefHelpMenu(QWidget* w, int context) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, this, [w](const QPoint& pos) {
+    connect(w, &QWidget::customContextMenuRequested, this, [w, context](const QPoint& pos) {
         QMenu menu;
-        menu.addAction(QStringLiteral("Help"), [] { TForm1::ShowHelp(); });
+        menu.addAction(QStringLiteral("Help"), [context] {
+            if (context == 0) {
+                TForm1::ShowHelp();
+            } else {
+                ToonHelp(context);
+            }
+        });
         menu.exec(w->mapToGlobal(pos));
     });
 }

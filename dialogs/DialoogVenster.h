@@ -16,6 +16,8 @@ public:
     // Gives w (and, through the window, its children that do not have their own) the
     // pop-up menu with "Help".
     void GeefHelpMenu(QWidget* w);
+    // The same menu, whose "Help" opens the topic of this help context number instead.
+    void GeefHelpMenu(QWidget* w, int context);
 
     // A button of the window's own: Enter never presses it, not even when it has the focus.
     static QPushButton* MaakKnop(QWidget* parent, const char* naam, const QString& tekst,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -28,6 +30,7 @@
 #include "VaSerialDevice.h"
 #include "VaUtils.h"
 #include "VeldOpslag.h"
+#include "Vergelijking.h"
 
 TForm7* Form7 = nullptr;
 
@@ -54,6 +57,46 @@ QString OorzaakRegel(const TOverdrachtResultaat& r) {
     return regel;
 }
 
+// The height of the panel with the two choices for programming; what lies below it moves down
+// by as much.
+constexpr int kKeuzeHoogte = 41;
+
+// Where the editor keeps the user's choices: $XDG_CONFIG_HOME/korvain9/editor.conf.
+const QString kVoorkeurMap = QStringLiteral("korvain9");
+const QString kVoorkeurBestand = QStringLiteral("editor");
+const QString kSleutelReservekopie = QStringLiteral("programmeren/reservekopie");
+const QString kSleutelControle = QStringLiteral("programmeren/controleer");
+
+// At most this many differing addresses in the tooltip of the cause line.
+constexpr std::size_t kTipAdressen = 20;
+
+using Stap = TProgrammeerVerloop::Stap;
+
+QString BestandsNaam(const std::string& pad) {
+    const std::size_t slash = pad.rfind('/');
+    return QString::fromStdString(slash == std::string::npos ? pad : pad.substr(slash + 1));
+}
+
+// The first differing addresses ("image -> radio") that fit in `breedte` pixels of `label`'s
+// font, with "..." when not all of them do.
+QString EersteAdressen(const std::vector<listing::AdresVerschil>& v, const QLabel* label,
+                       int breedte) {
+    const QFontMetrics maat = label->fontMetrics();
+    const QString begin = QStringLiteral("Image -> radio: ");
+    const QString meer = QStringLiteral("; ...");
+    QString tekst = begin;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const QString volgende = (i == 0 ? QString() : QStringLiteral("; ")) +
+                                 QString::fromStdString(listing::AdresTekst(v[i]));
+        const bool laatste = i + 1 == v.size();
+        if (maat.horizontalAdvance(tekst + volgende + (laatste ? QString() : meer)) > breedte) {
+            return tekst + (i == 0 ? QStringLiteral("...") : meer);
+        }
+        tekst += volgende;
+    }
+    return tekst;
+}
+
 }  // namespace
 
 TForm7::TForm7(QWidget* parent)
@@ -61,7 +104,7 @@ TForm7::TForm7(QWidget* parent)
     Form7 = this;
     setObjectName(QStringLiteral("Form7"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    setFixedSize(536, 184 + kApparaatHoogte + kOorzaakExtra);
+    setFixedSize(536, 184 + kKeuzeHoogte + kApparaatHoogte + kOorzaakExtra);
 
     Panel1 = MaakPanel(this, "Panel1", QRect(0, 0, 536, 41));
     Panel2 = MaakPanel(this, "Panel2", QRect(0, 41 + kApparaatHoogte, 536, 41));
@@ -117,9 +160,18 @@ TForm7::TForm7(QWidget* parent)
     Gauge1->setPalette(kleuren);
     Gauge1->setGeometry(8, 8, 520, 25);
 
+    // Below the gauge: what programming does besides programming.
+    Panel4 = MaakPanel(this, "Panel4", QRect(0, 123 + kApparaatHoogte, 536, kKeuzeHoogte));
+    CheckBox1 = new QCheckBox(QStringLiteral("Eerst een &reservekopie van de radio lezen"), Panel4);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(8, 12, 248, 17);
+    CheckBox2 = new QCheckBox(QStringLiteral("&Controleer na programmeren"), Panel4);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setGeometry(272, 12, 248, 17);
+
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(8, 124 + kApparaatHoogte, 520, 18 + kOorzaakExtra);
+    Label4->setGeometry(8, 124 + kKeuzeHoogte + kApparaatHoogte, 520, 18 + kOorzaakExtra);
     leesbaarheid::ZetTekstKleur(Label4, Qt::blue);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,13 +185,16 @@ TForm7::TForm7(QWidget* parent)
     connect(ApparaatTimer, &QTimer::timeout, this, &TForm7::ToonApparaat);
 
     Button4 = MaakKnop(this, "Button4", QStringLiteral("&Terug"),
-                       QRect(224, 144 + kApparaatHoogte + kOorzaakExtra, 89, 25));
+                       QRect(224, 144 + kKeuzeHoogte + kApparaatHoogte + kOorzaakExtra, 89, 25));
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              Panel1, Panel2, Panel3, Label1, ComboBox1, Button2, Button3, RadioButton8k,
              RadioButton2k, Label2, HexEdit1, Label3, Label4, Label5, Gauge1, Button4}) {
         GeefHelpMenu(w);
     }
+    GeefHelpMenu(Panel4);
+    GeefHelpMenu(CheckBox1, kHelpReservekopie);
+    GeefHelpMenu(CheckBox2, kHelpControle);
 
     Overdracht = new TOverdracht(this);
     CommPort = Overdracht->Poort();
@@ -147,6 +202,8 @@ TForm7::TForm7(QWidget* parent)
     WachtTimer = Overdracht->WachtTimer();
     connect(Overdracht, &TOverdracht::Voortgang, this, [this](int gedaan) { Voortgang(gedaan); });
     connect(Overdracht, &TOverdracht::Klaar, this, &TForm7::Klaar);
+    Verloop = new TProgrammeerVerloop(this);
+    connect(Verloop, &TProgrammeerVerloop::Verder, this, &TForm7::StartStap);
 
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm7::ComboBox1Change);
     connect(RadioButton8k, &QRadioButton::clicked, this, &TForm7::RadioButton8kClick);
@@ -156,6 +213,9 @@ TForm7::TForm7(QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, &TForm7::Button4Click);
 
     FormCreate();
+    LaadKeuzes();
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm7::BewaarKeuzes);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TForm7::BewaarKeuzes);
 }
 
 TForm7::~TForm7() {
@@ -192,8 +252,9 @@ void TForm7::hideEvent(QHideEvent* event) {
 }
 
 void TForm7::OnShow() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button4, Button3, ComboBox1,
-                                                      RadioButton8k, RadioButton2k}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button2, Button4, Button3, ComboBox1, RadioButton8k,
+                                         RadioButton2k, CheckBox1, CheckBox2}) {
         w->setEnabled(true);
     }
     Gauge1->setValue(0);
@@ -263,15 +324,17 @@ bool TForm7::ControleerPaswoord(std::string& tekst) {
 }
 
 void TForm7::ZetBezig() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button3, Button4, ComboBox1,
-                                                      RadioButton8k, RadioButton2k}) {
+    // The choices hold for the whole run, so they cannot change during it.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button2, Button3, Button4, ComboBox1, RadioButton8k,
+                                         RadioButton2k, CheckBox1, CheckBox2}) {
         w->setEnabled(false);
     }
 }
 
 void TForm7::ZetRust() {
     for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button4, ComboBox1, RadioButton8k,
-                                                      RadioButton2k}) {
+                                                      RadioButton2k, CheckBox1, CheckBox2}) {
         w->setEnabled(true);
     }
     Button3->setEnabled(Form1 && Form1->StringGrid1->isEnabled());
@@ -288,6 +351,7 @@ void TForm7::VerhoogGauge() {
 void TForm7::Button2Click() {
     std::string paswoord;
     if (!ControleerPaswoord(paswoord)) return;
+    if (!Verloop->BeginLezen()) return;
     ZetBezig();
     Gauge1->setValue(0);
     Label4->clear();
@@ -299,7 +363,7 @@ void TForm7::Voortgang(int gedaan) {
     if (gedaan % stap_ == 0) VerhoogGauge();
 }
 
-void TForm7::Klaar(const TOverdrachtResultaat& r) {
+void TForm7::ToonAantal(const TOverdrachtResultaat& r) {
     const bool lezen = r.richting == TOverdrachtRichting::Lezen;
     const bool gelukt = r.Gelukt();
     const bool tijd = r.uitkomst == TOverdrachtUitkomst::GeenAntwoord ||
@@ -310,23 +374,13 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
     } else if (!lezen && gelukt) {
         Label3->setText(QString::number(r.aantal) + QStringLiteral(" : bytes geschreven."));
     }
-    if (lezen && gelukt) {
-        if (Form1) Form1->BewaarWerkKopie();
-        std::copy(r.image.begin(), r.image.end(), EEprom.begin());
-        if (Form1) {
-            Form1->StringGrid1->setEnabled(true);
-            Form1->LeesEEpromData();
-            Form1->ZetBewerkStand();
-            Form1->OnthoudWerk();
-        }
-    } else if (gelukt && Form1) {
-        Form1->OnthoudWerk(r.image);
-    }
-    ZetRust();
-    Label4->setText(OorzaakRegel(r));
-    Label4->setToolTip(Label4->text());
-    LegVast(r);
+}
+
+void TForm7::MeldMislukking(const TOverdrachtResultaat& r) {
     if (afsluiten_) return;  // the program ends: nobody is left to answer a message box
+    const bool tijd = r.uitkomst == TOverdrachtUitkomst::GeenAntwoord ||
+                      r.uitkomst == TOverdrachtUitkomst::VerkeerdAntwoord ||
+                      r.uitkomst == TOverdrachtUitkomst::Onvolledig;
     if (tijd) {
         if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
         berichten::Toon(this, QStringLiteral("Timeout"), berichten::kFout, QMessageBox::Ok);
@@ -339,13 +393,120 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
     }
 }
 
-void TForm7::LegVast(const TOverdrachtResultaat& r) {
+void TForm7::Klaar(const TOverdrachtResultaat& r) {
+    Stap stap = Verloop->Huidig();
+    if (stap == Stap::Reservekopie) {
+        ReservekopieKlaar(r);
+        return;
+    }
+    if (stap == Stap::Controle) {
+        ControleKlaar(r);
+        return;
+    }
+    // A transfer outside a run (none starts one) is taken by its direction.
+    if (stap != Stap::Lezen && stap != Stap::Programmeren) {
+        stap = r.richting == TOverdrachtRichting::Lezen ? Stap::Lezen : Stap::Programmeren;
+    }
+    const bool gelukt = r.Gelukt();
+    ToonAantal(r);
+    if (stap == Stap::Lezen && gelukt) {
+        if (Form1) Form1->BewaarWerkKopie();
+        std::copy(r.image.begin(), r.image.end(), EEprom.begin());
+        if (Form1) {
+            Form1->StringGrid1->setEnabled(true);
+            Form1->LeesEEpromData();
+            Form1->ZetBewerkStand();
+            Form1->OnthoudWerk();
+        }
+    } else if (gelukt) {
+        if (Form1) Form1->OnthoudWerk(r.image);
+        geprogrammeerd_ = r.image;
+    }
+    // The run goes on only after this ending's messages, so that no transfer starts while one
+    // of them waits for the user.
+    const bool verder = Verloop->NaAfloop(gelukt) != Stap::Rust;
+    if (!verder) ZetRust();
+    Label4->setText(OorzaakRegel(r));
+    Label4->setToolTip(Label4->text());
+    if (stap == Stap::Programmeren && gelukt && !reservekopie_.isEmpty()) ToonReservekopie();
+    (void)LegVast(r, stap == Stap::Lezen ? logboek::TDoel::Lezen : logboek::TDoel::Programmeren);
+    MeldMislukking(r);
+    if (verder) {
+        Label4->setText(QStringLiteral("Geprogrammeerd; de radio wordt zo teruggelezen."));
+        Label4->setToolTip(QString());
+    }
+    if (Verloop->Afgelopen(gelukt) == Stap::Rust) ZetRust();
+}
+
+void TForm7::ReservekopieKlaar(const TOverdrachtResultaat& r) {
+    // The radio's bytes are only kept: the image in the editor stays what is to be programmed.
+    ToonAantal(r);
+    const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Lezen);
+    reservekopie_ = QString::fromStdString(v.backup);
+    // Programming follows only once what the radio held is safe in a file.
+    const bool bewaard = r.Gelukt() && !v.backup.empty();
+    if (!r.Gelukt()) {
+        Label4->setText(OorzaakRegel(r));
+        Label4->setToolTip(Label4->text());
+        ZetRust();
+        MeldMislukking(r);
+    } else if (!bewaard) {
+        const QString tekst = QStringLiteral(
+            "De reservekopie van de radio kon niet bewaard worden; er is niets geprogrammeerd.");
+        Label4->setText(tekst);
+        Label4->setToolTip(tekst);
+        ZetRust();
+        if (!afsluiten_) berichten::Toon(this, tekst, berichten::kFout, QMessageBox::Ok);
+    } else {
+        ToonReservekopie();
+    }
+    if (Verloop->Afgelopen(bewaard) == Stap::Rust) ZetRust();
+}
+
+void TForm7::ControleKlaar(const TOverdrachtResultaat& r) {
+    std::vector<listing::AdresVerschil> verschillen;
+    if (r.Gelukt()) {
+        verschillen = listing::VerschillendeAdressen(geprogrammeerd_, r.image);
+        const std::size_t n = verschillen.size();
+        if (n == 0) {
+            Label3->setText(QStringLiteral("Gecontroleerd: de radio is gelijk aan het image"));
+            Label4->clear();
+            Label4->setToolTip(QString());
+            if (!reservekopie_.isEmpty()) ToonReservekopie();
+        } else {
+            Label3->setText(QStringLiteral("Controle mislukt: ") + QString::number(n) +
+                            (n == 1 ? QStringLiteral(" adres verschilt")
+                                    : QStringLiteral(" adressen verschillen")));
+            Label4->setText(EersteAdressen(verschillen, Label4, Label4->width()));
+            Label4->setToolTip(
+                QString::fromStdString(listing::AdresLijst(verschillen, kTipAdressen)).trimmed());
+        }
+    } else {
+        Label3->setText(QStringLiteral("Controle mislukt: de radio kon niet teruggelezen worden"));
+        Label4->setText(OorzaakRegel(r));
+        Label4->setToolTip(Label4->text());
+    }
+    (void)Verloop->Afgelopen(r.Gelukt());
+    ZetRust();
+    (void)LegVast(r, logboek::TDoel::Controleren,
+                  r.Gelukt() ? std::optional<std::size_t>(verschillen.size()) : std::nullopt);
+    MeldMislukking(r);
+}
+
+void TForm7::ToonReservekopie() {
+    Label4->setText(QStringLiteral("Reservekopie van de radio: ") +
+                    BestandsNaam(reservekopie_.toStdString()));
+    Label4->setToolTip(reservekopie_);
+}
+
+logboek::TVastlegging TForm7::LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
+                                      std::optional<std::size_t> verschillen) {
     logboek::TOverdrachtContext context;
     context.programma = "korvain9";
-    context.doel = r.richting == TOverdrachtRichting::Lezen ? logboek::TDoel::Lezen
-                                                            : logboek::TDoel::Programmeren;
-    const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
-    if (afsluiten_) return;
+    context.doel = doel;
+    context.verschillen = verschillen;
+    logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
+    if (afsluiten_) return v;  // the program ends: nobody is left to answer a message box
     for (const std::string& w : v.waarschuwingen) {
         const QString tekst = QString::fromStdString(w);
         // The transfer itself stands: the warning says so first.
@@ -354,6 +515,7 @@ void TForm7::LegVast(const TOverdrachtResultaat& r) {
             (r.Gelukt() ? QStringLiteral("De overdracht is gelukt, maar ") : QString()) + tekst,
             berichten::kWaarschuwing, QMessageBox::Ok);
     }
+    return v;
 }
 
 // The window's handlers under their own names. The engine binds the port and both timers to
@@ -374,6 +536,8 @@ void TForm7::OnWachtTimer() {
 }
 
 void TForm7::Button3Click() {
+    // A run already going on takes no second one (the button is disabled meanwhile).
+    if (Verloop->Bezig()) return;
     // The dialog stays open beside the main window, so the user may have gone back to the
     // grid and left an editor open there: what the radio gets is what the grid shows.
     if (Form1 && !Form1->BevestigOpenEditor()) return;
@@ -383,8 +547,31 @@ void TForm7::Button3Click() {
     Label4->clear();
     ZetBezig();
     (void)Overdracht->ZetPoort(PoortNummer());
-    (void)Overdracht->Programmeer(EEprom.data(), laatsteAdres_ + 1,
-                                  TOverdracht::PaswoordBytes(Instellingen.AlgemeenPaswoord));
+    // Every transfer of the run uses the password and the size of this click.
+    paswoord_ = TOverdracht::PaswoordBytes(Instellingen.AlgemeenPaswoord);
+    grootte_ = laatsteAdres_ + 1;
+    geprogrammeerd_.clear();
+    reservekopie_.clear();
+    StartStap(Verloop->BeginProgrammeren({CheckBox1->isChecked(), CheckBox2->isChecked()}));
+}
+
+void TForm7::StartStap(TProgrammeerVerloop::Stap stap) {
+    switch (stap) {
+        case Stap::Reservekopie:
+            Label4->setText(QStringLiteral("Eerst wordt de radio gelezen voor een reservekopie."));
+            (void)Overdracht->Lees(grootte_, paswoord_);
+            break;
+        case Stap::Programmeren:
+            Gauge1->setValue(0);
+            (void)Overdracht->Programmeer(EEprom.data(), grootte_, paswoord_);
+            break;
+        case Stap::Controle:
+            Gauge1->setValue(0);
+            (void)Overdracht->Lees(static_cast<int>(geprogrammeerd_.size()), paswoord_);
+            break;
+        default:
+            break;
+    }
 }
 
 void TForm7::Button4Click() {
@@ -394,12 +581,28 @@ void TForm7::Button4Click() {
 void TForm7::BeeindigOverdracht() {
     afsluiten_ = true;
     Overdracht->Annuleer();
+    // Nothing of the run follows: not after a rest, nor after the ending just told.
+    Verloop->Stop();
 }
 
 void TForm7::OnClose() {
     ApparaatTimer->stop();
-    // The final wait ends with the dialog too: nothing of a transfer runs once it has closed.
+    // The final wait ends with the dialog too: nothing of a transfer runs once it has closed,
+    // and no step of the run follows.
     Overdracht->Stop();
+    Verloop->Stop();
+}
+
+void TForm7::LaadKeuzes() {
+    const QSettings voorkeur(kVoorkeurMap, kVoorkeurBestand);
+    CheckBox1->setChecked(voorkeur.value(kSleutelReservekopie, false).toBool());
+    CheckBox2->setChecked(voorkeur.value(kSleutelControle, false).toBool());
+}
+
+void TForm7::BewaarKeuzes() const {
+    QSettings voorkeur(kVoorkeurMap, kVoorkeurBestand);
+    voorkeur.setValue(kSleutelReservekopie, CheckBox1->isChecked());
+    voorkeur.setValue(kSleutelControle, CheckBox2->isChecked());
 }
 
 void TForm7::ShowHelp() {

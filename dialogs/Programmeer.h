@@ -4,13 +4,25 @@
 // (TOverdracht), which holds the protocol, the port and the timers; the window starts it, shows
 // its progress in the gauge and its outcome in the result label, the cause line and a message,
 // and hands every ending to the post-transfer step, which keeps the backup.
+//
+// Two check boxes, off unless the user turned them on (remembered between runs), add steps to
+// programming: first a read of the radio, whose bytes are kept as a backup of what it held, and
+// afterwards a read-back that is compared with what the radio was given. The steps of a run
+// are one state object, TProgrammeerVerloop.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "DialoogVenster.h"
-#include "Overdracht.h"
+#include <optional>
+#include <vector>
 
+#include "DialoogVenster.h"
+#include "NaOverdracht.h"
+#include "Overdracht.h"
+#include "ProgrammeerVerloop.h"
+
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QHideEvent;
@@ -72,6 +84,10 @@ public:
     // in or out shows at once.
     QLabel* Label5 = nullptr;
     QTimer* ApparaatTimer = nullptr;
+    QFrame* Panel4 = nullptr;        // the two choices for programming, below the gauge
+    QCheckBox* CheckBox1 = nullptr;  // "Eerst een &reservekopie van de radio lezen"
+    QCheckBox* CheckBox2 = nullptr;  // "&Controleer na programmeren"
+    TProgrammeerVerloop* Verloop = nullptr;
     TOverdracht* Overdracht = nullptr;
     // The engine's port and timers, under the names the window has always given them.
     TVaComm* CommPort = nullptr;
@@ -87,6 +103,10 @@ public:
     [[nodiscard]] std::int32_t VerzondenBytes() const { return Overdracht->VerzondenBytes(); }
     [[nodiscard]] std::int32_t LaatsteAdres() const { return laatsteAdres_; }
     [[nodiscard]] std::int32_t ProgressieStap() const { return stap_; }
+
+    // The help topics of the two check boxes.
+    static constexpr int kHelpReservekopie = 67;
+    static constexpr int kHelpControle = 68;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,12 +128,33 @@ private:
     void Klaar(const TOverdrachtResultaat& r);
     // Records the transfer through the post-transfer step (the backup of a completed one) and
     // shows its warnings; each is told once per run of the program.
-    void LegVast(const TOverdrachtResultaat& r);
+    logboek::TVastlegging LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
+                                  std::optional<std::size_t> verschillen = std::nullopt);
+    // The result label of a transfer: the bytes read or written.
+    void ToonAantal(const TOverdrachtResultaat& r);
+    // The message a failed transfer gets.
+    void MeldMislukking(const TOverdrachtResultaat& r);
+    // The ending of the read before programming and of the read-back after it.
+    void ReservekopieKlaar(const TOverdrachtResultaat& r);
+    void ControleKlaar(const TOverdrachtResultaat& r);
+    // The cause line names the backup of what the radio held before this run.
+    void ToonReservekopie();
+    // Starts the transfer of a step of the run.
+    void StartStap(TProgrammeerVerloop::Stap stap);
+    // The check boxes as the user left them last time, and kept when they change.
+    void LaadKeuzes();
+    void BewaarKeuzes() const;
     // Names in Label5 what the chosen port leads to now.
     void ToonApparaat();
 
     std::int32_t laatsteAdres_ = 8191;
     std::int32_t stap_ = 82;
+    // The run going on: the password and size it was started with, what the radio was given
+    // (compared with the read-back) and the backup of what the radio held before.
+    std::array<std::uint8_t, 4> paswoord_{};
+    int grootte_ = 0;
+    std::vector<std::uint8_t> geprogrammeerd_;
+    QString reservekopie_;
     bool afsluiten_ = false;  // the program ends: no more message boxes
 };
 

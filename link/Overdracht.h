@@ -118,6 +118,10 @@ public:
     static constexpr int kTimeOutMs = 2000;
     static constexpr int kTimeOutNaBevestigingMs = 40000;
     static constexpr int kWachtMs = 1000;
+    // Between two transfers: the radio has just taken the closing bytes and is still busy
+    // with them, so a request at once would go unanswered (a read) or unheard (programming).
+    // It is given the protocol's own final wait as rest before the next one.
+    static constexpr int kHerstelMs = kWachtMs;
     static constexpr int kBaud = 2400;
     // A write fails once the line has stood still this long (no byte taken, none leaving).
     static constexpr int kStilstandMs = 5000;

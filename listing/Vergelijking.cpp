@@ -63,6 +63,16 @@ std::string Zichtbaar(const std::string& tekst) {
     return tekst.empty() ? "(leeg)" : tekst;
 }
 
+// Every address below n where the bytes differ, in increasing order.
+std::vector<AdresVerschil> VerschillendeBytes(const std::uint8_t* a, const std::uint8_t* b,
+                                              std::size_t n) {
+    std::vector<AdresVerschil> uit;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) uit.push_back({i, a[i], b[i]});
+    }
+    return uit;
+}
+
 }  // namespace
 
 std::string AdresNaam(std::size_t adres) {
@@ -73,12 +83,12 @@ std::string AdresNaam(std::size_t adres) {
 
 std::vector<AdresVerschil> VerschillendeAdressen(const eeprom::Image& a, const eeprom::Image& b,
                                                  std::size_t lengte) {
-    std::vector<AdresVerschil> uit;
-    lengte = std::min(lengte, a.size());
-    for (std::size_t i = 0; i < lengte; ++i) {
-        if (a[i] != b[i]) uit.push_back({i, a[i], b[i]});
-    }
-    return uit;
+    return VerschillendeBytes(a.data(), b.data(), std::min(lengte, a.size()));
+}
+
+std::vector<AdresVerschil> VerschillendeAdressen(const std::vector<std::uint8_t>& a,
+                                                 const std::vector<std::uint8_t>& b) {
+    return VerschillendeBytes(a.data(), b.data(), std::min(a.size(), b.size()));
 }
 
 std::string AdresTekst(const AdresVerschil& v) {

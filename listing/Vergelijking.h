@@ -22,6 +22,9 @@ struct AdresVerschil {
 [[nodiscard]] std::vector<AdresVerschil> VerschillendeAdressen(const eeprom::Image& a,
                                                                const eeprom::Image& b,
                                                                std::size_t lengte);
+// The same over the bytes both hold: what a radio was given and what it read back.
+[[nodiscard]] std::vector<AdresVerschil> VerschillendeAdressen(const std::vector<std::uint8_t>& a,
+                                                               const std::vector<std::uint8_t>& b);
 
 // "adres 0x1FF9: 00 -> 12"
 [[nodiscard]] std::string AdresTekst(const AdresVerschil& v);

@@ -103,7 +103,10 @@ void RadioProtocol::Handle(std::uint8_t b, std::vector<std::uint8_t>& out) {
         case State::ProgramData: {
             const std::size_t address = static_cast<std::size_t>(high_ << 8 | low_);
             if (passwordOk_ && address < work_.size()) {
-                if (static_cast<long>(address) != faults_.deadCell) work_[address] = b;
+                if (std::find(faults_.deadCells.begin(), faults_.deadCells.end(),
+                              static_cast<long>(address)) == faults_.deadCells.end()) {
+                    work_[address] = b;
+                }
                 ++programmedCount_;
             }
             state_ = State::ProgramHigh;

@@ -25,8 +25,9 @@ struct RadioFaults {
     long stopAfter = -1;         // EEPROM bytes sent before the answer stops; -1: all
     int extraBytes = 0;          // bytes sent after a complete answer
     int noiseBytes = 0;          // bytes sent before the acknowledgement
-    long deadCell = -1;          // an address whose byte programming never changes; -1: none
     long quietAfterCloseMs = 0;  // requests ignored this long after the closing bytes
+    // Addresses whose bytes programming never changes (dead EEPROM cells).
+    std::vector<long> deadCells;
 };
 
 class RadioProtocol {

@@ -78,7 +78,7 @@ const char* const kHelp =
     "  --extra N                           stuur N bytes extra na het antwoord\n"
     "  --ruis N, --noise N                 stuur N ruisbytes voor de bevestiging\n"
     "  --dode-cel A, --dead-cell A         adres A (decimaal) houdt bij het programmeren\n"
-    "                                      zijn oude byte\n"
+    "                                      zijn oude byte; mag herhaald worden\n"
     "  --stil-na-sluiten MS, --quiet-after-close MS\n"
     "                                      negeer elk verzoek tot MS milliseconden na\n"
     "                                      de afsluitende bytes (de radio is nog bezig)\n"
@@ -183,7 +183,7 @@ Options Parse(int argc, char** argv) {
         } else if (is("--extra")) {
             o.faults.extraBytes = static_cast<int>(Number(arg, need()));
         } else if (is("--dode-cel", "--dead-cell")) {
-            o.faults.deadCell = Number(arg, need());
+            o.faults.deadCells.push_back(Number(arg, need()));
         } else if (is("--ruis", "--noise")) {
             o.faults.noiseBytes = static_cast<int>(Number(arg, need()));
         } else {

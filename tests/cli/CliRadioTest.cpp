@@ -25,6 +25,7 @@
 #include "KindProces.h"
 #include "RadioSim.h"
 #include "TestImages.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -81,18 +82,11 @@ bool EindigtOp(const std::string& tekst, const std::string& einde) {
 class CliRadio : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-cli-radio-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-        basis = sjabloon;
-        werk = basis / "werk";
-        data = basis / "data";
         fs::create_directories(werk);
         fs::create_directories(data);
     }
-    void TearDown() override {
-        sim.reset();
-        fs::remove_all(basis);
-    }
+    // The radios go before their folder does.
+    void TearDown() override { sim.reset(); }
 
     void StartSim(const Bytes& image, std::vector<std::string> extra = {}, bool getimed = false) {
         sim = std::make_unique<RadioSim>(image, std::move(extra), getimed);
@@ -149,7 +143,10 @@ protected:
         return namen;
     }
 
-    fs::path basis, werk, data;
+    TijdelijkeMap tijdelijk{"korvain9-cli-radio"};
+    const fs::path basis = tijdelijk.Pad();
+    const fs::path werk = basis / "werk";
+    const fs::path data = basis / "data";
     std::unique_ptr<RadioSim> sim;
 };
 

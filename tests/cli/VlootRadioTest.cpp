@@ -29,6 +29,7 @@
 #include "ListingTekst.h"
 #include "RadioSim.h"
 #include "SettingsMap.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -155,18 +156,11 @@ std::string Tekst(const QJsonObject& o, const char* sleutel) {
 class Vloot : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-vloot-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-        basis = sjabloon;
-        werk = basis / "werk";
-        data = basis / "data";
         fs::create_directories(werk);
         fs::create_directories(data);
     }
-    void TearDown() override {
-        sims.clear();
-        fs::remove_all(basis);
-    }
+    // The radios go before their folder does.
+    void TearDown() override { sims.clear(); }
 
     RadioSim& Sim(const Bytes& image, std::vector<std::string> extra = {}) {
         sims.push_back(std::make_unique<RadioSim>(image, std::move(extra)));
@@ -192,7 +186,10 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(map), {}));
     }
 
-    fs::path basis, werk, data;
+    TijdelijkeMap tijdelijk{"korvain9-vloot"};
+    const fs::path basis = tijdelijk.Pad();
+    const fs::path werk = basis / "werk";
+    const fs::path data = basis / "data";
     std::vector<std::unique_ptr<RadioSim>> sims;
 };
 

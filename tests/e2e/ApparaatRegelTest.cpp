@@ -156,7 +156,7 @@ TEST(EindTotEind, TheDeviceLineFollowsTheSimulator) {
     // The causes the doctor can explain point at it: a radio that does not answer, and a
     // link in the ports folder to an adapter that is not plugged in (a longer cause, on two
     // lines).
-    const QRect oorzaak(8, 144, 520, 32);
+    const QRect oorzaak(8, 185, 520, 32);
     const auto Oorzaak = [&](const std::string& naam, const char* titel, int regels) {
         const std::string pad = map + "/" + naam;
         if (!x.Toets(venster, XK_l, true)) return false;

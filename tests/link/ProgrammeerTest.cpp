@@ -3,15 +3,18 @@
 // itself where the test must control the other end byte for byte.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,10 +32,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Help.h"
+#include "HelpViewer.h"
 #include "HexEdit.h"
 #include "KindProces.h"
 #include "Logboek.h"
 #include "MainFixture.h"
+#include "NaOverdracht.h"
+#include "Pasvorm.h"
 #include "Programmeer.h"
 #include "PtyTestSupport.h"
 #include "VaComm.h"
@@ -72,6 +79,19 @@ Bytes ProgrammeerStroom(const Bytes& p, const std::uint8_t* image, int n) {
 }
 
 const Bytes kSluitLezen = {0xF9, 0x27, 0xFF};
+
+// What a radio receives from a run of 2K transfers with the password 1A2B3C4D, in order:
+// 'L' a read with its closing bytes, 'P' programming `image`.
+Bytes Stroom(const char* overdrachten, const std::uint8_t* image) {
+    const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
+    Bytes stroom;
+    for (const char* o = overdrachten; *o; ++o) {
+        Bytes deel = *o == 'L' ? LeesVerzoek(false, p) : ProgrammeerStroom(p, image, 2048);
+        if (*o == 'L') deel.insert(deel.end(), kSluitLezen.begin(), kSluitLezen.end());
+        stroom.insert(stroom.end(), deel.begin(), deel.end());
+    }
+    return stroom;
+}
 
 // The files in a backup folder, by name.
 std::vector<std::string> Bestanden(const QString& map) {
@@ -125,6 +145,10 @@ protected:
         oudeData = qgetenv("XDG_DATA_HOME");
         heeftOudeData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        // The check boxes start as a new user finds them; the warnings of the post-transfer
+        // step may be told again.
+        Voorkeuren()->clear();
+        logboek::TNaOverdracht::VergeetWaarschuwingen();
         poorten = std::make_unique<PortsDir>();
         dialoog = std::make_unique<TForm7>();
     }
@@ -164,6 +188,14 @@ protected:
         form->OnthoudWerk();
     }
 
+    // The editor's remembered choices, in the tests' own configuration folder.
+    static QString VoorkeurBestand() {
+        return qEnvironmentVariable("XDG_CONFIG_HOME") + "/korvain9/editor.conf";
+    }
+    static std::unique_ptr<QSettings> Voorkeuren() {
+        return std::make_unique<QSettings>(VoorkeurBestand(), QSettings::IniFormat);
+    }
+
     void StartSim(const Bytes& image, std::vector<std::string> extra,
                   const std::string& paswoord = "D2D2D2D2") {
         extra.push_back("--ongetimed");
@@ -173,6 +205,26 @@ protected:
 
     void Kies(bool acht) {
         QTest::mouseClick(acht ? dialoog->RadioButton8k : dialoog->RadioButton2k, Qt::LeftButton);
+    }
+
+    // The window shown for the loaded image as 2K with the choices given, and the simulator
+    // holding `radio`.
+    void Bereid2K(const Bytes& radio, const std::vector<std::string>& opties, bool reservekopie,
+                  bool controle) {
+        StartSim(radio, opties, "1A2B3C4D");
+        Toon();
+        Kies(false);
+        dialoog->CheckBox1->setChecked(reservekopie);
+        dialoog->CheckBox2->setChecked(controle);
+    }
+    // "&Programmeren", then the window idle again with `resultaat` in its result label.
+    void ProgrammeerTot(const QString& resultaat) {
+        QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialoog->Label3->text() == resultaat && dialoog->Button4->isEnabled(); },
+            60000))
+            << dialoog->Label3->text().toStdString() << " / "
+            << dialoog->Label4->text().toStdString();
     }
 
     // The dialog is idle: every control usable ("&Programmeren" while an image is loaded),
@@ -190,6 +242,10 @@ protected:
         EXPECT_FALSE(dialoog->WachtTimer->isActive());
         EXPECT_FALSE(dialoog->LeesModus());
         EXPECT_FALSE(dialoog->ProgrammeerModus());
+        EXPECT_TRUE(dialoog->CheckBox1->isEnabled());
+        EXPECT_TRUE(dialoog->CheckBox2->isEnabled());
+        EXPECT_FALSE(dialoog->Verloop->Bezig());
+        EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
         EXPECT_FALSE(dialoog->Overdracht->Bezig());
     }
 
@@ -233,8 +289,15 @@ protected:
 TEST_F(Programmeer, CreationSetsTheLinkAndTheControls) {
     EXPECT_EQ(HelpContext, 60);
     EXPECT_EQ(dialoog->windowTitle(), "Programmeer of lees de Korvain 9");
-    // The size of old, grown by the device line under the port list and a second line of cause.
-    EXPECT_EQ(dialoog->size(), QSize(536, 218));
+    // The panel with the two choices for programming adds 41 below the gauge; the device line
+    // under the port list 20, and a second line of cause 14.
+    EXPECT_EQ(dialoog->size(), QSize(536, 184 + 41 + 20 + 14));
+    EXPECT_EQ(dialoog->Panel3->geometry(), QRect(0, 82 + 20, 536, 41));
+    EXPECT_EQ(dialoog->Panel4->geometry(), QRect(0, 123 + 20, 536, 41));
+    EXPECT_EQ(dialoog->CheckBox1->text(), "Eerst een &reservekopie van de radio lezen");
+    EXPECT_EQ(dialoog->CheckBox2->text(), "&Controleer na programmeren");
+    EXPECT_FALSE(dialoog->CheckBox1->isChecked());
+    EXPECT_FALSE(dialoog->CheckBox2->isChecked());
     const Qt::WindowFlags f = dialoog->windowFlags();
     EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(
@@ -1070,6 +1133,431 @@ TEST_F(Programmeer, ThePortListTakesOnlyWhatItsItemsAllow) {
         EXPECT_EQ(dialoog->CommPort->PortNum(), lijst->findText(tekst) + 1);
     }
     EXPECT_EQ(lijst->count(), 4);
+}
+
+// ---- The choices for programming -------------------------------------------------------------
+
+// The two check boxes keep what the user left them at, for the next start of the editor, in
+// the user's own configuration folder.
+TEST_F(Programmeer, TheChoicesAreRememberedBetweenRuns) {
+    const struct {
+        bool reservekopie, controle;
+    } gevallen[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.reservekopie) + std::to_string(g.controle));
+        Toon();
+        for (QCheckBox* vak : {dialoog->CheckBox1, dialoog->CheckBox2}) {
+            const bool gewenst = vak == dialoog->CheckBox1 ? g.reservekopie : g.controle;
+            if (vak->isChecked() != gewenst) QTest::mouseClick(vak, Qt::LeftButton);
+            ASSERT_EQ(vak->isChecked(), gewenst);
+        }
+        // The editor ends and starts again.
+        dialoog.reset();
+        dialoog = std::make_unique<TForm7>();
+        EXPECT_EQ(dialoog->CheckBox1->isChecked(), g.reservekopie);
+        EXPECT_EQ(dialoog->CheckBox2->isChecked(), g.controle);
+        EXPECT_TRUE(QFileInfo::exists(VoorkeurBestand()));
+        EXPECT_EQ(Voorkeuren()->value("programmeren/controleer").toBool(), g.controle);
+    }
+}
+
+// What the radio receives, and what is kept, for each choice. The radio takes no request for
+// a while after the closing bytes: a step that followed its predecessor without the radio's
+// rest would go unheard (programming) or unanswered (a read).
+struct Keuzegeval {
+    const char* naam;
+    bool reservekopie, controle;
+    // The transfers the radio sees, in order: 'L' a read, 'P' programming.
+    const char* overdrachten;
+    const char* resultaat;  // Label3 at the end
+    // The ledger's rows, newest first.
+    std::vector<std::string> richtingen;
+};
+
+void PrintTo(const Keuzegeval& g, std::ostream* os) {
+    *os << g.naam;
+}
+
+class Keuzes : public Programmeer, public ::testing::WithParamInterface<Keuzegeval> {};
+
+TEST_P(Keuzes, TheRadioGetsTheStepsChosenAndEachIsKept) {
+    const Keuzegeval& g = GetParam();
+    LaadImage();
+    const Bytes oud = Patroon(2048, 99);
+    ASSERT_NO_FATAL_FAILURE(
+        Bereid2K(oud, {"--stil-na-sluiten", "500"}, g.reservekopie, g.controle));
+    const eeprom::Image voor = EEprom;
+    const Bytes nieuw(voor.begin(), voor.begin() + 2048);
+    ASSERT_NO_FATAL_FAILURE(ProgrammeerTot(g.resultaat));
+    EXPECT_TRUE(meldingen.empty()) << meldingen[0].tekst.toStdString();
+    VerwachtRust();
+    // The editor's image is what it was: a read of the run never replaces it.
+    EXPECT_TRUE(EEprom == voor);
+
+    // Well past the rest that a further step would need: nothing more came.
+    const Bytes stroom = Stroom(g.overdrachten, voor.data());
+    QTest::qWait(TOverdracht::kHerstelMs + 500);
+    EXPECT_TRUE(sim->Ontvangen() == stroom)
+        << "received " << sim->Ontvangen().size() << " bytes, expected " << stroom.size();
+    // The radio heard the programming and holds the image.
+    ASSERT_TRUE(Wacht([&] { return LeesBestand(sim->programmaUit).size() == 2048u; }, 10000));
+    EXPECT_TRUE(LeesBestand(sim->programmaUit) == nieuw);
+
+    // Every transfer has its row; a complete one its backup, with the bytes it moved.
+    const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
+    ASSERT_EQ(rijen.size(), g.richtingen.size());
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rijen[i].richting, g.richtingen[i]);
+        EXPECT_EQ(rijen[i].uitkomst, "gelukt");
+        EXPECT_EQ(rijen[i].soort, "2K");
+        ASSERT_FALSE(rijen[i].backup.empty());
+        const Bytes kopie = LeesBestand((BackupMap() + "/").toStdString() + rijen[i].backup);
+        // Only the read before programming holds the radio's old contents.
+        const bool ervoor = g.reservekopie && i + 1 == rijen.size();
+        EXPECT_TRUE(kopie == (ervoor ? oud : nieuw)) << rijen[i].backup;
+        EXPECT_EQ(rijen[i].verschillen.has_value(), rijen[i].richting == "gecontroleerd");
+        if (rijen[i].verschillen) {
+            EXPECT_EQ(*rijen[i].verschillen, 0);
+        }
+    }
+    EXPECT_EQ(Bestanden(BackupMap()).size(), rijen.size());
+    // The cause line names the backup of what the radio held.
+    if (g.reservekopie) {
+        EXPECT_EQ(dialoog->Label4->text().toStdString(),
+                  "Reservekopie van de radio: " + rijen.back().backup);
+    } else {
+        EXPECT_EQ(dialoog->Label4->text(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programmeren, Keuzes,
+    ::testing::Values(
+        Keuzegeval{"Uit", false, false, "P", "2048 : bytes geschreven.", {"geprogrammeerd"}},
+        Keuzegeval{"Reservekopie",
+                   true,
+                   false,
+                   "LP",
+                   "2048 : bytes geschreven.",
+                   {"geprogrammeerd", "gelezen"}},
+        Keuzegeval{"Controle",
+                   false,
+                   true,
+                   "PL",
+                   "Gecontroleerd: de radio is gelijk aan het image",
+                   {"gecontroleerd", "geprogrammeerd"}},
+        Keuzegeval{"Beide",
+                   true,
+                   true,
+                   "LPL",
+                   "Gecontroleerd: de radio is gelijk aan het image",
+                   {"gecontroleerd", "geprogrammeerd", "gelezen"}}),
+    [](const ::testing::TestParamInfo<Keuzegeval>& info) { return std::string(info.param.naam); });
+
+// A run whose read fails, or whose read-back differs: what is shown and told, what the radio
+// received and what the ledger keeps.
+struct Keuzefout {
+    const char* naam;
+    bool reservekopie, controle;
+    std::vector<std::string> opties;  // the simulator's fault
+    const char* overdrachten;         // as in Keuzegeval
+    const char* resultaat;            // Label3
+    const char* oorzaak;              // the start of Label4
+    std::vector<std::string> meldingen;
+    // The ledger's rows, newest first: direction, outcome, differing addresses (-1: none).
+    std::vector<std::tuple<std::string, std::string, int>> rijen;
+    bool geprogrammeerd;  // the radio took the programming
+};
+
+void PrintTo(const Keuzefout& f, std::ostream* os) {
+    *os << f.naam;
+}
+
+class Keuzefouten : public Programmeer, public ::testing::WithParamInterface<Keuzefout> {};
+
+// The address whose cell keeps its old byte in the dead-cell case, and the bytes there.
+constexpr int kDodeCel = 0x123;
+
+TEST_P(Keuzefouten, TheRunStopsOrTellsWhatDiffers) {
+    const Keuzefout& f = GetParam();
+    LaadImage();
+    Bytes oud = Patroon(2048, 99);
+    oud[kDodeCel] = static_cast<std::uint8_t>(EEprom[kDodeCel] ^ 0xFF);
+    ASSERT_NO_FATAL_FAILURE(Bereid2K(oud, f.opties, f.reservekopie, f.controle));
+    const eeprom::Image voor = EEprom;
+    ASSERT_NO_FATAL_FAILURE(ProgrammeerTot(f.resultaat));
+    EXPECT_TRUE(dialoog->Label4->text().startsWith(f.oorzaak))
+        << dialoog->Label4->text().toStdString();
+    std::vector<std::string> getoond;
+    for (const berichten::Bericht& b : meldingen) getoond.push_back(b.tekst.toStdString());
+    EXPECT_EQ(getoond, f.meldingen);
+    VerwachtRust();
+    EXPECT_TRUE(EEprom == voor);
+    // Whatever it says fits the window.
+    EXPECT_EQ(pasvorm::Misvormingen(dialoog.get()), QStringList());
+
+    const Bytes stroom = Stroom(f.overdrachten, voor.data());
+    QTest::qWait(TOverdracht::kHerstelMs + 500);
+    EXPECT_TRUE(sim->Ontvangen() == stroom)
+        << "received " << sim->Ontvangen().size() << " bytes, expected " << stroom.size();
+    EXPECT_EQ(QFileInfo::exists(QString::fromStdString(sim->programmaUit)), f.geprogrammeerd);
+
+    const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
+    ASSERT_EQ(rijen.size(), f.rijen.size());
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [richting, uitkomst, verschillen] = f.rijen[i];
+        EXPECT_EQ(rijen[i].richting, richting);
+        EXPECT_EQ(rijen[i].uitkomst, uitkomst);
+        EXPECT_EQ(rijen[i].verschillen.value_or(-1), verschillen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programmeren, Keuzefouten,
+    ::testing::Values(
+        // One cell keeps its old byte: the read-back finds exactly that address.
+        Keuzefout{"DodeCel",
+                  false,
+                  true,
+                  {"--dode-cel", std::to_string(kDodeCel)},
+                  "PL",
+                  "Controle mislukt: 1 adres verschilt",
+                  "Image -> radio: adres 0x0123: ",
+                  {},
+                  {{"gecontroleerd", "gelukt", 1}, {"geprogrammeerd", "gelukt", -1}},
+                  true},
+        // The radio takes programming but answers no read: the read-back fails as a read does.
+        Keuzefout{"TeruglezenZonderAntwoord",
+                  false,
+                  true,
+                  {"--geen-antwoord"},
+                  "PL",
+                  "Controle mislukt: de radio kon niet teruggelezen worden",
+                  kGeenAntwoord,
+                  {"Timeout"},
+                  {{"gecontroleerd", "geen antwoord", -1}, {"geprogrammeerd", "gelukt", -1}},
+                  true},
+        // The read before programming fails: nothing is sent after it, with the read's own
+        // message.
+        Keuzefout{"ReservekopieZonderAntwoord",
+                  true,
+                  true,
+                  {"--geen-antwoord"},
+                  "L",
+                  "10 : bytes gelezen.",
+                  kGeenAntwoord,
+                  {"Timeout"},
+                  {{"gelezen", "geen antwoord", -1}},
+                  false}),
+    [](const ::testing::TestParamInfo<Keuzefout>& info) { return std::string(info.param.naam); });
+
+// Many addresses differ: the cause line shows the first ones that fit, the tooltip lists them.
+TEST_F(Programmeer, AReadBackWithManyDifferencesShowsTheFirstOnes) {
+    LaadImage();
+    Bytes oud = Patroon(2048, 99);
+    std::vector<std::string> opties;
+    for (int a = 0x10; a < 0x1A; ++a) {
+        oud[static_cast<std::size_t>(a)] =
+            static_cast<std::uint8_t>(EEprom[static_cast<std::size_t>(a)] ^ 0xFF);
+        opties.push_back("--dode-cel");
+        opties.push_back(std::to_string(a));
+    }
+    ASSERT_NO_FATAL_FAILURE(Bereid2K(oud, opties, false, true));
+    ASSERT_NO_FATAL_FAILURE(ProgrammeerTot("Controle mislukt: 10 adressen verschillen"));
+    const QString regel = dialoog->Label4->text();
+    const auto hex = [](std::uint8_t b) {
+        return QString::asprintf("%02X", static_cast<unsigned>(b));
+    };
+    const QString eerste = "Image -> radio: adres 0x0010: " + hex(EEprom[0x10]) + " -> " +
+                           hex(oud[0x10]) + "; adres 0x0011: ";
+    EXPECT_TRUE(regel.startsWith(eerste)) << regel.toStdString();
+    EXPECT_TRUE(regel.endsWith("; ...")) << regel.toStdString();
+    EXPECT_EQ(pasvorm::Misvormingen(dialoog.get()), QStringList());
+    const QString tip = dialoog->Label4->toolTip();
+    for (int a = 0x10; a < 0x1A; ++a) {
+        EXPECT_TRUE(tip.contains(QString::asprintf("adres 0x%04X: ", a))) << a;
+    }
+    EXPECT_TRUE(tip.endsWith("10 adressen verschillen.")) << tip.toStdString();
+    EXPECT_TRUE(meldingen.empty());
+    ASSERT_FALSE(LogboekRijen().empty());
+    EXPECT_EQ(LogboekRijen()[0].verschillen.value_or(-1), 10);
+}
+
+// The window is closed, or the program told to end by a signal, while the radio rests before
+// the read-back: nothing more is sent and nothing is asked; shown again the window is idle.
+TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
+    const struct {
+        const char* naam;
+        bool signaal;
+    } gevallen[] = {{"gesloten", false}, {"signaal", true}};
+    std::size_t rijen = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        dialoog.reset();
+        sim.reset();
+        dialoog = std::make_unique<TForm7>();
+        LaadImage();
+        ASSERT_NO_FATAL_FAILURE(Bereid2K(Patroon(2048, 99), {}, false, true));
+        const eeprom::Image voor = EEprom;
+        QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+        ASSERT_TRUE(Wacht([&] { return dialoog->Verloop->RustTimer()->isActive(); }, 60000));
+        EXPECT_EQ(dialoog->Label3->text(), "2048 : bytes geschreven.");
+        EXPECT_FALSE(dialoog->Button4->isEnabled());
+        if (g.signaal) {
+            dialoog->BeeindigOverdracht();
+        } else {
+            dialoog->close();
+        }
+        EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
+        QTest::qWait(TOverdracht::kHerstelMs + 500);
+        EXPECT_TRUE(sim->Ontvangen() == Stroom("P", voor.data()))
+            << "received " << sim->Ontvangen().size();
+        EXPECT_EQ(LogboekRijen().size(), ++rijen);
+        EXPECT_TRUE(meldingen.empty());
+        if (!g.signaal) {
+            Toon();
+            VerwachtRust();
+        }
+    }
+}
+
+// The radio's old contents could be read but not kept: programming would destroy the only
+// copy, so nothing is programmed.
+TEST_F(Programmeer, ABackupThatCannotBeKeptStopsBeforeProgramming) {
+    const QString bestand = data.path() + "/geen-map";
+    SchrijfBestand(bestand.toStdString(), {1, 2, 3});
+    qputenv("XDG_DATA_HOME", bestand.toUtf8());
+    LaadImage();
+    StartSim(Patroon(2048, 99), {}, "1A2B3C4D");
+    Toon();
+    Kies(false);
+    dialoog->CheckBox1->setChecked(true);
+    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+    ASSERT_TRUE(Wacht([&] { return !meldingen.empty() && dialoog->Button4->isEnabled(); }, 30000));
+    const QString stop =
+        "De reservekopie van de radio kon niet bewaard worden; er is niets geprogrammeerd.";
+    EXPECT_EQ(meldingen.back().tekst, stop);
+    EXPECT_EQ(meldingen.back().titel, "Fout!!");
+    // The post-transfer step's own warning names the folder and the cause.
+    EXPECT_TRUE(meldingen[0].tekst.contains(bestand + "/korvain9/backups: "))
+        << meldingen[0].tekst.toStdString();
+    EXPECT_EQ(dialoog->Label3->text(), "2060 : bytes gelezen.");
+    EXPECT_EQ(dialoog->Label4->text(), stop);
+    VerwachtRust();
+    Bytes stroom = LeesVerzoek(false, {0x1A, 0x2B, 0x3C, 0x4D});
+    stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
+    QTest::qWait(TOverdracht::kHerstelMs + 500);
+    EXPECT_TRUE(sim->Ontvangen() == stroom) << "received " << sim->Ontvangen().size();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(sim->programmaUit)));
+}
+
+// ---- The window's texts and help -------------------------------------------------------------
+
+TEST_F(Programmeer, TheChoicesFitAndOpenTheirOwnHelp) {
+    LaadImage();
+    Toon();
+    dialoog->CheckBox1->setChecked(true);
+    dialoog->CheckBox2->setChecked(true);
+    EXPECT_EQ(pasvorm::Misvormingen(dialoog.get()), QStringList());
+    // The longest texts of a run, each in its place.
+    for (const char* tekst : {"Gecontroleerd: de radio is gelijk aan het image",
+                              "Controle mislukt: de radio kon niet teruggelezen worden",
+                              "Controle mislukt: 2048 adressen verschillen"}) {
+        SCOPED_TRACE(tekst);
+        dialoog->Label3->setText(tekst);
+        EXPECT_EQ(pasvorm::Misvormingen(dialoog.get()), QStringList());
+    }
+
+    // Right-click "Help": the boxes open their own topics, the other controls the window's.
+    InitHelpBestand({QStringLiteral(KORVAIN_HELP_BRONMAP)});
+    HelpContext = 60;
+    const struct {
+        QWidget* w;
+        const char* onderwerp;
+    } gevallen[] = {
+        {dialoog->CheckBox1, "67"}, {dialoog->CheckBox2, "68"}, {dialoog->Button3, "60"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.onderwerp);
+        QTimer::singleShot(0, [] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (popup == nullptr) return;
+            popup->actions()[0]->trigger();
+            popup->close();
+        });
+        emit g.w->customContextMenuRequested(QPoint(5, 5));
+        ASSERT_NE(HuidigeHelpViewer(), nullptr);
+        EXPECT_EQ(HuidigeHelpViewer()->HuidigOnderwerp(), g.onderwerp);
+        SluitHelp();
+        ASSERT_TRUE(QTest::qWaitFor([] { return HuidigeHelpViewer() == nullptr; }, 5000));
+    }
+    EXPECT_EQ(HelpContext, 60);
+}
+
+// ---- The steps of a run ----------------------------------------------------------------------
+
+// What follows each ending, for every choice; an ending outside a transfer changes nothing.
+TEST(ProgrammeerVerloop, EachEndingLeadsToItsNextStep) {
+    using Stap = TProgrammeerVerloop::Stap;
+    const struct {
+        const char* naam;
+        TProgrammeerVerloop::Keuze keuze;
+        bool gelukt;
+        Stap eerste, daarna;
+    } gevallen[] = {
+        {"zonder keuzes", {false, false}, true, Stap::Programmeren, Stap::Rust},
+        {"programmeren mislukt", {false, true}, false, Stap::Programmeren, Stap::Rust},
+        {"controle volgt", {false, true}, true, Stap::Programmeren, Stap::RustVoorControle},
+        {"reservekopie gelukt", {true, true}, true, Stap::Reservekopie, Stap::RustVoorProgrammeren},
+        {"reservekopie mislukt", {true, true}, false, Stap::Reservekopie, Stap::Rust},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TProgrammeerVerloop v;
+        EXPECT_EQ(v.BeginProgrammeren(g.keuze), g.eerste);
+        // A second start while it runs is refused and changes nothing.
+        EXPECT_EQ(v.BeginProgrammeren({}), Stap::Rust);
+        EXPECT_FALSE(v.BeginLezen());
+        EXPECT_EQ(v.NaAfloop(g.gelukt), g.daarna);
+        EXPECT_EQ(v.Huidig(), g.eerste);
+        EXPECT_EQ(v.Afgelopen(g.gelukt), g.daarna);
+        EXPECT_EQ(v.RustTimer()->isActive(), g.daarna != Stap::Rust);
+        // An ending reported during the rest does not skip it.
+        EXPECT_EQ(v.Afgelopen(true), g.daarna);
+    }
+}
+
+// The rest lasts the radio's time after the closing bytes, then names the step to start;
+// stopped during it, nothing follows.
+TEST(ProgrammeerVerloop, TheRestEndsInTheNextStepUnlessStopped) {
+    using Stap = TProgrammeerVerloop::Stap;
+    for (const bool stoppen : {false, true}) {
+        SCOPED_TRACE(stoppen);
+        TProgrammeerVerloop v;
+        std::vector<Stap> verder;
+        QObject::connect(&v, &TProgrammeerVerloop::Verder, [&](Stap s) { verder.push_back(s); });
+        (void)v.BeginProgrammeren({true, true});
+        QElapsedTimer klok;
+        klok.start();
+        (void)v.Afgelopen(true);
+        if (stoppen) v.Stop();
+        QTest::qWait(stoppen ? TOverdracht::kHerstelMs + 300 : 0);
+        if (!stoppen) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !verder.empty(); }, 10000));
+            EXPECT_GE(klok.elapsed(), TOverdracht::kHerstelMs);
+            EXPECT_EQ(verder, std::vector<Stap>{Stap::Programmeren});
+            EXPECT_EQ(v.Huidig(), Stap::Programmeren);
+            (void)v.Afgelopen(true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return verder.size() == 2; }, 10000));
+            EXPECT_EQ(verder.back(), Stap::Controle);
+            EXPECT_EQ(v.Afgelopen(true), Stap::Rust);
+        } else {
+            EXPECT_TRUE(verder.empty());
+            EXPECT_EQ(v.Huidig(), Stap::Rust);
+            EXPECT_TRUE(v.BeginLezen());
+        }
+    }
 }
 
 }  // namespace

@@ -28,6 +28,17 @@ TEST(VerschillendeAdressen, EveryDifferingAddressBelowTheLength) {
     EXPECT_EQ(alle[3].adres, 8191u);
     EXPECT_EQ(listing::VerschillendeAdressen(a, b, eeprom::kImageSize2K).size(), 2u);
     EXPECT_TRUE(listing::VerschillendeAdressen(a, a, eeprom::kImageSize).empty());
+
+    // What a radio was given against what it read back: the bytes both hold.
+    const std::vector<std::uint8_t> gegeven(b.begin(), b.begin() + 2048);
+    std::vector<std::uint8_t> terug(a.begin(), a.begin() + 2048);
+    const auto terugGelezen = listing::VerschillendeAdressen(gegeven, terug);
+    ASSERT_EQ(terugGelezen.size(), 2u);
+    EXPECT_EQ(terugGelezen[1].adres, 2047u);
+    EXPECT_EQ(terugGelezen[1].a, 0xFF);
+    EXPECT_EQ(terugGelezen[1].b, 0x00);
+    terug.resize(2047);
+    EXPECT_EQ(listing::VerschillendeAdressen(gegeven, terug).size(), 1u);
 }
 
 TEST(AdresLijst, AtMostTwentyThenTheCount) {

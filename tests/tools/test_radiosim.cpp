@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -199,20 +200,31 @@ TEST_F(RadioSimTest, ProgrammingWritesTheImageAfterTheClosingBytes) {
 }
 
 // A dead EEPROM cell: programming leaves its old byte, every other address takes the new one.
+// The option may be given more than once, for several dead cells.
 TEST_F(RadioSimTest, ADeadCellKeepsItsOldByte) {
-    const Bytes before = RandomImage(2048, 5), programmed = RandomImage(2048, 6);
-    WriteImage(before);
-    Simulator sim(ports, 6,
-                  {"--ongetimed", "--beeld", File("image.bin"), "--program-out", File("out.bin"),
-                   "--dode-cel", "300"});
-    ASSERT_TRUE(sim.ready);
-    ASSERT_TRUE(sim.OpenSerial());
-    const Bytes stream = ProgramStream(kPassword, programmed);
-    sim.Send(stream);
-    ASSERT_TRUE(WachtOpBestand(File("out.bin"), std::chrono::seconds(10)));
-    Bytes expected = programmed;
-    expected[300] = before[300];
-    EXPECT_TRUE(ReadFile(File("out.bin")) == expected);
+    const std::vector<std::vector<long>> gevallen = {{300}, {0, 300, 301, 2047}};
+    for (const std::vector<long>& dood : gevallen) {
+        SCOPED_TRACE(dood.size());
+        const Bytes before = RandomImage(2048, 5), programmed = RandomImage(2048, 6);
+        WriteImage(before);
+        std::remove(File("out.bin").c_str());
+        std::vector<std::string> opties = {"--ongetimed", "--beeld", File("image.bin"),
+                                           "--program-out", File("out.bin")};
+        for (const long a : dood) {
+            opties.push_back("--dode-cel");
+            opties.push_back(std::to_string(a));
+        }
+        Simulator sim(ports, 6, opties);
+        ASSERT_TRUE(sim.ready);
+        ASSERT_TRUE(sim.OpenSerial());
+        const Bytes stream = ProgramStream(kPassword, programmed);
+        sim.Send(stream);
+        ASSERT_TRUE(WachtOpBestand(File("out.bin"), std::chrono::seconds(10)));
+        Bytes expected = programmed;
+        for (const long a : dood)
+            expected[static_cast<std::size_t>(a)] = before[static_cast<std::size_t>(a)];
+        EXPECT_TRUE(ReadFile(File("out.bin")) == expected);
+    }
 }
 
 TEST_F(RadioSimTest, ProgrammingWithAWrongPasswordIsIgnored) {
