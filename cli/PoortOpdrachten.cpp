@@ -173,11 +173,6 @@ TControle RadioControle(const std::string& poort, const std::array<std::uint8_t,
 
 }  // namespace
 
-poorten::TSysteemWortel SysteemWortel() {
-    const char* map = std::getenv("KORVAIN9_SYSTEEMWORTEL");
-    return poorten::TSysteemWortel(map ? map : "");
-}
-
 std::string PoortenTekst(const poorten::TInventaris& inv) {
     std::string s;
     for (const TPoortInfo& p : inv.poorten) {
@@ -278,7 +273,8 @@ std::string DokterTekst(const poorten::TDiagnose& d) {
 }
 
 int Poorten(const Argumenten& a, Omgeving& o) {
-    const poorten::TInventaris inv = poorten::LeesInventaris(SysteemWortel(), VaPortsDir());
+    const poorten::TInventaris inv =
+        poorten::LeesInventaris(poorten::TSysteemWortel::UitOmgeving(), VaPortsDir());
     return Uitvoer(a.Heeft("--json") ? PoortenJson(inv) : PoortenTekst(inv), o, kGelukt);
 }
 
@@ -307,7 +303,8 @@ int Dokter(const Argumenten& a, Omgeving& o) {
         }
         paswoord = *p;
     }
-    poorten::TDiagnose d = poorten::Onderzoek(poort, SysteemWortel(), VaPortsDir());
+    poorten::TDiagnose d =
+        poorten::Onderzoek(poort, poorten::TSysteemWortel::UitOmgeving(), VaPortsDir());
     bool geenAntwoord = false;
     int signaal = 0;
     if (a.Heeft("--radio")) {

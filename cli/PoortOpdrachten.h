@@ -12,10 +12,6 @@
 
 namespace cli {
 
-// The root the system's files are read under: the running system, or for tests the folder
-// named by KORVAIN9_SYSTEEMWORTEL.
-[[nodiscard]] poorten::TSysteemWortel SysteemWortel();
-
 // What poorten prints: a block per device, or with --json one object.
 [[nodiscard]] std::string PoortenTekst(const poorten::TInventaris& inv);
 [[nodiscard]] std::string PoortenJson(const poorten::TInventaris& inv);

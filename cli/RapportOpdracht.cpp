@@ -168,7 +168,7 @@ int Rapport(const Argumenten& a, Omgeving& o) {
     const std::string pad = a.Waarde("-o");
     const bool metImages = a.Heeft("--met-images");
     const std::time_t nu = std::time(nullptr);
-    const poorten::TSysteemWortel wortel = SysteemWortel();
+    const poorten::TSysteemWortel wortel = poorten::TSysteemWortel::UitOmgeving();
     const std::string map = kMap;
 
     TarGz tar;

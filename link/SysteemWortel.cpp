@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -46,6 +47,11 @@ std::string Bijgesneden(const std::string& s) {
 
 TSysteemWortel::TSysteemWortel(std::string map) : map_(std::move(map)) {
     while (!map_.empty() && map_.back() == '/') map_.pop_back();
+}
+
+TSysteemWortel TSysteemWortel::UitOmgeving() {
+    const char* map = std::getenv("KORVAIN9_SYSTEEMWORTEL");
+    return TSysteemWortel(map ? map : "");
 }
 
 std::string TSysteemWortel::Bestand(const std::string& systeemPad) const {

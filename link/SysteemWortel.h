@@ -25,6 +25,9 @@ public:
     TSysteemWortel() = default;
     // The tree under `map` ("/" or "" is the running system).
     explicit TSysteemWortel(std::string map);
+    // The root the program reads under: the running system, or for tests the folder named by
+    // KORVAIN9_SYSTEEMWORTEL.
+    [[nodiscard]] static TSysteemWortel UitOmgeving();
 
     // True for the running system, whose /proc/self is this process.
     [[nodiscard]] bool Echt() const { return map_.empty(); }

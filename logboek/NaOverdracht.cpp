@@ -20,6 +20,7 @@
 #include "LogboekSchrijver.h"
 #include "SettingsMap.h"
 #include "Sporen.h"
+#include "UsbIdentiteit.h"
 
 namespace logboek {
 namespace {
@@ -131,6 +132,19 @@ TLogboekRij TNaOverdracht::Rij(const TOverdrachtResultaat& r, const TOverdrachtC
     rij.versie = context.versie.empty() ? std::string(KORVAIN9_LOGBOEK_VERSIE) : context.versie;
     rij.poort = r.poort;
     rij.apparaat = r.apparaat;
+    if (!r.apparaat.empty()) {
+        // The adapter the transfer went through, as sysfs names it: months later a row still
+        // tells which adapter, and which socket of the bench, a radio was on.
+        const poorten::TUsbIdentiteit id =
+            poorten::UsbIdentiteit(r.apparaat, poorten::TSysteemWortel::UitOmgeving());
+        if (id.usb) {
+            rij.usbId = id.VendorProduct();
+            rij.usbFabrikant = id.fabrikant;
+            rij.usbProduct = id.productNaam;
+            rij.usbSerienummer = id.serienummer;
+            rij.usbPad = id.Aansluiting();
+        }
+    }
     rij.richting = Richting(context.doel);
     const std::size_t grootte =
         r.grootte > 0 ? static_cast<std::size_t>(r.grootte) : r.image.size();

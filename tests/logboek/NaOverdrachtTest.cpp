@@ -22,6 +22,7 @@
 #include "LogboekSchrijver.h"
 #include "LogboekTestSteun.h"
 #include "NaOverdracht.h"
+#include "NepSysteem.h"
 #include "TijdelijkeMap.h"
 
 namespace {
@@ -493,6 +494,47 @@ TEST_F(NaOverdracht, RowsThatWaitedForTheSharedLedgerGoWithTheNextTransferOnce) 
     EXPECT_EQ(nogmaals.verzonden, 0);
     EXPECT_EQ(nogmaals.fout, "");
     EXPECT_EQ(server.Waarde("SELECT COUNT(*) FROM overdrachten"), "3");
+}
+
+// A row names the USB adapter its transfer went through, as sysfs tells it: vendor and product,
+// the maker's texts, the serial number and the socket (by-path); a pseudo-terminal names none.
+TEST(NaOverdrachtRij, NamesTheUsbAdapterOfItsDevice) {
+    NepSysteem nep;
+    NepSysteem::Adapter a;
+    a.naam = "ttyUSB0";
+    a.driver = "ftdi_sio";
+    a.vendor = "0403";
+    a.product = "6001";
+    a.fabrikant = "FTDI";
+    a.productNaam = "FT232R USB UART";
+    a.serienummer = "A10K3XYZ";
+    a.usbPoort = 3;
+    a.byId = "usb-FTDI_FT232R_USB_UART_A10K3XYZ-if00-port0";
+    nep.VoegToe(a);
+    ::setenv("KORVAIN9_SYSTEEMWORTEL", nep.Wortel().c_str(), 1);
+
+    TOverdrachtResultaat r;
+    r.poort = "COM1";
+    r.apparaat = "/dev/ttyUSB0";
+    const logboek::TLogboekRij usb = TNaOverdracht::Rij(r, {}, 1797139500);
+    EXPECT_EQ(usb.usbId, "0403:6001");
+    EXPECT_EQ(usb.usbFabrikant, "FTDI");
+    EXPECT_EQ(usb.usbProduct, "FT232R USB UART");
+    EXPECT_EQ(usb.usbSerienummer, "A10K3XYZ");
+    EXPECT_EQ(usb.usbPad, "pci-0000:00:14.0-usb-0:3:1.0-port0");
+
+    // Reached through its by-id link: the same adapter.
+    r.apparaat = "/dev/serial/by-id/" + a.byId;
+    EXPECT_EQ(TNaOverdracht::Rij(r, {}, 1797139500).usbSerienummer, "A10K3XYZ");
+
+    for (const char* geen : {"/dev/pts/3", "/dev/ttyUSB7", ""}) {
+        SCOPED_TRACE(geen);
+        r.apparaat = geen;
+        const logboek::TLogboekRij rij = TNaOverdracht::Rij(r, {}, 1797139500);
+        EXPECT_EQ(rij.usbId, "");
+        EXPECT_EQ(rij.usbPad, "");
+    }
+    ::unsetenv("KORVAIN9_SYSTEEMWORTEL");
 }
 
 }  // namespace
