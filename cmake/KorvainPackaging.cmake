@@ -70,8 +70,8 @@ korvain_gzip(${KORVAIN_PAKKET_BOUW}/changelog ${KORVAIN_PAKKET_BOUW}/gz/changelo
 # convention). A page that has no English version yet also goes to man1/, so that man finds it
 # in any language. Adding a page is one file and one entry here.
 set(KORVAIN_MAN_TALEN en nl)
-set(KORVAIN_MAN_en en/korvain9.1 en/korvain9-radiosim.1)
-set(KORVAIN_MAN_nl nl/korvain9.1 nl/korvain9-radiosim.1 korvain9-cli.1)
+set(KORVAIN_MAN_en en/korvain9.1 en/korvain9-cli.1 en/korvain9-radiosim.1)
+set(KORVAIN_MAN_nl nl/korvain9.1 nl/korvain9-cli.1 nl/korvain9-radiosim.1)
 # For the tests: every source page, and every installed page as folder:name:language.
 set(KORVAIN_MANPAGINAS)
 set(KORVAIN_MAN_GEINSTALLEERD)

@@ -2,7 +2,7 @@
 # Checks the package's control fields and that it holds the installed layout, with paths
 # relative to the unpacked package.
 #   PakketInhoud.sh PACKAGE ROOT VERSION APP_ID PROGRAM...
-# Every program comes with its manual page.
+# Every program comes with its manual page, in English (man1) and in Dutch (nl/man1).
 set -uo pipefail
 pakket=$1 root=$2 versie=$3 id=$4
 shift 4
@@ -36,6 +36,13 @@ done
 for programma in "${programmas[@]}"; do
   heeft "usr/bin/$programma"
   heeft "usr/share/man/man1/$programma.1.gz"
+  heeft "usr/share/man/nl/man1/$programma.1.gz"
+  # man1 is what a user of any other language reads: the English page, not a stand-in.
+  if [ -f "$root/usr/share/man/man1/$programma.1.gz" ] &&
+     ! zcat "$root/usr/share/man/man1/$programma.1.gz" | grep -qx '\.SH NAME'; then
+    echo "FOUT: man1/$programma.1.gz is not the English page"
+    fout=1
+  fi
   if ! grep -q "<binary>$programma</binary>" "$root/usr/share/metainfo/$id.metainfo.xml"; then
     echo "FOUT: the metadata does not name $programma"
     fout=1
