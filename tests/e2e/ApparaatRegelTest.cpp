@@ -43,6 +43,13 @@ int Inkt(const QImage& regel) {
     return n;
 }
 
+// A line of text: enough ink for a few words, but far from all of it. A window the X server
+// shows before Qt first paints it is one colour edge to edge, which is not a line of text.
+bool IsTekst(const QImage& regel, int minstens) {
+    const int inkt = Inkt(regel);
+    return inkt > minstens && inkt < regel.width() * regel.height() / 2;
+}
+
 // A window on the screen whose title begins with `begin`, searched for at most 10 s. Only a
 // viewable one counts: Qt keeps unmapped windows with the program's name, and a window that is
 // not on the screen cannot take the keyboard.
@@ -135,21 +142,22 @@ TEST(EindTotEind, TheDeviceLineFollowsTheSimulator) {
     };
 
     const QImage met = WachtOpRegel("programmeer-met-simulator.png",
-                                    [](const QImage& r) { return Inkt(r) > 150; });
+                                    [](const QImage& r) { return IsTekst(r, 150); });
     ASSERT_FALSE(met.isNull()) << "no device line in programmeer-met-simulator.png";
 
     // The simulator stops: its port goes, and the line says so.
     sim.reset();
     const QImage zonder = WachtOpRegel("programmeer-zonder-simulator.png",
-                                       [&](const QImage& r) { return r != met && Inkt(r) > 50; });
+                                       [&](const QImage& r) { return r != met && IsTekst(r, 50); });
     ASSERT_FALSE(zonder.isNull())
         << "the line did not change, see programmeer-zonder-simulator.png";
 
     // It comes back.
     sim = std::make_unique<Simulator>(poorten);
     ASSERT_TRUE(sim->Klaar());
-    const QImage weer = WachtOpRegel("programmeer-weer-simulator.png",
-                                     [&](const QImage& r) { return r != zonder && Inkt(r) > 150; });
+    const QImage weer = WachtOpRegel("programmeer-weer-simulator.png", [&](const QImage& r) {
+        return r != zonder && IsTekst(r, 150);
+    });
     EXPECT_FALSE(weer.isNull()) << "the line did not change back, see "
                                    "programmeer-weer-simulator.png";
 
@@ -179,9 +187,12 @@ TEST(EindTotEind, TheDeviceLineFollowsTheSimulator) {
         while (std::chrono::steady_clock::now() < einde) {
             if (!x.Schermafdruk(pad, venster)) return false;
             const QImage beeld = QImage(QString::fromStdString(pad));
-            const int eerste = Inkt(beeld.copy(oorzaak.x(), oorzaak.y(), oorzaak.width(), 16));
-            const int tweede = Inkt(beeld.copy(oorzaak.x(), oorzaak.y() + 16, oorzaak.width(), 16));
-            if (eerste > 150 && (regels == 2) == (tweede > 150)) return true;
+            const QImage eerste = beeld.copy(oorzaak.x(), oorzaak.y(), oorzaak.width(), 16);
+            const QImage tweede = beeld.copy(oorzaak.x(), oorzaak.y() + 16, oorzaak.width(), 16);
+            const bool tweeRegels = IsTekst(tweede, 150);
+            if (IsTekst(eerste, 150) && (regels == 2 ? tweeRegels : Inkt(tweede) <= 150)) {
+                return true;
+            }
         }
         return false;
     };

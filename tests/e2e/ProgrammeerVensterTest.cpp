@@ -125,11 +125,14 @@ TEST(ProgrammeerVenster, ChoicesAndTheReadBackOnTheScreen) {
         return x.Schermafdruk(pad, venster) ? QImage(QString::fromStdString(pad)) : QImage();
     };
 
-    // The window as it opens, then with both boxes turned on by their accelerators.
+    // The window as it opens, then with both boxes turned on by their accelerators. The
+    // picture counts once two in a row are the same: the X server can show a window before Qt
+    // has painted it.
     QImage voor;
     ASSERT_TRUE(WachtTot([&] {
+        const QImage vorige = voor;
         voor = Foto(keuzes);
-        return voor.width() >= 536 && voor.height() >= 225;
+        return voor.width() >= 536 && voor.height() >= 225 && Verschillend(voor, vorige) == 0;
     })) << "the window is not shown whole, see "
         << keuzes;
     ASSERT_TRUE(x.Toets(venster, XK_r, true));
