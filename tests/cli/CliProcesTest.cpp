@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BestandInhoud.h"
 #include "CliProces.h"
 #include "Csv.h"
 #include "ImageFile.h"
@@ -33,11 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 using eeprom::Image;
 using eeprom::ImageKind;
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 void Schrijf(const fs::path& pad, const std::string& bytes) {
     std::ofstream f(pad, std::ios::binary | std::ios::trunc);
@@ -203,8 +199,8 @@ TEST_F(Cli, FilesThatAreNoImage) {
 TEST_F(Cli, LeegWritesTheEmptyImages) {
     ASSERT_EQ(Draai({"leeg", "8k", "-o", "acht.bin"}).code, 0);
     ASSERT_EQ(Draai({"leeg", "2K", "-o", "twee.bin"}).code, 0);
-    const std::string acht = Lees(map / "acht.bin");
-    const std::string twee = Lees(map / "twee.bin");
+    const std::string acht = BestandInhoud(map / "acht.bin");
+    const std::string twee = BestandInhoud(map / "twee.bin");
     ASSERT_EQ(acht.size(), 8192u);
     ASSERT_EQ(twee.size(), 2048u);
     EXPECT_EQ(acht.substr(0, 16),
@@ -226,7 +222,7 @@ TEST_F(Cli, ExportToStandardOutputOrAFile) {
     EXPECT_EQ(u.fout, "");
     EXPECT_EQ(u.uit.substr(0, 31), "               SoftWareVersie: ");
     EXPECT_EQ(Draai({"export", a, "-o", "listing.txt"}).uit, "");
-    EXPECT_EQ(Lees(map / "listing.txt"), u.uit);
+    EXPECT_EQ(BestandInhoud(map / "listing.txt"), u.uit);
 }
 
 TEST_F(Cli, ToonAndCsvUit) {
@@ -246,7 +242,7 @@ TEST_F(Cli, ToonAndCsvUit) {
     EXPECT_EQ(csv.code, 0);
     EXPECT_EQ(std::count(csv.uit.begin(), csv.uit.end(), '\n'), 1 + 108);
     EXPECT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
-    EXPECT_EQ(Lees(map / "k.csv"), csv.uit);
+    EXPECT_EQ(BestandInhoud(map / "k.csv"), csv.uit);
 
     const CliUitkomst rekenblad = Draai({"csv-uit", a, "--rekenblad"});
     EXPECT_EQ(rekenblad.code, 0);
@@ -272,7 +268,7 @@ TEST_F(Cli, CsvRoundTripIsByteExact) {
             ASSERT_EQ(u.code, 0) << u.fout;
             EXPECT_EQ(u.fout, "");
             EXPECT_EQ(u.uit, "0 cellen gewijzigd\n");
-            EXPECT_EQ(Lees(map / "b.bin"), Lees(map / a));
+            EXPECT_EQ(BestandInhoud(map / "b.bin"), BestandInhoud(map / a));
         }
     }
 }
@@ -309,7 +305,8 @@ TEST_F(Cli, CsvInCountsTheCellsItWrites) {
         ASSERT_EQ(u.code, 0) << u.fout;
         EXPECT_EQ(u.uit, g.uit);
         // The channel number was never rewritten: its hidden high nibble is still there.
-        EXPECT_EQ(static_cast<unsigned char>(Lees(map / "b.bin")[eeprom::RecordOffset(3)]), 0xA0);
+        EXPECT_EQ(static_cast<unsigned char>(BestandInhoud(map / "b.bin")[eeprom::RecordOffset(3)]),
+                  0xA0);
     }
 }
 
@@ -385,7 +382,7 @@ TEST_F(Cli, OutOfMemoryExitsWithTwo) {
     const int s = draai(hoog + (24u << 20), {"csv-in", a, "komma.csv", "-o", "nieuw.bin"});
     ASSERT_TRUE(WIFEXITED(s)) << "ended by signal " << WTERMSIG(s);
     EXPECT_EQ(WEXITSTATUS(s), 2);
-    EXPECT_EQ(Lees(map / "fout.txt"),
+    EXPECT_EQ(BestandInhoud(map / "fout.txt"),
               "korvain9-cli: te weinig geheugen; de opdracht is afgebroken\n");
     EXPECT_FALSE(fs::exists(map / "nieuw.bin"));
 #endif
@@ -396,7 +393,7 @@ TEST_F(Cli, OutOfMemoryExitsWithTwo) {
 TEST_F(Cli, CsvInRefusalWritesNothing) {
     const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
     ASSERT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
-    std::string csv = Lees(map / "k.csv");
+    std::string csv = BestandInhoud(map / "k.csv");
     const std::string oud = "2,000,000.00000,000.00000,12dB";
     csv.replace(csv.find(oud), oud.size(), "2,000,14562500,000.00000,13dB");
     Schrijf(map / "fout.csv", csv);
@@ -420,7 +417,7 @@ TEST_F(Cli, CsvInRefusalWritesNothing) {
         EXPECT_EQ(u.uit, "");
     }
     EXPECT_EQ(Inhoud(), voor);
-    EXPECT_EQ(Lees(map / "bestaand.bin"), "oud");
+    EXPECT_EQ(BestandInhoud(map / "bestaand.bin"), "oud");
 
     const CliUitkomst weg = Draai({"csv-in", a, "weg.csv", "-o", "nieuw.bin"});
     EXPECT_EQ(weg.code, 2);
@@ -524,7 +521,7 @@ TEST_F(Cli, FileFailuresAreToldInDutch) {
         EXPECT_EQ(u.uit, "");
     }
     EXPECT_EQ(Inhoud(), voor);
-    EXPECT_EQ(Lees(map / "ro.bin"), "oud");
+    EXPECT_EQ(BestandInhoud(map / "ro.bin"), "oud");
 }
 
 // The program runs where no display is: it links no GUI, widget or printing library.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BestandInhoud.h"
 #include "CliProces.h"
 #include "NaOverdracht.h"
 #include "NepSysteem.h"
@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // The radio's password and contents: bytes that stand out in a trace's hex.
 const Bytes kVerzoek = {0xF9, 0x0F, 0x1A, 0x2B, 0x3C, 0x4D, 0x00, 0x00, 0x08, 0x00};
@@ -110,7 +105,7 @@ protected:
         return namen;
     }
     std::string Bestand(const std::string& naam) const {
-        return Lees(basis + "/uit/korvain9-rapport/" + naam);
+        return BestandInhoud(basis + "/uit/korvain9-rapport/" + naam);
     }
 
     NepSysteem sys;
@@ -182,8 +177,8 @@ TEST_F(Rapport, WithImagesTheRadiosContentsGoAlong) {
     }
     ASSERT_EQ(images.size(), 5u);
     for (const std::string& n : images) {
-        EXPECT_EQ(Bestand(n),
-                  Lees(basis + "/data/korvain9/backups/" + fs::path(n).filename().string()));
+        EXPECT_EQ(Bestand(n), BestandInhoud(basis + "/data/korvain9/backups/" +
+                                            fs::path(n).filename().string()));
     }
     for (const std::string& n : namen) {
         if (n.rfind("sporen/", 0) != 0) continue;

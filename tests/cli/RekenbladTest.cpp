@@ -9,14 +9,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BestandInhoud.h"
 #include "CliProces.h"
 #include "ImageFile.h"
 #include "KanaalCsv.h"
@@ -29,11 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using eeprom::Image;
 using eeprom::ImageKind;
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // A radio's channel plan: channel numbers counting up (with leading zeros), frequencies from
 // 4 m to 70 cm with their repeater shifts, and every value of every list used, the lists
@@ -123,14 +117,15 @@ std::vector<Geval> Gevallen() {
         if (std::chrono::steady_clock::now() > einde) {
             ::kill(-pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            return ::testing::AssertionFailure() << "LibreOffice did not finish:\n" << Lees(log);
+            return ::testing::AssertionFailure() << "LibreOffice did not finish:\n"
+                                                 << BestandInhoud(log);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ::kill(-pid, SIGKILL);  // anything it left behind in its group
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return ::testing::AssertionFailure() << "LibreOffice failed (status " << status << "):\n"
-                                             << Lees(log);
+                                             << BestandInhoud(log);
     }
     return ::testing::AssertionSuccess();
 }
@@ -165,12 +160,13 @@ protected:
         for (const Geval& g : gevallen) {
             SCOPED_TRACE(g.naam);
             const std::string csv = fs::relative(uit / (g.naam + ".csv"), map_).string();
-            ASSERT_TRUE(fs::exists(map_ / csv)) << Lees(uit / "soffice.log");
+            ASSERT_TRUE(fs::exists(map_ / csv)) << BestandInhoud(uit / "soffice.log");
             const CliUitkomst terug =
                 DraaiCli({"csv-in", g.naam + ".bin", csv, "-o", "terug.bin"}, map_.string());
-            ASSERT_EQ(terug.code, 0) << terug.fout << "\n" << Lees(map_ / csv).substr(0, 600);
+            ASSERT_EQ(terug.code, 0) << terug.fout << "\n"
+                                     << BestandInhoud(map_ / csv).substr(0, 600);
             EXPECT_EQ(terug.uit, "0 cellen gewijzigd\n");
-            EXPECT_EQ(Lees(map_ / "terug.bin"), Lees(map_ / (g.naam + ".bin")));
+            EXPECT_EQ(BestandInhoud(map_ / "terug.bin"), BestandInhoud(map_ / (g.naam + ".bin")));
 
             const Image leeg = testimages::Leeg(g.soort);
             ASSERT_TRUE(eeprom::BewaarImageBestand((map_ / "leeg.bin").string(), leeg, g.soort).ok);

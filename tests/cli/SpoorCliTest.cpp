@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BestandInhoud.h"
 #include "CliProces.h"
 #include "RadioSim.h"
 #include "SpoorTekst.h"
@@ -24,11 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 Bytes Patroon(std::size_t n, unsigned zaad) {
     Bytes b(n);
@@ -85,7 +81,7 @@ protected:
     std::vector<TGelezenSpoor> LeesSpoor(const fs::path& pad) const {
         std::vector<TGelezenSpoor> s;
         std::string fout;
-        EXPECT_TRUE(LeesSporen(Lees(pad), s, fout)) << fout;
+        EXPECT_TRUE(LeesSporen(BestandInhoud(pad), s, fout)) << fout;
         return s;
     }
 
@@ -102,7 +98,7 @@ TEST_F(SpoorCli, ATraceHoldsExactlyTheBytesOfTheLine) {
     ASSERT_EQ(u.code, 0) << u.fout;
     const std::vector<fs::path> sporen = Sporen();
     ASSERT_EQ(sporen.size(), 1u);
-    EXPECT_EQ(Lees(sporen[0]), Lees(spoor));
+    EXPECT_EQ(BestandInhoud(sporen[0]), BestandInhoud(spoor));
     const std::vector<TGelezenSpoor> s = LeesSpoor(spoor);
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].kop.Waarde("uitkomst"), "gelukt");
@@ -147,7 +143,7 @@ TEST_F(SpoorCli, OneTracePerTransfer) {
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].kop.Waarde("richting"), "programmeren");
     EXPECT_EQ(s[1].kop.Waarde("richting"), "lezen");
-    EXPECT_EQ(Lees(spoor), Lees(sporen[0]) + Lees(sporen[1]));
+    EXPECT_EQ(BestandInhoud(spoor), BestandInhoud(sporen[0]) + BestandInhoud(sporen[1]));
     Bytes uit = Stroom(s[0].spoor, TSpoorSoort::Uit);
     const Bytes uit2 = Stroom(s[1].spoor, TSpoorSoort::Uit);
     EXPECT_EQ(uit.size(), 8u + 3u * 2047u + 1u + 4u);
@@ -266,7 +262,8 @@ TEST_F(SpoorCli, AReplayedTraceEndsTheSameWay) {
             EXPECT_EQ(b[0].kop.Waarde("bytes"), a[0].kop.Waarde("bytes"));
         }
         if (g.code == 0) {
-            EXPECT_EQ(Lees(basis / "werk" / "herhaling.bin"), Lees(basis / "werk" / "opname.bin"));
+            EXPECT_EQ(BestandInhoud(basis / "werk" / "herhaling.bin"),
+                      BestandInhoud(basis / "werk" / "opname.bin"));
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BestandInhoud.h"
 #include "NaOverdracht.h"
 #include "Sporen.h"
 
@@ -21,11 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using logboek::TNaOverdracht;
 using logboek::TVastlegging;
-
-std::string Lees(const fs::path& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // A result with a small trace that began `ms` milliseconds after a fixed moment.
 TOverdrachtResultaat Resultaat(TOverdrachtUitkomst uitkomst, long long ms = 0,
@@ -109,7 +105,7 @@ TEST_F(Sporen, EveryEndingLeavesItsTrace) {
         ASSERT_FALSE(v.spoor.empty());
         const std::string naam = fs::path(v.spoor).filename();
         EXPECT_EQ(naam.substr(naam.size() - std::string(g.naam).size()), g.naam);
-        const std::string inhoud = Lees(v.spoor);
+        const std::string inhoud = BestandInhoud(v.spoor);
         EXPECT_NE(inhoud.find("# uitkomst: " + std::string(g.tekst) + "\n"), std::string::npos);
         EXPECT_NE(inhoud.find("# poort: /dev/ttyUSB3\n"), std::string::npos);
         EXPECT_NE(inhoud.find("->  F9 0F D2 D2 D2 D2 00 00 08 00\n"), std::string::npos);
@@ -158,13 +154,13 @@ TEST_F(Sporen, SpoorWritesTheTraceToTheUsersFileToo) {
                 bestand.string());
     EXPECT_TRUE(een.waarschuwingen.empty());
     // The first transfer replaces what the file held, the second is added after it.
-    EXPECT_EQ(Lees(bestand), Lees(een.spoor));
+    EXPECT_EQ(BestandInhoud(bestand), BestandInhoud(een.spoor));
     const TVastlegging twee =
         LegVast(Resultaat(TOverdrachtUitkomst::GeenAntwoord, 2), bestand.string(), true);
-    EXPECT_EQ(Lees(bestand), Lees(een.spoor) + Lees(twee.spoor));
+    EXPECT_EQ(BestandInhoud(bestand), BestandInhoud(een.spoor) + BestandInhoud(twee.spoor));
     std::vector<TGelezenSpoor> gelezen;
     std::string fout;
-    ASSERT_TRUE(LeesSporen(Lees(bestand), gelezen, fout)) << fout;
+    ASSERT_TRUE(LeesSporen(BestandInhoud(bestand), gelezen, fout)) << fout;
     ASSERT_EQ(gelezen.size(), 2u);
     EXPECT_EQ(gelezen[0].kop.Waarde("richting"), "programmeren");
     EXPECT_EQ(gelezen[1].kop.Waarde("uitkomst"), "geen antwoord");
