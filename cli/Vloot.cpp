@@ -199,6 +199,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
 
     RegelToewijzing regels;
     plan.regels = &regels;
+    plan.signaal = &TOnderbreking::Ontvangen;
     std::vector<std::unique_ptr<VlootDraad>> draden;
     std::vector<const VlootDraad*> getoond;
     for (const std::string& p : *poorten) {

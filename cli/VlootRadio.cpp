@@ -93,6 +93,10 @@ std::string VlootRadio::Apparaat(const std::string& poort) {
     return !poort.empty() && poort[0] == '/' ? poort : "-";
 }
 
+bool VlootRadio::Gestopt() const {
+    return stop_ || (plan_.signaal && plan_.signaal() != 0);
+}
+
 void VlootRadio::Stap(VlootStap stap) {
     stand_.gedaan = 0;
     stand_.totaal = 0;
@@ -121,7 +125,7 @@ void VlootRadio::Rust(int ms) {
     QEventLoop lus;
     QTimer::singleShot(ms, &lus, &QEventLoop::quit);
     lus_ = &lus;
-    if (!stop_) lus.exec();
+    if (!Gestopt()) lus.exec();
     lus_ = nullptr;
 }
 
@@ -160,7 +164,7 @@ VlootResultaat VlootRadio::Draai() {
 void VlootRadio::Werk() {
     const int grootte = static_cast<int>(eeprom::ImageBytes(plan_.soort));
     const std::string onderbrokenNiets = "onderbroken voor het programmeren: niets verstuurd";
-    if (stop_) return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
+    if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
     if (!engine_.ZetPoort(poort_)) {
         return Einde(VlootUitkomst::Verbinding, "poortfout: " + poort_ + " is geen poort");
     }
@@ -168,7 +172,7 @@ void VlootRadio::Werk() {
     // 1. What the radio holds.
     const TOverdrachtResultaat gelezen = Lees(VlootStap::Lezen, plan_.paswoord);
     LegVast(gelezen, logboek::TDoel::Lezen);
-    if (stop_ || gelezen.uitkomst == TOverdrachtUitkomst::Afgebroken) {
+    if (Gestopt() || gelezen.uitkomst == TOverdrachtUitkomst::Afgebroken) {
         return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
     }
     if (!gelezen.Gelukt()) return Einde(VlootUitkomst::Verbinding, LinkTekst(gelezen, grootte));
@@ -207,7 +211,7 @@ void VlootRadio::Werk() {
                                                   : "proef: " + std::to_string(n) +
                                                         (n == 1 ? " wijziging" : " wijzigingen"));
     }
-    if (stop_) return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
+    if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
 
     // 3. Programming, with the password the radio answered to. The engine reads the bytes as
     // it sends them: they stay where they are until it is done.
@@ -225,7 +229,7 @@ void VlootRadio::Werk() {
             return Einde(VlootUitkomst::Verbinding,
                          "niet geprogrammeerd: " + LinkTekst(geprogrammeerd, grootte));
         }
-        if (stop_ || geprogrammeerd.uitkomst == TOverdrachtUitkomst::Afgebroken) {
+        if (Gestopt() || geprogrammeerd.uitkomst == TOverdrachtUitkomst::Afgebroken) {
             return Einde(VlootUitkomst::Onderbroken,
                          "onderbroken tijdens programmeren na " + hoeveel + deels);
         }
@@ -233,17 +237,17 @@ void VlootRadio::Werk() {
                                                     " tijdens programmeren na " + hoeveel + deels);
     }
     const std::string nietGecontroleerd = "geprogrammeerd, niet gecontroleerd: onderbroken";
-    if (stop_) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
+    if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
 
     // 4. Settled, read back with the general password just programmed; a radio that does not
     // answer to it is asked once more with the one it answered to before.
     Rust(kRustMs);
-    if (stop_) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
+    if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
     const std::array<std::uint8_t, 4> nieuwPaswoord = AlgemeenPaswoord(nieuw);
     TOverdrachtResultaat terug = Lees(VlootStap::Teruglezen, nieuwPaswoord);
     if (nieuwPaswoord != plan_.paswoord) {
         resultaat_.terugPaswoord = "nieuw";
-        if (terug.uitkomst == TOverdrachtUitkomst::GeenAntwoord && !stop_) {
+        if (terug.uitkomst == TOverdrachtUitkomst::GeenAntwoord && !Gestopt()) {
             LegVast(terug, logboek::TDoel::Controleren);
             terug = Lees(VlootStap::Teruglezen, plan_.paswoord);
             resultaat_.terugPaswoord = "oud";
@@ -251,7 +255,7 @@ void VlootRadio::Werk() {
     }
     if (!terug.Gelukt()) {
         LegVast(terug, logboek::TDoel::Controleren);
-        if (stop_ || terug.uitkomst == TOverdrachtUitkomst::Afgebroken) {
+        if (Gestopt() || terug.uitkomst == TOverdrachtUitkomst::Afgebroken) {
             return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
         }
         return Einde(VlootUitkomst::Verbinding,
@@ -291,6 +295,7 @@ void VlootDraad::Stop() {
     stop_ = true;
     if (radio_) {
         VlootRadio* radio = radio_;
+        radio->VraagStop();
         QMetaObject::invokeMethod(
             radio, [radio] { radio->Stop(); }, Qt::QueuedConnection);
     }

@@ -57,6 +57,10 @@ struct VlootPlan {
     std::array<std::uint8_t, 4> paswoord{};
     bool proef = false;
     RegelToewijzing* regels = nullptr;  // who has which row, shared by all radios
+    // The signal that came, 0 while none did; read before every step, so that a signal that
+    // comes while a radio's thread is busy recording its last transfer still keeps it from
+    // starting the next. Async-signal-safe to read.
+    int (*signaal)() = nullptr;
 };
 
 enum class VlootStap : int { Wachten, Lezen, Programmeren, Rusten, Teruglezen, Klaar };
@@ -110,6 +114,10 @@ public:
     // Ends the transfer running (cleanly: the group finished, the closing bytes sent) and
     // starts no other. Only on this object's thread.
     void Stop();
+    // From any thread, at once: no further transfer starts, even while this object's thread
+    // is busy outside its event loop (recording the previous step). Stop still has to reach
+    // the thread to end a transfer already running.
+    void VraagStop() { stop_ = true; }
 
     // The device a port stands for, as the report names it: its real path, "-" for a COM
     // number with no device behind it.
@@ -126,6 +134,8 @@ private:
     void LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
                  std::optional<std::size_t> verschillen = std::nullopt);
     void Stap(VlootStap stap);
+    // Stopped, or a signal came: no transfer starts any more.
+    [[nodiscard]] bool Gestopt() const;
     void Einde(VlootUitkomst uitkomst, std::string tekst);
     void Werk();
 
@@ -135,7 +145,7 @@ private:
     VlootStand& stand_;
     VlootVastlegger legVast_;
     TOverdracht engine_;
-    bool stop_ = false;
+    std::atomic<bool> stop_{false};
     QEventLoop* lus_ = nullptr;  // the loop a step is waiting in
     VlootResultaat resultaat_;
 };
