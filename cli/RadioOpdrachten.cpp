@@ -1,9 +1,11 @@
 #include "RadioOpdrachten.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -85,13 +87,6 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
         }
     }
     return true;
-}
-
-// The general password of an image, as the read/program window fills its field with it.
-std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
-    eeprom::SettingsModel model;
-    eeprom::DecodeerInstellingen(image, model);
-    return TOverdracht::PaswoordBytes(model.AlgemeenPaswoord);
 }
 
 // Records a transfer through the post-transfer step (the backup of a complete one); its
@@ -191,8 +186,18 @@ bool UitvoerMogelijk(const std::string& pad, std::string& fout) {
 // output, exit 1 when anything differs.
 int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
                     const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
-                    const std::string& opdracht) {
-    const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
+                    const std::string& opdracht,
+                    const std::optional<std::array<std::uint8_t, 4>>& anders = std::nullopt) {
+    const int grootte = static_cast<int>(verwacht.size());
+    TOverdrachtResultaat r = radio.link.Lees(grootte, paswoord);
+    if (anders && r.uitkomst == TOverdrachtUitkomst::GeenAntwoord && radio.link.Signaal() == 0) {
+        (void)LegVast(r, logboek::TDoel::Controleren, radio, o, opdracht, std::nullopt);
+        Melding(o, opdracht,
+                "de radio antwoordt niet op het nieuwe algemene paswoord; teruglezen met het "
+                "paswoord van het programmeren",
+                kGelukt);
+        r = radio.link.Lees(grootte, *anders);
+    }
     // Compared before it is recorded: the record says whether the radio checked out.
     std::vector<listing::AdresVerschil> v;
     if (r.Gelukt()) v = listing::VerschillendeAdressen(verwacht, r.image);
@@ -235,7 +240,7 @@ bool LaadVoorRadio(const std::string& pad, std::vector<std::uint8_t>& bytes, Rad
         return false;
     }
     bytes.assign(image.begin(), image.begin() + n);
-    if (!opties.paswoordGegeven) opties.paswoord = AlgemeenPaswoord(image);
+    if (!opties.paswoordGegeven) opties.paswoord = eeprom::AlgemeenPaswoord(image.data());
     return true;
 }
 
@@ -335,8 +340,14 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
             if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
             radio.link.Wacht(kHerstelMs);
             if (radio.link.Signaal() != 0) return Mislukt(r, radio.link.Signaal(), o, opdracht);
-            // What the radio was given is what it must now hold.
-            const int code = LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht);
+            // What the radio was given is what it must now hold. The image may have given it
+            // a new general password, which it answers to from now on; a radio that does not
+            // is asked once more with the password it was programmed with.
+            const std::array<std::uint8_t, 4> nieuw = eeprom::AlgemeenPaswoord(r.image.data());
+            const int code =
+                nieuw == opties.paswoord
+                    ? LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht)
+                    : LeesEnVergelijk(radio, r.image, nieuw, o, opdracht, opties.paswoord);
             if (DoorSignaal(code)) {
                 Melding(o, opdracht,
                         "de radio is volledig geprogrammeerd; de controle is niet gedaan", kGelukt);

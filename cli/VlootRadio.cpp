@@ -49,11 +49,6 @@ std::string LinkTekst(const TOverdrachtResultaat& r, int grootte) {
     return "afgebroken";
 }
 
-std::array<std::uint8_t, 4> AlgemeenPaswoord(const eeprom::Image& image) {
-    const std::size_t b = eeprom::veld::kAlgemeenPaswoord.offset;
-    return {image[b], image[b + 1], image[b + 2], image[b + 3]};
-}
-
 }  // namespace
 
 bool RegelToewijzing::Neem(int regel, const std::string& poort, std::string& eigenaar) {
@@ -243,7 +238,7 @@ void VlootRadio::Werk() {
     // answer to it is asked once more with the one it answered to before.
     Rust(kRustMs);
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
-    const std::array<std::uint8_t, 4> nieuwPaswoord = AlgemeenPaswoord(nieuw);
+    const std::array<std::uint8_t, 4> nieuwPaswoord = eeprom::AlgemeenPaswoord(nieuw.data());
     TOverdrachtResultaat terug = Lees(VlootStap::Teruglezen, nieuwPaswoord);
     if (nieuwPaswoord != plan_.paswoord) {
         resultaat_.terugPaswoord = "nieuw";

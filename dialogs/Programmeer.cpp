@@ -175,10 +175,14 @@ TForm7::TForm7(QWidget* parent)
     leesbaarheid::ZetTekstKleur(Label4, Qt::blue);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Causes and device names come from outside (a port's name, an adapter's product text):
+    // shown as they are, never as markup.
+    Label4->setTextFormat(Qt::PlainText);
 
     Label5 = new QLabel(this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(8, 41 + 1, 520, kApparaatHoogte - 2);
+    Label5->setTextFormat(Qt::PlainText);
     ApparaatTimer = new QTimer(this);
     ApparaatTimer->setObjectName(QStringLiteral("ApparaatTimer"));
     ApparaatTimer->setInterval(kApparaatMs);
@@ -464,6 +468,23 @@ void TForm7::ReservekopieKlaar(const TOverdrachtResultaat& r) {
 }
 
 void TForm7::ControleKlaar(const TOverdrachtResultaat& r) {
+    if (nogEens_ && r.uitkomst == TOverdrachtUitkomst::GeenAntwoord && !afsluiten_) {
+        // No answer to the new password: once more with the one the radio was programmed
+        // with, once the engine has finished with this ending.
+        nogEens_ = false;
+        (void)LegVast(r, logboek::TDoel::Controleren);
+        Label4->setText(QStringLiteral(
+            "Geen antwoord op het nieuwe paswoord; teruglezen met het paswoord hierboven."));
+        Label4->setToolTip(QString());
+        QTimer::singleShot(0, this, [this] {
+            if (Verloop->Huidig() != Stap::Controle || afsluiten_) return;
+            metOudPaswoord_ = true;
+            Gauge1->setValue(0);
+            (void)Overdracht->Lees(static_cast<int>(geprogrammeerd_.size()), paswoord_);
+        });
+        return;
+    }
+    nogEens_ = false;
     std::vector<listing::AdresVerschil> verschillen;
     if (r.Gelukt()) {
         verschillen = listing::VerschillendeAdressen(geprogrammeerd_, r.image);
@@ -473,6 +494,12 @@ void TForm7::ControleKlaar(const TOverdrachtResultaat& r) {
             Label4->clear();
             Label4->setToolTip(QString());
             if (!reservekopie_.isEmpty()) ToonReservekopie();
+            if (metOudPaswoord_) {
+                // Worth more than the backup's name: the radio kept its old password.
+                Label4->setText(QStringLiteral(
+                    "De radio antwoordt op het paswoord hierboven, niet op dat van het image."));
+                Label4->setToolTip(Label4->text());
+            }
         } else {
             Label3->setText(QStringLiteral("Controle mislukt: ") + QString::number(n) +
                             (n == 1 ? QStringLiteral(" adres verschilt")
@@ -552,6 +579,8 @@ void TForm7::Button3Click() {
     grootte_ = laatsteAdres_ + 1;
     geprogrammeerd_.clear();
     reservekopie_.clear();
+    beeld_.clear();
+    if (CheckBox1->isChecked()) beeld_.assign(EEprom.begin(), EEprom.begin() + grootte_);
     StartStap(Verloop->BeginProgrammeren({CheckBox1->isChecked(), CheckBox2->isChecked()}));
 }
 
@@ -563,12 +592,20 @@ void TForm7::StartStap(TProgrammeerVerloop::Stap stap) {
             break;
         case Stap::Programmeren:
             Gauge1->setValue(0);
-            (void)Overdracht->Programmeer(EEprom.data(), grootte_, paswoord_);
+            (void)Overdracht->Programmeer(beeld_.empty() ? EEprom.data() : beeld_.data(), grootte_,
+                                          paswoord_);
             break;
-        case Stap::Controle:
+        case Stap::Controle: {
             Gauge1->setValue(0);
-            (void)Overdracht->Lees(static_cast<int>(geprogrammeerd_.size()), paswoord_);
+            // The image may have given the radio a new general password, which it answers to
+            // from now on.
+            const std::array<std::uint8_t, 4> nieuw =
+                eeprom::AlgemeenPaswoord(geprogrammeerd_.data());
+            nogEens_ = nieuw != paswoord_;
+            metOudPaswoord_ = false;
+            (void)Overdracht->Lees(static_cast<int>(geprogrammeerd_.size()), nieuw);
             break;
+        }
         default:
             break;
     }

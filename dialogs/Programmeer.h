@@ -154,6 +154,13 @@ private:
     std::array<std::uint8_t, 4> paswoord_{};
     int grootte_ = 0;
     std::vector<std::uint8_t> geprogrammeerd_;
+    // What a run that reads the radio first programs: the image as it was at the click, since
+    // the main window stays usable during that read and the rest after it.
+    std::vector<std::uint8_t> beeld_;
+    // The read-back asks with the general password the image just gave the radio; while this
+    // holds, a radio that does not answer is asked once more with the click's password.
+    bool nogEens_ = false;
+    bool metOudPaswoord_ = false;  // the read-back took the click's password
     QString reservekopie_;
     bool afsluiten_ = false;  // the program ends: no more message boxes
 };

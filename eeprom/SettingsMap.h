@@ -157,6 +157,13 @@ constexpr std::size_t kHardware = 0xBC;
 // never changes the image.
 void DecodeerInstellingen(const Image& image, SettingsModel& model);
 
+// The general password as the radio takes it from an image it is programmed with: the four
+// bytes at 0xB4, which every image of either kind holds. `bytes` has at least 0xB8 of them.
+[[nodiscard]] inline std::array<std::uint8_t, 4> AlgemeenPaswoord(const std::uint8_t* bytes) {
+    const std::size_t b = veld::kAlgemeenPaswoord.offset;
+    return {bytes[b], bytes[b + 1], bytes[b + 2], bytes[b + 3]};
+}
+
 // Value of one hexadecimal digit: "0".."9" -> 0..9, "A".."F" -> 10..15; anything else 0.
 [[nodiscard]] int HexWaarde(char c);
 

@@ -238,21 +238,45 @@ TEST_F(CliRadio, APortThatFailsIsToldInDutch) {
 // ---- programmeer -----------------------------------------------------------------------------
 
 // The password is the image's general password unless --paswoord gives one (either case);
-// --controleer reads the radio back and finds it equal.
+// --controleer reads the radio back and finds it equal. It reads back with the general
+// password the image just gave the radio; a radio that does not answer to it is asked once
+// more with the password it was programmed with.
 TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
+    const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
+    const std::string nogEens =
+        "korvain9-cli: programmeer: de radio antwoordt niet op het "
+        "nieuwe algemene paswoord; teruglezen met het paswoord van het "
+        "programmeren\n";
     const struct {
         const char* naam;
         ImageKind soort;
         Bytes algemeen;        // the image's general password, bytes 0xB4-0xB7
         const char* paswoord;  // --paswoord, or nothing
-        const char* simPaswoord;
+        std::vector<std::string> sim;
+        Bytes terug;        // the password the read-back takes
+        bool tweedePoging;  // after the new one got no answer
     } gevallen[] = {
         {"8K, paswoord van het image",
          ImageKind::K8,
-         {0x1A, 0x2B, 0x3C, 0x4D},
+         p,
          nullptr,
-         "1A2B3C4D"},
-        {"2K, paswoord gegeven in kleine letters", ImageKind::K2, kD2, "1a2b3c4d", "1A2B3C4D"},
+         {"--paswoord", "1A2B3C4D"},
+         p,
+         false},
+        {"2K, paswoord gegeven in kleine letters, de radio neemt het nieuwe",
+         ImageKind::K2,
+         kD2,
+         "1a2b3c4d",
+         {"--paswoord-uit-beeld"},
+         kD2,
+         false},
+        {"2K, de radio houdt het oude paswoord",
+         ImageKind::K2,
+         kD2,
+         "1a2b3c4d",
+         {"--paswoord", "1A2B3C4D"},
+         p,
+         true},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -260,8 +284,9 @@ TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
         Bytes image = Willekeurig(21, g.soort);
         std::copy(g.algemeen.begin(), g.algemeen.end(), image.begin() + 0xB4);
         SchrijfBytes(werk / "plan.bin", image);
-        const Bytes oud = Willekeurig(22, g.soort);
-        StartSim(oud, {"--paswoord", g.simPaswoord});
+        Bytes oud = Willekeurig(22, g.soort);
+        std::copy(p.begin(), p.end(), oud.begin() + 0xB4);  // what the radio answers to now
+        StartSim(oud, g.sim);
         std::vector<std::string> args = {"programmeer", "plan.bin", "--controleer", "--poort",
                                          sim->Poort()};
         if (g.paswoord) args.insert(args.end(), {"--paswoord", g.paswoord});
@@ -269,16 +294,23 @@ TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
         EXPECT_EQ(u.code, 0) << u.fout;
         EXPECT_EQ(u.uit, "0 adressen verschillen.\n");
         EXPECT_EQ(u.fout, SuccesRegel("programmeer",
-                                      "plan.bin geprogrammeerd in de radio op " + sim->Poort()));
+                                      "plan.bin geprogrammeerd in de radio op " + sim->Poort()) +
+                              (g.tweedePoging ? nogEens : ""));
         const auto radio = sim->Geprogrammeerd();
         ASSERT_TRUE(radio.has_value());
         EXPECT_TRUE(*radio == image);
-        const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
-        const Bytes verwacht =
-            Samen(Samen(Samen(Stroom(p, image), kSluitProgrammeren), LeesVerzoek(p, image.size())),
-                  kSluitLezen);
-        EXPECT_TRUE(sim->WachtOpOntvangen(verwacht.size(), std::chrono::seconds(10)));
-        EXPECT_TRUE(sim->Ontvangen() == verwacht);
+        const Bytes geprogrammeerd = Samen(Stroom(p, image), kSluitProgrammeren);
+        const Bytes teruggelezen = Samen(LeesVerzoek(g.terug, image.size()), kSluitLezen);
+        EXPECT_TRUE(sim->WachtOpOntvangen(geprogrammeerd.size() + teruggelezen.size(),
+                                          std::chrono::seconds(10)));
+        const Bytes ontvangen = sim->Ontvangen();
+        ASSERT_GE(ontvangen.size(), geprogrammeerd.size() + teruggelezen.size());
+        EXPECT_TRUE(std::equal(geprogrammeerd.begin(), geprogrammeerd.end(), ontvangen.begin()));
+        EXPECT_TRUE(std::equal(teruggelezen.begin(), teruggelezen.end(),
+                               ontvangen.end() - static_cast<std::ptrdiff_t>(teruggelezen.size())));
+        if (!g.tweedePoging) {
+            EXPECT_TRUE(ontvangen == Samen(geprogrammeerd, teruggelezen));
+        }
         const std::vector<fs::path> kopie = Backups();
         ASSERT_EQ(kopie.size(), 2u);
         for (const auto& k : kopie) EXPECT_TRUE(LeesBytes(k) == image) << k;

@@ -82,7 +82,9 @@ TEST_F(LogboekRadio, EveryTransferOfTheCommandLineLeavesItsRow) {
     const Bytes radio = Willekeurig(21);
     RadioSim sim(radio, {});
     ASSERT_TRUE(sim.Klaar());
-    const Bytes nieuw = Willekeurig(22);
+    // The new image keeps the radio's password, so that the read-back asks once.
+    Bytes nieuw = Willekeurig(22);
+    std::fill(nieuw.begin() + 0xB4, nieuw.begin() + 0xB8, 0xD2);
     SchrijfBytes(werk / "nieuw.bin", nieuw);
     Bytes anders = nieuw;
     for (const std::size_t a : {std::size_t{0x300}, std::size_t{0x301}, std::size_t{0x1000}}) {

@@ -125,7 +125,9 @@ TEST_F(SpoorCli, ATraceHoldsExactlyTheBytesOfTheLine) {
 
 // programmeer --controleer is two transfers: two traces, both in --spoor's file.
 TEST_F(SpoorCli, OneTracePerTransfer) {
-    const Bytes plan = Patroon(2048, 9);
+    // The plan keeps the radio's password, so the read-back asks once.
+    Bytes plan = Patroon(2048, 9);
+    std::fill(plan.begin() + 0xB4, plan.begin() + 0xB8, 0xD2);
     {
         std::ofstream f(basis / "werk" / "plan.bin", std::ios::binary);
         f.write(reinterpret_cast<const char*>(plan.data()),

@@ -1353,6 +1353,93 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const ::testing::TestParamInfo<Keuzefout>& info) { return std::string(info.param.naam); });
 
+// With the radio read first, the main window stays usable for that read and the rest after
+// it: what the radio gets is the image as it was at the click, not an edit made meanwhile.
+TEST_F(Programmeer, AReadFirstProgramsTheImageOfTheClick) {
+    LaadImage();
+    ASSERT_NO_FATAL_FAILURE(Bereid2K(Patroon(2048, 99), {}, true, false));
+    const Bytes klik(EEprom.begin(), EEprom.begin() + 2048);
+    QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+    ASSERT_EQ(dialoog->Verloop->Huidig(), TProgrammeerVerloop::Stap::Reservekopie);
+    EEprom[0x300] ^= 0xFF;  // an edit while the radio is read
+    ASSERT_TRUE(Wacht([&] { return dialoog->Verloop->RustTimer()->isActive(); }, 60000));
+    EEprom[0x301] ^= 0xFF;  // and one during the rest
+    ASSERT_TRUE(Wacht(
+        [&] {
+            return dialoog->Label3->text() == "2048 : bytes geschreven." &&
+                   dialoog->Button4->isEnabled();
+        },
+        60000))
+        << dialoog->Label3->text().toStdString();
+    ASSERT_TRUE(Wacht([&] { return LeesBestand(sim->programmaUit).size() == 2048u; }, 10000));
+    EXPECT_TRUE(LeesBestand(sim->programmaUit) == klik);
+}
+
+// The image gives the radio a new general password (D2D2D2D2) while the window programs with
+// the radio's old one: the read-back asks with the new one, and a radio that does not answer
+// to it is asked once more with the old one, which the cause line then says.
+struct NieuwPaswoordGeval {
+    const char* naam;
+    std::vector<std::string> opties;  // the simulator's
+    bool nogEens;                     // the radio answers only to the old password
+};
+
+void PrintTo(const NieuwPaswoordGeval& g, std::ostream* os) {
+    *os << g.naam;
+}
+
+class NieuwPaswoord : public Programmeer,
+                      public ::testing::WithParamInterface<NieuwPaswoordGeval> {};
+
+TEST_P(NieuwPaswoord, TheReadBackAsksWithThePasswordTheImageGave) {
+    const NieuwPaswoordGeval& g = GetParam();
+    LaadImage();
+    for (std::size_t i = 0; i < 4; ++i) EEprom[0xB4 + i] = 0xD2;
+    form->LeesEEpromData();
+    Bytes oud = Patroon(2048, 99);
+    const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
+    std::copy(p.begin(), p.end(), oud.begin() + 0xB4);
+    ASSERT_NO_FATAL_FAILURE(Bereid2K(oud, g.opties, false, true));
+    dialoog->HexEdit1->SetText(QStringLiteral("1A2B3C4D"));  // what the radio answers to now
+    const eeprom::Image voor = EEprom;
+    ASSERT_NO_FATAL_FAILURE(ProgrammeerTot("Gecontroleerd: de radio is gelijk aan het image"));
+    EXPECT_TRUE(meldingen.empty()) << meldingen[0].tekst.toStdString();
+    VerwachtRust();
+    EXPECT_EQ(dialoog->Label4->text(),
+              g.nogEens ? "De radio antwoordt op het paswoord hierboven, niet op dat van het image."
+                        : "");
+    EXPECT_EQ(pasvorm::Misvormingen(dialoog.get()), QStringList());
+
+    const Bytes d2 = {0xD2, 0xD2, 0xD2, 0xD2};
+    Bytes stroom = ProgrammeerStroom(p, voor.data(), 2048);
+    const Bytes nieuw = LeesVerzoek(false, d2), oudVerzoek = LeesVerzoek(false, p);
+    stroom.insert(stroom.end(), nieuw.begin(), nieuw.end());
+    if (g.nogEens) {
+        // The unanswered request ends with its closing bytes like any read.
+        stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
+        stroom.insert(stroom.end(), oudVerzoek.begin(), oudVerzoek.end());
+    }
+    stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
+    QTest::qWait(500);
+    EXPECT_TRUE(sim->Ontvangen() == stroom)
+        << "received " << sim->Ontvangen().size() << " bytes, expected " << stroom.size();
+
+    std::vector<std::pair<std::string, std::string>> rijen;
+    for (const logboek::TLogboekRij& r : LogboekRijen()) rijen.emplace_back(r.richting, r.uitkomst);
+    std::vector<std::pair<std::string, std::string>> verwacht = {{"gecontroleerd", "gelukt"}};
+    if (g.nogEens) verwacht.emplace_back("gecontroleerd", "geen antwoord");
+    verwacht.emplace_back("geprogrammeerd", "gelukt");
+    EXPECT_EQ(rijen, verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programmeren, NieuwPaswoord,
+    ::testing::Values(NieuwPaswoordGeval{"DeRadioNeemtHetNieuwe", {"--paswoord-uit-beeld"}, false},
+                      NieuwPaswoordGeval{"DeRadioHoudtHetOude", {}, true}),
+    [](const ::testing::TestParamInfo<NieuwPaswoordGeval>& info) {
+        return std::string(info.param.naam);
+    });
+
 // Many addresses differ: the cause line shows the first ones that fit, the tooltip lists them.
 TEST_F(Programmeer, AReadBackWithManyDifferencesShowsTheFirstOnes) {
     LaadImage();
