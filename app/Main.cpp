@@ -374,6 +374,13 @@ void TForm1::Bewaar1Click() {
 }
 
 void TForm1::BewaarWerkKopie() {
+    // A cell still being edited is part of the work: it goes in as if the user had left it,
+    // unless the field would refuse (an incomplete frequency), which no message interrupts
+    // here.
+    if (bewerking_.Huidig() == TGridBewerking::Stand::Open &&
+        !(bewerking_.Editor() == MaskEdit1 && FrequentieOnvolledig())) {
+        SluitEditor();
+    }
     const std::string map = eeprom::BackupMap();
     const std::optional<eeprom::BackupResultaat> r =
         werkKopie_.BewaarVoorVervangen(map, EEprom, ImageSoort, std::time(nullptr));

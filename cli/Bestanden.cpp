@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <ostream>
 
+#include "Afsluitcode.h"
 #include "ImageFile.h"
 #include "Systeemfout.h"
 
@@ -67,6 +68,13 @@ bool SchrijfUitvoer(const std::string& pad, const std::string& bytes, std::ostre
         return false;
     }
     return true;
+}
+
+int SchrijfResultaat(const std::string& tekst, std::ostream& uit, std::ostream& fout, int code) {
+    std::string reden;
+    if (SchrijfUitvoer({}, tekst, uit, reden)) return code;
+    fout << "korvain9-cli: " << reden << '\n';
+    return kInvoerFout;
 }
 
 }  // namespace cli

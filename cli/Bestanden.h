@@ -21,4 +21,9 @@ namespace cli {
 [[nodiscard]] bool SchrijfUitvoer(const std::string& pad, const std::string& bytes,
                                   std::ostream& uit, std::string& fout);
 
+// Writes tekst to standard output (uit): answers code, or, when it cannot be written, says why
+// on fout and answers the exit code of a failed output.
+[[nodiscard]] int SchrijfResultaat(const std::string& tekst, std::ostream& uit, std::ostream& fout,
+                                   int code);
+
 }  // namespace cli

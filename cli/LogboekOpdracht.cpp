@@ -9,6 +9,7 @@
 
 #include "Afsluitcode.h"
 #include "Backup.h"
+#include "Bestanden.h"
 #include "Logboek.h"
 #include "LogboekLezen.h"
 #include "LogboekSchrijver.h"
@@ -105,10 +106,13 @@ void MeldWachtend(const TLogboekKeuze& keuze, Omgeving& o) {
 int Synchroniseer(const TLogboekKeuze& keuze, Omgeving& o) {
     const logboek::TSynchronisatie s = logboek::TLogboekSchrijver(keuze).Synchroniseer();
     if (!keuze.gedeeldGenoemd) return Melding(o, s.fout, kInvoerFout);
-    o.uit << s.verzonden << (s.verzonden == 1 ? " overdracht" : " overdrachten")
-          << " verzonden naar " << logboek::LogboekPlaats(keuze);
-    if (s.wachtend > 0) o.uit << "; " << s.wachtend << " wacht(en) nog";
-    o.uit << '\n';
+    std::string tekst = std::to_string(s.verzonden) +
+                        (s.verzonden == 1 ? " overdracht" : " overdrachten") + " verzonden naar " +
+                        logboek::LogboekPlaats(keuze);
+    if (s.wachtend > 0) tekst += "; " + std::to_string(s.wachtend) + " wacht(en) nog";
+    if (const int code = SchrijfResultaat(tekst + '\n', o.uit, o.fout, kGelukt); code != kGelukt) {
+        return code;
+    }
     if (s.fout.empty()) return kGelukt;
     return Melding(o, s.fout, keuze.gedeeld ? kVerbindingsFout : kInvoerFout);
 }
@@ -122,8 +126,9 @@ int Toon(const TLogboekKeuze& keuze, TLogboek& logboek, const std::string& sleut
         const std::string kandidaat = eeprom::BackupMap() + "/" + rij->backup;
         if (Bestaat(kandidaat)) pad = kandidaat;
     }
-    o.uit << LogboekRijVolledig(*rij, pad) << "logboek: " << logboek::LogboekPlaats(keuze) << '\n';
-    return kGelukt;
+    return SchrijfResultaat(
+        LogboekRijVolledig(*rij, pad) + "logboek: " + logboek::LogboekPlaats(keuze) + '\n', o.uit,
+        o.fout, kGelukt);
 }
 
 }  // namespace
@@ -170,8 +175,8 @@ int Logboek(const Argumenten& a, Omgeving& o) {
             if (toon)
                 return Melding(o, "er is nog geen logboek: " + bron.adres->Tekst(), kInvoerFout);
             // No transfer has been recorded on this machine yet: an empty list.
-            if (a.Heeft("--json")) o.uit << LogboekJson({});
-            if (a.Heeft("--csv")) o.uit << LogboekCsv({});
+            if (a.Heeft("--json")) return SchrijfResultaat(LogboekJson({}), o.uit, o.fout, kGelukt);
+            if (a.Heeft("--csv")) return SchrijfResultaat(LogboekCsv({}), o.uit, o.fout, kGelukt);
             return kGelukt;
         }
         return Melding(o, logboek.Fout(), keuze.gedeeld ? kVerbindingsFout : kInvoerFout);
@@ -180,14 +185,12 @@ int Logboek(const Argumenten& a, Omgeving& o) {
 
     const auto rijen = logboek.Zoek(*z);
     if (!rijen) return Melding(o, logboek.Fout(), keuze.gedeeld ? kVerbindingsFout : kInvoerFout);
-    if (a.Heeft("--json")) {
-        o.uit << LogboekJson(*rijen);
-    } else if (a.Heeft("--csv")) {
-        o.uit << LogboekCsv(*rijen);
-    } else {
-        o.uit << LogboekRegels(*rijen);
+    const std::string tekst = a.Heeft("--json")  ? LogboekJson(*rijen)
+                              : a.Heeft("--csv") ? LogboekCsv(*rijen)
+                                                 : LogboekRegels(*rijen);
+    if (const int code = SchrijfResultaat(tekst, o.uit, o.fout, kGelukt); code != kGelukt) {
+        return code;
     }
-    o.uit.flush();
     MeldWachtend(keuze, o);
     return kGelukt;
 }

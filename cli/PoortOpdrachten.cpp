@@ -110,10 +110,7 @@ std::string Label(TOordeel o) {
 
 // Writes what a command prints on standard output; a failure there is the command's failure.
 int Uitvoer(const std::string& tekst, Omgeving& o, int code) {
-    std::string fout;
-    if (SchrijfUitvoer({}, tekst, o.uit, fout)) return code;
-    o.fout << "korvain9-cli: " << fout << '\n';
-    return kInvoerFout;
+    return SchrijfResultaat(tekst, o.uit, o.fout, code);
 }
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {

@@ -172,8 +172,9 @@ int Rapport(const Argumenten& a, Omgeving& o) {
     const std::string map = kMap;
 
     TarGz tar;
+    std::vector<std::string> weggelaten;
     const auto voeg = [&](const std::string& naam, const std::string& inhoud) {
-        (void)tar.VoegToe(map + naam, inhoud, nu);
+        if (!tar.VoegToe(map + naam, inhoud, nu)) weggelaten.push_back(naam);
     };
     voeg("LEESMIJ.txt", Leesmij(metImages));
     voeg("versies.txt", Versies(wortel, nu));
@@ -220,6 +221,11 @@ int Rapport(const Argumenten& a, Omgeving& o) {
     }
     std::string lijst = "Rapport geschreven naar " + pad + ":\n";
     for (const std::string& n : tar.Namen()) lijst += "  " + n + "\n";
+    // Only a name too long for the archive keeps a file out; it is said, not passed over.
+    for (const std::string& n : weggelaten) {
+        o.fout << "korvain9-cli: rapport: " << n
+               << " staat niet in het rapport: de naam is te lang\n";
+    }
     if (!SchrijfUitvoer({}, lijst, o.uit, fout)) {
         o.fout << "korvain9-cli: " << fout << '\n';
         return kInvoerFout;

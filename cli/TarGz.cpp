@@ -26,6 +26,28 @@ constexpr Veld kSom{148, 8};
 constexpr Veld kSoort{156, 1};
 constexpr Veld kMagie{257, 6};
 constexpr Veld kVersie{263, 2};
+constexpr Veld kVoorvoegsel{345, 155};
+
+// A name split where ustar can hold it: up to 100 bytes in the name field, and a longer one at
+// a slash, the folders (up to 155 bytes) in the prefix field. False when it cannot be held.
+bool Splits(const std::string& pad, std::string& voorvoegsel, std::string& naam) {
+    if (pad.empty()) return false;
+    if (pad.size() <= kNaam.lengte) {
+        voorvoegsel.clear();
+        naam = pad;
+        return true;
+    }
+    for (std::size_t slash = pad.find('/'); slash != std::string::npos;
+         slash = pad.find('/', slash + 1)) {
+        if (slash > kVoorvoegsel.lengte) break;
+        if (pad.size() - slash - 1 <= kNaam.lengte && slash + 1 < pad.size()) {
+            voorvoegsel = pad.substr(0, slash);
+            naam = pad.substr(slash + 1);
+            return true;
+        }
+    }
+    return false;
+}
 
 void Zet(char* kop, Veld v, const std::string& tekst) {
     std::memcpy(kop + v.plek, tekst.data(), std::min(tekst.size(), v.lengte));
@@ -42,9 +64,11 @@ void Octaal(char* kop, Veld v, unsigned long long getal) {
 }  // namespace
 
 bool TarGz::VoegToe(const std::string& naam, const std::string& inhoud, std::time_t tijd) {
-    if (naam.empty() || naam.size() > kNaam.lengte) return false;
+    std::string voorvoegsel, kort;
+    if (!Splits(naam, voorvoegsel, kort)) return false;
     char kop[kBlok] = {};
-    Zet(kop, kNaam, naam);
+    Zet(kop, kNaam, kort);
+    Zet(kop, kVoorvoegsel, voorvoegsel);
     Octaal(kop, kModus, 0644);
     Octaal(kop, kUid, 0);
     Octaal(kop, kGid, 0);

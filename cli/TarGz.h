@@ -11,8 +11,9 @@ namespace cli {
 
 class TarGz {
 public:
-    // Adds a file. False when the name does not fit the ustar header (over 100 bytes, or
-    // empty); nothing is added then.
+    // Adds a file. A name over 100 bytes is split at a slash into ustar's prefix (at most 155
+    // bytes) and name. False when it cannot be held that way, or is empty; nothing is added
+    // then.
     bool VoegToe(const std::string& naam, const std::string& inhoud, std::time_t tijd);
 
     [[nodiscard]] const std::vector<std::string>& Namen() const { return namen_; }

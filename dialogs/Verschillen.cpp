@@ -47,6 +47,7 @@ TVerschillen::TVerschillen(QWidget* parent)
     Label1 = new QLabel(this);
     Label1->setGeometry(12, 10, 536, 34);
     Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText);  // a file's name is shown as it is, never as markup
 
     Lijst = new QTreeWidget(this);
     Lijst->setGeometry(12, 50, 536, 322);

@@ -39,7 +39,14 @@ private:
 
 bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& fout,
                       std::size_t max) {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; the type is checked right after.
+    // Only a regular file is opened: opening a device can act on it (a serial port raises
+    // its control lines at once). Checked again on what was opened, in case the path changed
+    // in between; O_NONBLOCK keeps that open from waiting on a FIFO put there meanwhile.
+    struct stat vooraf {};
+    if (::stat(pad.c_str(), &vooraf) == 0 && !S_ISREG(vooraf.st_mode)) {
+        fout = Naam(pad) + " is " + Soort(vooraf.st_mode) + ", geen gewoon bestand";
+        return false;
+    }
     const int ruw = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (ruw < 0) {
         fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);

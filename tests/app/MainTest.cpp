@@ -242,6 +242,20 @@ TEST_F(MainWindow, AnEditedImageIsKeptBeforeItIsReplaced) {
     form->Open1->trigger();
     EXPECT_EQ(backups().size(), 2);
     EXPECT_TRUE(meldingen.empty());
+
+    // Typed, and still in its field when "&Leeg" comes from the menu: the typing is kept too.
+    const eeprom::Image geopend = EEprom;
+    KlikCel(1, 6);
+    form->MaskEdit1->home(false);
+    QTest::keyClicks(form->MaskEdit1, "43112500");
+    ASSERT_TRUE(form->MaskEdit1->isVisible());
+    form->Leeg8K1->trigger();
+    namen = backups();
+    ASSERT_EQ(namen.size(), 3) << namen.join(' ').toStdString();
+    std::ifstream laatste((map + "/" + namen.back()).toStdString(), std::ios::binary);
+    const std::vector<std::uint8_t> getypt{std::istreambuf_iterator<char>(laatste), {}};
+    EXPECT_FALSE(getypt == std::vector<std::uint8_t>(geopend.begin(), geopend.end()));
+    EXPECT_TRUE(meldingen.empty());
 }
 
 TEST_F(MainWindow, HelpContextFromButtonPresses) {

@@ -32,7 +32,8 @@ protected:
     // The program with the test's own folders, in Amsterdam's time zone, without a shared
     // ledger unless `zet` names one; the names in `verwijder` are taken out of its environment.
     CliUitkomst Draai(const std::vector<std::string>& args, std::vector<std::string> zet = {},
-                      const std::vector<std::string>& verwijder = {}) {
+                      const std::vector<std::string>& verwijder = {},
+                      const std::string& uitPad = {}) {
         std::vector<std::string> omgeving{"XDG_DATA_HOME=" + (basis / "data").string(),
                                           "XDG_CONFIG_HOME=" + (basis / "config").string(),
                                           "HOME=" + basis.string(), "TZ=Europe/Amsterdam"};
@@ -47,7 +48,7 @@ protected:
                 omgeving.end());
             omgeving.push_back(z);
         }
-        return LopendeCli(args, basis.string(), {}, omgeving, verwijder).Wacht();
+        return LopendeCli(args, basis.string(), uitPad, omgeving, verwijder).Wacht();
     }
     std::string LokaalPad() const { return (basis / "data/korvain9/logboek.sqlite").string(); }
     void Schrijf(const std::vector<TLogboekRij>& rijen) {
@@ -275,6 +276,26 @@ TEST_F(LogboekOpdracht, ToonShowsOneRowInFullWithTheBackupWhereItStillIs) {
         const std::string pad = "backup_pad:      " + (backups / g.rij->backup).string() + "\n";
         EXPECT_EQ(u.uit.find(pad) != std::string::npos, g.pad) << u.uit;
         EXPECT_NE(u.uit.find("logboek: " + LokaalPad() + "\n"), std::string::npos);
+    }
+}
+
+// A listing that cannot be written is a failure, in every form, also of an empty ledger.
+TEST_F(LogboekOpdracht, FullStandardOutputIsAnError) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::vector<std::vector<std::string>> zonderLogboek = {{"logboek", "--json"},
+                                                                 {"logboek", "--csv"}};
+    const std::vector<std::vector<std::string>> metLogboek = {
+        {"logboek"}, {"logboek", "--json"}, {"logboek", "--csv"}, {"logboek", "toon", "1"}};
+    for (const auto* gevallen : {&zonderLogboek, &metLogboek}) {
+        if (gevallen == &metLogboek) Schrijf(DrieRijen());
+        for (const auto& args : *gevallen) {
+            SCOPED_TRACE(args.back() + (gevallen == &metLogboek ? " met logboek" : ""));
+            const CliUitkomst u = Draai(args, {}, {}, "/dev/full");
+            EXPECT_EQ(u.code, 2);
+            EXPECT_EQ(u.fout,
+                      "korvain9-cli: de standaarduitvoer kan niet geschreven worden: de schijf is "
+                      "vol\n");
+        }
     }
 }
 

@@ -51,7 +51,7 @@ protected:
 
     // `n` reads of a 2K radio, each through the post-transfer step as the program does it:
     // a trace, a backup and a row in the ledger.
-    void Overdrachten(int n) {
+    void Overdrachten(int n, const std::string& poort = "COM1") {
         for (int i = 0; i < n; ++i) {
             auto spoor = std::make_shared<TSpoor>();
             spoor->Begin();
@@ -63,7 +63,7 @@ protected:
             antwoord.insert(antwoord.end(), 2048, kInhoud);
             spoor->VoegToe(5000, TSpoorSoort::In, antwoord.data(), antwoord.size());
             TOverdrachtResultaat r;
-            r.poort = "COM1";
+            r.poort = poort;
             r.grootte = 2048;
             r.aantal = static_cast<int>(antwoord.size());
             r.image.assign(2048, kInhoud);
@@ -154,6 +154,21 @@ TEST_F(Rapport, WhatHelpsAndNoSecret) {
     for (const char* com : {"COM1 = /dev/ttyUSB0\n", "\nCOM2\n", "\nCOM3\n", "\nCOM4\n"}) {
         EXPECT_NE(dokter.find(com), std::string::npos) << com;
     }
+}
+
+// A port named by its long by-id path gives a trace name longer than a tar name field holds:
+// the trace still goes along, whole.
+TEST_F(Rapport, ATraceWithALongPortNameGoesAlong) {
+    Overdrachten(1,
+                 "/dev/serial/by-id/"
+                 "usb-Prolific_Technology_Inc._USB-Serial_Controller_D_ABCDEFGH-if00-port0");
+    std::vector<std::string> sporen;
+    for (const std::string& n : Maak({})) {
+        if (n.rfind("sporen/", 0) == 0) sporen.push_back(n);
+    }
+    ASSERT_EQ(sporen.size(), 1u);
+    EXPECT_GT(("korvain9-rapport/" + sporen[0]).size(), 100u) << sporen[0];
+    EXPECT_NE(Bestand(sporen[0]).find("# uitkomst:"), std::string::npos) << Bestand(sporen[0]);
 }
 
 TEST_F(Rapport, TheLedgersLastTwentyRows) {

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +79,21 @@ TEST_F(TekstBestand, RefusesWhatIsNoSmallRegularFile) {
         EXPECT_EQ(fout.substr(0, g.fout.size()), g.fout);
         EXPECT_EQ(inhoud, "vooraf");
     }
+}
+
+// What is not a regular file is refused without being opened: opening a serial device raises
+// its control lines, whatever is read afterwards.
+TEST_F(TekstBestand, WhatIsNoRegularFileIsNotOpened) {
+    ASSERT_EQ(::mkfifo(Pad("fifo").c_str(), 0600), 0);
+    const int waker = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(waker, 0);
+    ASSERT_GE(::inotify_add_watch(waker, Pad("fifo").c_str(), IN_OPEN), 0);
+    std::string inhoud;
+    std::string fout;
+    EXPECT_FALSE(eeprom::LeesTekstBestand(Pad("fifo"), inhoud, fout));
+    alignas(inotify_event) char buf[4096];
+    EXPECT_LT(::read(waker, buf, sizeof buf), 0) << "the FIFO was opened";
+    ::close(waker);
 }
 
 TEST_F(TekstBestand, TheLimitItselfIsRead) {
