@@ -1,18 +1,66 @@
 #include "LogboekSchrijver.h"
 
+#include <chrono>
+#include <mutex>
 #include <utility>
 
 namespace logboek {
+namespace {
+
+// A shared ledger that could not be reached is left alone for a while: otherwise every
+// transfer of a fleet run would wait out the connection time-out in turn, one after another,
+// and hold up every radio. Its rows wait locally meanwhile and go with a later transfer.
+constexpr std::chrono::seconds kOnbereikbaarRust{60};
+
+struct Onbereikbaar {
+    std::mutex mutex;
+    std::string adres;  // the server, as its address reads
+    std::string fout;   // why it could not be reached
+    std::chrono::steady_clock::time_point tot{};
+};
+
+Onbereikbaar& gOnbereikbaar() {
+    static Onbereikbaar o;
+    return o;
+}
+
+// True, with the reason, while `adres` is being left alone.
+bool LaatMetRust(const TLogboekAdres& adres, std::string& fout) {
+    Onbereikbaar& o = gOnbereikbaar();
+    const std::lock_guard<std::mutex> slot(o.mutex);
+    if (o.adres != adres.Tekst() || std::chrono::steady_clock::now() >= o.tot) return false;
+    fout = o.fout;
+    return true;
+}
+
+void MerkOnbereikbaar(const TLogboekAdres& adres, const std::string& fout) {
+    Onbereikbaar& o = gOnbereikbaar();
+    const std::lock_guard<std::mutex> slot(o.mutex);
+    o.adres = adres.Tekst();
+    o.fout = fout;
+    o.tot = std::chrono::steady_clock::now() + kOnbereikbaarRust;
+}
+
+}  // namespace
+
+void TLogboekSchrijver::VergeetOnbereikbaar() {
+    Onbereikbaar& o = gOnbereikbaar();
+    const std::lock_guard<std::mutex> slot(o.mutex);
+    o.adres.clear();
+    o.fout.clear();
+    o.tot = {};
+}
 
 TLogboekSchrijver::TLogboekSchrijver(TLogboekKeuze keuze, int bezigWachtMs)
     : keuze_(std::move(keuze)), bezigWachtMs_(bezigWachtMs) {}
 
 TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
     TSchrijfUitkomst u;
-    if (keuze_.gedeeld) {
+    if (keuze_.gedeeld && !LaatMetRust(*keuze_.gedeeld, u.gedeeldFout)) {
         TLogboek gedeeld(*keuze_.gedeeld);
         rij.wacht = false;
-        if (gedeeld.Open() && gedeeld.Schrijf(rij)) {
+        const bool open = gedeeld.Open();
+        if (open && gedeeld.Schrijf(rij)) {
             u.opgeslagen = true;
             // The rows that waited here follow the first one that got through.
             TLogboek lokaal(keuze_.lokaal, false, bezigWachtMs_);
@@ -20,7 +68,8 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
             return u;
         }
         u.gedeeldFout = gedeeld.Fout();
-    } else if (keuze_.gedeeldGenoemd) {
+        if (!open) MerkOnbereikbaar(*keuze_.gedeeld, u.gedeeldFout);
+    } else if (keuze_.gedeeldGenoemd && !keuze_.gedeeld) {
         u.gedeeldFout = keuze_.fout;
     }
     rij.wacht = keuze_.gedeeldGenoemd;

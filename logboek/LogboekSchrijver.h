@@ -43,6 +43,10 @@ public:
 
     [[nodiscard]] const TLogboekKeuze& Keuze() const { return keuze_; }
 
+    // A shared ledger that could not be reached is not asked again by Schrijf for a minute in
+    // this process (Synchroniseer always asks); this forgets it at once (tests only).
+    static void VergeetOnbereikbaar();
+
 private:
     TLogboekKeuze keuze_;
     int bezigWachtMs_;

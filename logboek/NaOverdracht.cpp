@@ -88,6 +88,7 @@ void TNaOverdracht::VergeetWaarschuwingen() {
     gLogboekGemeld = false;
     gGedeeldGemeld = false;
     gSpoorGemeld = false;
+    TLogboekSchrijver::VergeetOnbereikbaar();
 }
 
 void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrachtContext& context,

@@ -87,7 +87,8 @@ public:
     [[nodiscard]] static TLogboekRij Rij(const TOverdrachtResultaat& r,
                                          const TOverdrachtContext& context, std::time_t moment);
 
-    // Forgets which warnings were already told in this process (tests only).
+    // Forgets which warnings were already told in this process, and a shared ledger found
+    // unreachable (tests only).
     static void VergeetWaarschuwingen();
 
 private:

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QSqlDatabase>
@@ -447,6 +452,94 @@ TEST_F(NaOverdracht, ALockedLedgerIsWaitedForUpToItsTimeOutThenToldOnce) {
         EXPECT_FALSE(v.rij.uuid.empty());
     }
     EXPECT_EQ(Rijen().size(), 2u);
+}
+
+// A server that takes connections and never answers: what a shared ledger behind a dead
+// network or a hung server looks like to libpq. Counts the connections it was asked for.
+class StilleServer {
+public:
+    StilleServer() {
+        luister_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (luister_ < 0 || ::bind(luister_, reinterpret_cast<sockaddr*>(&a), n) != 0 ||
+            ::listen(luister_, 16) != 0 ||
+            ::getsockname(luister_, reinterpret_cast<sockaddr*>(&a), &n) != 0) {
+            return;
+        }
+        poort_ = ntohs(a.sin_port);
+        draad_ = std::thread([this] {
+            while (!stop_) {
+                pollfd p{luister_, POLLIN, 0};
+                if (::poll(&p, 1, 50) <= 0) continue;
+                const int fd = ::accept4(luister_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd < 0) continue;
+                const std::lock_guard<std::mutex> slot(mutex_);
+                verbindingen_.push_back(fd);
+            }
+        });
+    }
+    ~StilleServer() {
+        stop_ = true;
+        if (draad_.joinable()) draad_.join();
+        for (const int fd : verbindingen_) ::close(fd);
+        if (luister_ >= 0) ::close(luister_);
+    }
+    StilleServer(const StilleServer&) = delete;
+    StilleServer& operator=(const StilleServer&) = delete;
+
+    [[nodiscard]] int Poort() const { return poort_; }
+    [[nodiscard]] std::size_t Verbindingen() {
+        const std::lock_guard<std::mutex> slot(mutex_);
+        return verbindingen_.size();
+    }
+
+private:
+    int luister_ = -1;
+    int poort_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread draad_;
+    std::mutex mutex_;
+    std::vector<int> verbindingen_;
+};
+
+// A shared ledger that does not answer costs its connection time-out once, not once per
+// transfer: the next transfers' rows wait locally at once, and are said to; the command that
+// sends the waiting rows still asks the server.
+TEST_F(NaOverdracht, AnUnreachableSharedLedgerIsAskedOnceNotPerTransfer) {
+    StilleServer server;
+    ASSERT_GT(server.Poort(), 0);
+    logboek::TLogboekKeuze keuze;
+    keuze.lokaal = logboek::TLogboekAdres::SQLite(LogboekPad());
+    keuze.gedeeldGenoemd = true;
+    std::string fout;
+    keuze.gedeeld = logboek::TLogboekAdres::UitUri(
+        "postgresql://x@127.0.0.1:" + std::to_string(server.Poort()) +
+            "/x?connect_timeout=1&sslmode=disable",
+        fout);
+    ASSERT_TRUE(keuze.gedeeld) << fout;
+    const logboek::TLogboekSchrijver schrijver(keuze, 1000);
+
+    const logboek::TSchrijfUitkomst eerste = schrijver.Schrijf(logboektest::VolleRij(1));
+    EXPECT_TRUE(eerste.wachtLokaal);
+    EXPECT_FALSE(eerste.gedeeldFout.empty());
+    const std::size_t gevraagd = server.Verbindingen();
+    EXPECT_GE(gevraagd, 1u);
+    for (int i = 2; i <= 4; ++i) {
+        const logboek::TSchrijfUitkomst u = schrijver.Schrijf(logboektest::VolleRij(i));
+        EXPECT_TRUE(u.opgeslagen);
+        EXPECT_TRUE(u.wachtLokaal);
+        EXPECT_EQ(u.gedeeldFout, eerste.gedeeldFout);
+    }
+    EXPECT_EQ(server.Verbindingen(), gevraagd);
+    EXPECT_EQ(Rijen().size(), 4u);
+
+    const logboek::TSynchronisatie s = schrijver.Synchroniseer();
+    EXPECT_EQ(s.verzonden, 0);
+    EXPECT_EQ(s.wachtend, 4);
+    EXPECT_GT(server.Verbindingen(), gevraagd);
 }
 
 TEST_F(NaOverdracht, RowsThatWaitedForTheSharedLedgerGoWithTheNextTransferOnce) {
