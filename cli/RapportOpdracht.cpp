@@ -145,6 +145,8 @@ std::optional<std::string> VerborgenSpoor(const std::string& tekst, bool metImag
             g.kop.Waarde("grootte") == "2048" ? TOverdracht::kGrootte2K : TOverdracht::kGrootte8K;
         std::size_t uitIndex = 0;
         std::size_t inIndex = 0;
+        std::vector<std::uint8_t> paswoord;  // as the program sent it
+        std::vector<std::size_t> binnen;     // where the radio's bytes stand, in order
         for (const TSpoorRegel& r : g.spoor.Regels()) {
             if (r.soort == TSpoorSoort::Gebeurtenis) continue;
             const bool uitgaand = r.soort == TSpoorSoort::Uit;
@@ -152,10 +154,26 @@ std::optional<std::string> VerborgenSpoor(const std::string& tekst, bool metImag
             for (std::uint32_t i = 0; i < r.lengte; ++i, ++index) {
                 const TStroomInhoud inhoud =
                     TOverdracht::StroomInhoud(richting, uitgaand, index, grootte);
+                if (uitgaand && inhoud == TStroomInhoud::Paswoord && paswoord.size() < 4) {
+                    paswoord.push_back(g.spoor.Bytes()[r.begin + i]);
+                }
+                if (!uitgaand) binnen.push_back(r.begin + i);
                 if (inhoud == TStroomInhoud::Paswoord ||
                     (inhoud == TStroomInhoud::Image && !metImages)) {
                     g.spoor.Verberg(r.begin + i);
                 }
+            }
+        }
+        // The radio echoes the password; a stray byte before the echo moves it from where it
+        // is expected, so it is also hidden wherever it stands in what came in.
+        if (paswoord.size() == 4) {
+            for (std::size_t k = 0; k + 4 <= binnen.size(); ++k) {
+                bool gelijk = true;
+                for (std::size_t j = 0; j < 4 && gelijk; ++j) {
+                    gelijk = g.spoor.Bytes()[binnen[k + j]] == paswoord[j];
+                }
+                if (!gelijk) continue;
+                for (std::size_t j = 0; j < 4; ++j) g.spoor.Verberg(binnen[k + j]);
             }
         }
         g.kop.Zet("verborgen", metImages ? "paswoord" : "paswoord, inhoud van de radio");

@@ -51,14 +51,15 @@ protected:
 
     // `n` reads of a 2K radio, each through the post-transfer step as the program does it:
     // a trace, a backup and a row in the ledger.
-    void Overdrachten(int n, const std::string& poort = "COM1") {
+    void Overdrachten(int n, const std::string& poort = "COM1", const Bytes& ervoor = {}) {
         for (int i = 0; i < n; ++i) {
             auto spoor = std::make_shared<TSpoor>();
             spoor->Begin();
             spoor->ZetBeginTijd(std::chrono::system_clock::from_time_t(1'800'000'000) +
                                 std::chrono::seconds(i));
             spoor->VoegToe(100, TSpoorSoort::Uit, kVerzoek.data(), kVerzoek.size());
-            Bytes antwoord = kVerzoek;
+            Bytes antwoord = ervoor;  // a stray byte on the line before the echo
+            antwoord.insert(antwoord.end(), kVerzoek.begin(), kVerzoek.end());
             antwoord.insert(antwoord.end(), {0xF8, 0x46});
             antwoord.insert(antwoord.end(), 2048, kInhoud);
             spoor->VoegToe(5000, TSpoorSoort::In, antwoord.data(), antwoord.size());
@@ -154,6 +155,20 @@ TEST_F(Rapport, WhatHelpsAndNoSecret) {
     for (const char* com : {"COM1 = /dev/ttyUSB0\n", "\nCOM2\n", "\nCOM3\n", "\nCOM4\n"}) {
         EXPECT_NE(dokter.find(com), std::string::npos) << com;
     }
+}
+
+// A stray byte before the radio's echo moves the password from where it is expected: it is
+// hidden all the same.
+TEST_F(Rapport, ThePasswordIsHiddenWhereverTheEchoPutsIt) {
+    Overdrachten(1, "COM1", {0x55});
+    std::vector<std::string> sporen;
+    for (const std::string& n : Maak({})) {
+        if (n.rfind("sporen/", 0) == 0) sporen.push_back(n);
+    }
+    ASSERT_EQ(sporen.size(), 1u);
+    const std::string tekst = Bestand(sporen[0]);
+    EXPECT_NE(tekst.find("<-  55 F9 "), std::string::npos) << tekst;
+    for (const char* b : {"1A", "2B", "3C", "4D"}) EXPECT_EQ(tekst.find(b), std::string::npos) << b;
 }
 
 // A port named by its long by-id path gives a trace name longer than a tar name field holds:
