@@ -659,14 +659,21 @@ void TVaCustomComm::MethodDispatch(std::uint32_t bits) {
 }
 
 void TVaCustomComm::DoRxCharDispatch() {
-    const int count = WaitingCount();
-    if (count <= 0) return;
-    if (!receivers_.empty()) {
-        std::vector<std::uint8_t> block(static_cast<std::size_t>(count));
-        const int n = ReadBytes(block.data(), count);
-        NotifyLinksRxBuf(block.data(), n);
-    } else if (OnRxChar) {
-        OnRxChar(this, count);
+    try {
+        const int count = WaitingCount();
+        if (count <= 0) return;
+        if (!receivers_.empty()) {
+            std::vector<std::uint8_t> block(static_cast<std::size_t>(count));
+            const int n = ReadBytes(block.data(), count);
+            NotifyLinksRxBuf(block.data(), n);
+        } else if (OnRxChar) {
+            OnRxChar(this, count);
+        }
+    } catch (const EVaCommError&) {
+        // The device went away between the bytes' arrival and their dispatch, so asking for
+        // them failed. Its hang-up tells the owner, once; an error about the asking would be a
+        // second message for the same event.
+        if (!DeviceGone()) throw;
     }
 }
 

@@ -18,9 +18,11 @@ inline std::string ErrorText(const std::function<void()>& fn) {
     return "";
 }
 
-// A port on COM<n> with the read/program dialog's line settings.
-inline std::unique_ptr<TVaComm> MakeDialogPort(int n) {
-    auto port = std::make_unique<TVaComm>();
+// A port on COM<n> with the read/program dialog's line settings; of a class derived from
+// TVaComm where a test needs to reach further in.
+template <class Poort = TVaComm>
+std::unique_ptr<Poort> MakeDialogPort(int n) {
+    auto port = std::make_unique<Poort>();
     port->SetDTRControl(dtrDisable);
     port->SetRTSControl(rtsDisable);
     port->SetBaudrate(br2400);

@@ -970,7 +970,11 @@ TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
         EXPECT_FALSE(dialoog->Overdracht->Bezig());
         EXPECT_FALSE(dialoog->TimeOutTimer->isActive());
         EXPECT_FALSE(dialoog->WachtTimer->isActive());
-        ASSERT_EQ(meldingen.size(), 1u);
+        ASSERT_EQ(meldingen.size(), 1u) << [&] {
+            std::string alle;
+            for (const berichten::Bericht& b : meldingen) alle += b.tekst.toStdString() + "\n";
+            return alle;
+        }();
         EXPECT_TRUE(meldingen[0].tekst.startsWith("Verbinding met COM1 verbroken: "))
             << meldingen[0].tekst.toStdString();
         EXPECT_EQ(dialoog->Label4->text(), meldingen[0].tekst);

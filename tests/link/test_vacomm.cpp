@@ -71,9 +71,18 @@ TEST_F(CommTest, OpensWritesReadsAndCloses) {
     EXPECT_EQ(closed, 1);
 }
 
+// A port whose character dispatch a test can call at a moment of its choosing.
+class DispatchPoort : public TVaComm {
+public:
+    using TVaCustomComm::DoRxCharDispatch;
+};
+
 // The other end goes away (adapter pulled out): the owner is told once, at once, even though
 // no monitored event covers it, and the port then says the device is gone.
 TEST_F(CommTest, AHangUpIsReportedOnce) {
+    auto eigen = MakeDialogPort<DispatchPoort>(kPort);
+    DispatchPoort* const dispatch = eigen.get();
+    port = std::move(eigen);
     int hangups = 0;
     port->OnHangup = [&](QObject* s) { hangups += s == port.get(); };
     port->OpenPort();
@@ -86,6 +95,9 @@ TEST_F(CommTest, AHangUpIsReportedOnce) {
     EXPECT_EQ(hangups, 1);
     EXPECT_TRUE(port->IsOpen());
     EXPECT_TRUE(port->DeviceGone());
+    // Bytes announced just before the hang-up reach their dispatch after it: asking for them
+    // fails, and the hang-up alone tells of it, without a second error.
+    EXPECT_EQ(ErrorText([&] { dispatch->DoRxCharDispatch(); }), "");
     port->ClosePort();
     EXPECT_FALSE(port->DeviceGone());
 }
