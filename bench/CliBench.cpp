@@ -1,6 +1,5 @@
 // korvain9-cli on an 8K image, each command as a whole process the way a script runs it:
 // start-up, reading the file, the work and writing the result. Goal: each under 20 ms.
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include "CliProces.h"
 #include "ImageFile.h"
 #include "SettingsMap.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -21,9 +21,6 @@ namespace fs = std::filesystem;
 class Werkmap {
 public:
     Werkmap() {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-bench-XXXXXX").string();
-        if (::mkdtemp(sjabloon.data()) == nullptr) return;
-        pad_ = sjabloon;
         eeprom::Image a{};
         eeprom::ImageKind soort = eeprom::ImageKind::K8;
         eeprom::SettingsModel model;
@@ -41,16 +38,14 @@ public:
         ok_ = eeprom::BewaarImageBestand(A(), a, soort).ok &&
               eeprom::BewaarImageBestand(B(), b, soort).ok;
     }
-    ~Werkmap() {
-        if (!pad_.empty()) fs::remove_all(pad_);
-    }
     [[nodiscard]] bool ok() const { return ok_; }
     [[nodiscard]] std::string Pad() const { return pad_.string(); }
     [[nodiscard]] std::string A() const { return (pad_ / "a.bin").string(); }
     [[nodiscard]] std::string B() const { return (pad_ / "b.bin").string(); }
 
 private:
-    fs::path pad_;
+    TijdelijkeMap map_{"korvain9-bench"};
+    const fs::path pad_ = map_.Pad();
     bool ok_ = false;
 };
 

@@ -3,7 +3,6 @@
 // the simulator taking the stream at that speed behind a pseudo-terminal (goal for both: at most
 // 1.02 x the line's own time plus the final wait); and an 8K programmeer against the unpaced
 // simulator, where the program alone limits the run (goal: under 2 s).
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +14,7 @@
 
 #include "CliProces.h"
 #include "RadioSim.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -35,17 +35,11 @@ std::vector<std::uint8_t> Image() {
 class Werkmap {
 public:
     Werkmap() {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-bench-XXXXXX").string();
-        if (::mkdtemp(sjabloon.data()) == nullptr) return;
-        pad_ = sjabloon;
         fs::create_directories(pad_ / "data");
         const std::vector<std::uint8_t> image = Image();
         std::ofstream f(pad_ / "plan.bin", std::ios::binary);
         f.write(reinterpret_cast<const char*>(image.data()),
                 static_cast<std::streamsize>(image.size()));
-    }
-    ~Werkmap() {
-        if (!pad_.empty()) fs::remove_all(pad_);
     }
     // Runs the program to its end; answers its wall time in seconds, negative on failure.
     double Draai(const std::vector<std::string>& args) const {
@@ -58,7 +52,8 @@ public:
     }
 
 private:
-    fs::path pad_;
+    TijdelijkeMap map_{"korvain9-bench"};
+    const fs::path pad_ = map_.Pad();
 };
 
 // One run of the program against a simulator keeping to the line's speed, measured against

@@ -1,14 +1,7 @@
 # poorten and dokter as whole processes, here and on a fake busy desktop; and what a trace costs
 # a transfer.
 if(TARGET korvain9-cli AND TARGET korvain_nep_systeem)
-  add_executable(bench_poorten ${CMAKE_CURRENT_LIST_DIR}/PoortenBench.cpp
-    ${PROJECT_SOURCE_DIR}/tests/cli/CliProces.cpp ${PROJECT_SOURCE_DIR}/tests/common/KindProces.cpp)
-  target_include_directories(bench_poorten PRIVATE ${PROJECT_SOURCE_DIR}/tests/cli
-    ${PROJECT_SOURCE_DIR}/tests/common)
-  target_link_libraries(bench_poorten PRIVATE korvain_nep_systeem benchmark::benchmark)
-  target_compile_definitions(bench_poorten PRIVATE KORVAIN9_CLI="$<TARGET_FILE:korvain9-cli>")
-  add_dependencies(bench_poorten korvain9-cli)
-  set_target_properties(bench_poorten PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  korvain_proces_bench(NAME bench_poorten SOURCE PoortenBench.cpp LIBS korvain_nep_systeem)
 endif()
 if(TARGET korvain_overdracht AND TARGET korvain9-radiosim)
   add_executable(bench_spoor ${CMAKE_CURRENT_LIST_DIR}/SpoorBench.cpp

@@ -4,7 +4,6 @@
 // line of its own. The CPU time the program spends per radio is reported beside it.
 // 2K radios, so that a run takes under a minute (an 8K run is four times as long and shows the
 // same ratio).
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -19,6 +18,7 @@
 
 #include "CliProces.h"
 #include "RadioSim.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -47,17 +47,11 @@ double CpuSeconden() {
 class Werkmap {
 public:
     Werkmap() {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-bench-XXXXXX").string();
-        if (::mkdtemp(sjabloon.data()) == nullptr) return;
-        pad_ = sjabloon;
         fs::create_directories(pad_ / "data");
         const std::vector<std::uint8_t> plan = Image(0);
         std::ofstream f(pad_ / "plan.bin", std::ios::binary);
         f.write(reinterpret_cast<const char*>(plan.data()),
                 static_cast<std::streamsize>(plan.size()));
-    }
-    ~Werkmap() {
-        if (!pad_.empty()) fs::remove_all(pad_);
     }
 
     struct Meting {
@@ -80,7 +74,8 @@ public:
     }
 
 private:
-    fs::path pad_;
+    TijdelijkeMap map_{"korvain9-bench"};
+    const fs::path pad_ = map_.Pad();
 };
 
 std::vector<std::unique_ptr<RadioSim>> Simulators(unsigned n) {
