@@ -28,6 +28,7 @@
 #include "KanaalCsv.h"
 #include "TekstBestand.h"
 #include "TestImages.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ void Schrijf(const fs::path& pad, const std::string& bytes) {
 
 class Cli : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-        map = sjabloon;
-    }
-    void TearDown() override { fs::remove_all(map); }
-
     CliUitkomst Draai(const std::vector<std::string>& args) { return DraaiCli(args, map.string()); }
 
     std::string Bewaar(const std::string& naam, const Image& image, ImageKind soort) {
@@ -65,7 +59,8 @@ protected:
         return namen;
     }
 
-    fs::path map;
+    TijdelijkeMap tijdelijk{"korvain9-cli"};
+    const fs::path map = tijdelijk.Pad();
 };
 
 TEST_F(Cli, VersionAndHelp) {

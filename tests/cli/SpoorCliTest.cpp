@@ -20,6 +20,7 @@
 #include "CliProces.h"
 #include "RadioSim.h"
 #include "SpoorTekst.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -56,13 +57,7 @@ std::vector<std::string> Gebeurtenissen(const TSpoor& s) {
 
 class SpoorCli : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-spoor-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-        basis = sjabloon;
-        fs::create_directories(basis / "werk");
-    }
-    void TearDown() override { fs::remove_all(basis); }
+    void SetUp() override { fs::create_directories(basis / "werk"); }
 
     CliUitkomst Draai(const std::vector<std::string>& args) {
         return LopendeCli(args, (basis / "werk").string(), std::string(),
@@ -85,7 +80,8 @@ protected:
         return s;
     }
 
-    fs::path basis;
+    TijdelijkeMap tijdelijk{"korvain9-spoor-cli"};
+    const fs::path basis = tijdelijk.Pad();
 };
 
 TEST_F(SpoorCli, ATraceHoldsExactlyTheBytesOfTheLine) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "KindProces.h"
+#include "TijdelijkeMap.h"
 #include "XvfbSessie.h"
 
 // After Qt: the X11 headers define macros that clash with Qt's names.
@@ -57,19 +58,16 @@ void PrintTo(const Geval& g, std::ostream* os) {
 class EditorSignaal : public ::testing::TestWithParam<Geval> {
 protected:
     void SetUp() override {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-signaal-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-        basis = sjabloon;
         fs::create_directories(basis / "poorten");
         fs::create_directories(basis / "data");
     }
     void TearDown() override {
         editor.reset();
         sim.reset();
-        fs::remove_all(basis);
     }
 
-    fs::path basis;
+    TijdelijkeMap tijdelijk{"korvain9-signaal"};
+    const fs::path basis = tijdelijk.Pad();
     std::unique_ptr<KindProces> sim;
     std::unique_ptr<KindProces> editor;
 };

@@ -16,6 +16,7 @@
 #include "BestandInhoud.h"
 #include "NaOverdracht.h"
 #include "Sporen.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ TOverdrachtResultaat Resultaat(TOverdrachtUitkomst uitkomst, long long ms = 0,
 
 class Sporen : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string sjabloon = (fs::temp_directory_path() / "korvain9-sporen-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sjabloon.data()), nullptr);
-        basis = sjabloon;
-        TNaOverdracht::VergeetWaarschuwingen();
-    }
-    void TearDown() override { fs::remove_all(basis); }
+    void SetUp() override { TNaOverdracht::VergeetWaarschuwingen(); }
 
     TVastlegging LegVast(const TOverdrachtResultaat& r, const std::string& bestand = {},
                          bool toevoegen = false) {
@@ -71,7 +66,8 @@ protected:
         return n;
     }
 
-    fs::path basis;
+    TijdelijkeMap tijdelijk{"korvain9-sporen"};
+    const fs::path basis = tijdelijk.Pad();
     fs::path map = fs::path("/nonexistent");
 };
 
