@@ -1,6 +1,8 @@
 #pragma once
 // The exit codes of korvain9-cli, the part of its interface that scripts rely on.
 
+#include <csignal>
+
 namespace cli {
 
 enum Afsluitcode : int {
@@ -15,5 +17,15 @@ enum Afsluitcode : int {
     kOnderbroken = 130,  // Ctrl+C (SIGINT)
     kBeeindigd = 143,    // SIGTERM
 };
+
+// The exit code of a radio command that one of the three handled signals ended.
+[[nodiscard]] inline int SignaalAfsluitcode(int signaal) {
+    return signaal == SIGTERM ? kBeeindigd : signaal == SIGHUP ? kOpgehangen : kOnderbroken;
+}
+
+// What a message calls the end that signal made.
+[[nodiscard]] inline const char* SignaalWoord(int signaal) {
+    return signaal == SIGTERM ? "beëindigd" : signaal == SIGHUP ? "opgehangen" : "onderbroken";
+}
 
 }  // namespace cli

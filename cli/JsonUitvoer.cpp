@@ -8,30 +8,35 @@
 #include "KanaalCsv.h"
 
 namespace cli {
-namespace {
 
-QString Tekst(std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+QString JsonTekst(std::string_view tekst) {
+    return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
 }
 
-std::string Document(const QJsonArray& lijst) {
+QJsonValue JsonTekstOfNull(const std::string& tekst) {
+    return tekst.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(JsonTekst(tekst));
+}
+
+std::string JsonDocument(const QJsonArray& lijst) {
     return QJsonDocument(lijst).toJson(QJsonDocument::Indented).toStdString();
 }
 
-}  // namespace
+std::string JsonDocument(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
+}
 
 std::string TabelJson(const std::vector<eeprom::ChannelRow>& rijen) {
     const auto& namen = eeprom::KolomNamen();
     QJsonArray lijst;
     for (std::size_t i = 0; i < rijen.size(); ++i) {
         QJsonObject o;
-        o.insert(Tekst(namen[0]), static_cast<qint64>(i + 1));
+        o.insert(JsonTekst(namen[0]), static_cast<qint64>(i + 1));
         for (std::size_t c = 0; c < eeprom::kColumns; ++c) {
-            o.insert(Tekst(namen[c + 1]), Tekst(rijen[i][c]));
+            o.insert(JsonTekst(namen[c + 1]), JsonTekst(rijen[i][c]));
         }
         lijst.append(o);
     }
-    return Document(lijst);
+    return JsonDocument(lijst);
 }
 
 QJsonArray VerschillenLijst(const std::vector<listing::Verschil>& verschillen) {
@@ -45,27 +50,27 @@ QJsonArray VerschillenLijst(const std::vector<listing::Verschil>& verschillen) {
                 break;
             case Soort::Instelling:
                 o.insert(QStringLiteral("soort"), QStringLiteral("instelling"));
-                o.insert(QStringLiteral("veld"), Tekst(v.veld));
+                o.insert(QStringLiteral("veld"), JsonTekst(v.veld));
                 break;
             case Soort::Kanaal:
                 o.insert(QStringLiteral("soort"), QStringLiteral("kanaal"));
                 o.insert(QStringLiteral("positie"), v.positie);
-                o.insert(QStringLiteral("veld"), Tekst(v.veld));
+                o.insert(QStringLiteral("veld"), JsonTekst(v.veld));
                 break;
             case Soort::Adres:
                 o.insert(QStringLiteral("soort"), QStringLiteral("adres"));
-                o.insert(QStringLiteral("adres"), Tekst(listing::AdresNaam(v.adres)));
+                o.insert(QStringLiteral("adres"), JsonTekst(listing::AdresNaam(v.adres)));
                 break;
         }
-        o.insert(QStringLiteral("a"), Tekst(v.a));
-        o.insert(QStringLiteral("b"), Tekst(v.b));
+        o.insert(QStringLiteral("a"), JsonTekst(v.a));
+        o.insert(QStringLiteral("b"), JsonTekst(v.b));
         lijst.append(o);
     }
     return lijst;
 }
 
 std::string VerschillenJson(const std::vector<listing::Verschil>& verschillen) {
-    return Document(VerschillenLijst(verschillen));
+    return JsonDocument(VerschillenLijst(verschillen));
 }
 
 }  // namespace cli

@@ -7,11 +7,22 @@
 #include <vector>
 
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
 
 #include "ChannelCodec.h"
 #include "Vergelijking.h"
 
 namespace cli {
+
+// A text of the program (UTF-8) as a JSON string.
+[[nodiscard]] QString JsonTekst(std::string_view tekst);
+// The same, or null when it is empty (a device without a serial number, ...).
+[[nodiscard]] QJsonValue JsonTekstOfNull(const std::string& tekst);
+// A whole document as the command line writes it: indented, ending in a newline.
+[[nodiscard]] std::string JsonDocument(const QJsonArray& lijst);
+[[nodiscard]] std::string JsonDocument(const QJsonObject& object);
 
 // A JSON array, one object per position, keyed by the CSV's column names; "Positie" is a
 // number, every cell a string.

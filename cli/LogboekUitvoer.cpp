@@ -5,10 +5,10 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "Csv.h"
+#include "JsonUitvoer.h"
 #include "LogboekVelden.h"
 
 namespace cli {
@@ -82,9 +82,6 @@ std::string LogboekRegels(const std::vector<TLogboekRij>& rijen) {
 }
 
 std::string LogboekJson(const std::vector<TLogboekRij>& rijen) {
-    const auto tekst = [](std::string_view t) {
-        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-    };
     QJsonArray lijst;
     for (const TLogboekRij& r : rijen) {
         QJsonObject o;
@@ -93,7 +90,7 @@ std::string LogboekJson(const std::vector<TLogboekRij>& rijen) {
             QJsonValue waarde;
             switch (v.soort) {
                 case TVeld::Soort::Tekst:
-                    waarde = tekst(r.*v.tekst);
+                    waarde = JsonTekst(r.*v.tekst);
                     break;
                 case TVeld::Soort::Getal:
                     waarde = static_cast<qint64>(r.*v.getal);
@@ -104,12 +101,12 @@ std::string LogboekJson(const std::vector<TLogboekRij>& rijen) {
                                               : QJsonValue(QJsonValue::Null);
                     break;
             }
-            o.insert(tekst(v.kolom), waarde);
+            o.insert(JsonTekst(v.kolom), waarde);
         }
         o.insert(QStringLiteral("wacht"), r.wacht);
         lijst.append(o);
     }
-    return QJsonDocument(lijst).toJson(QJsonDocument::Indented).toStdString();
+    return JsonDocument(lijst);
 }
 
 std::string LogboekCsv(const std::vector<TLogboekRij>& rijen) {

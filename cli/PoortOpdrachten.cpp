@@ -5,11 +5,11 @@
 #include <ostream>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "Afsluitcode.h"
 #include "Bestanden.h"
+#include "JsonUitvoer.h"
 #include "PoortMelding.h"
 #include "QtKern.h"
 #include "RadioOpdrachten.h"
@@ -25,13 +25,7 @@ using poorten::TControle;
 using poorten::TOordeel;
 using poorten::TPoortInfo;
 
-// "COM1 en COM2", and how each is reached.
-std::string ComNamen(const TPoortInfo& p) {
-    std::string s;
-    for (const auto& c : p.com) s += (s.empty() ? "" : " en ") + ("COM" + std::to_string(c.nummer));
-    return s;
-}
-
+// How each COMn reaches it.
 std::string ComVia(const TPoortInfo& p) {
     std::string s;
     for (const auto& c : p.com) {
@@ -85,15 +79,6 @@ std::string ViaSleutel(poorten::TKoppeling k) {
     return "ttyS-nummer";
 }
 
-QJsonValue Tekst(const std::string& s) {
-    return QJsonValue(QString::fromStdString(s));
-}
-
-// A text, or null when it is empty (a device without a serial number, ...).
-QJsonValue OfNull(const std::string& s) {
-    return s.empty() ? QJsonValue(QJsonValue::Null) : Tekst(s);
-}
-
 std::string Label(TOordeel o) {
     switch (o) {
         case TOordeel::Goed:
@@ -109,9 +94,6 @@ std::string Label(TOordeel o) {
 }
 
 // Writes what a command prints on standard output; a failure there is the command's failure.
-int Uitvoer(const std::string& tekst, Omgeving& o, int code) {
-    return SchrijfResultaat(tekst, o.uit, o.fout, code);
-}
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
     o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
@@ -174,7 +156,7 @@ std::string PoortenTekst(const poorten::TInventaris& inv) {
     std::string s;
     for (const TPoortInfo& p : inv.poorten) {
         s += (p.com.empty() ? p.id.apparaat + " (geen COM-nummer)"
-                            : ComNamen(p) + " = " + p.id.apparaat) +
+                            : p.ComNamen() + " = " + p.id.apparaat) +
              "\n";
         if (!p.com.empty()) s += Regel("via", ComVia(p));
         s += Regel("soort", p.SoortTekst() + (p.id.stuurprogramma.empty()
@@ -211,46 +193,47 @@ std::string PoortenJson(const poorten::TInventaris& inv) {
     for (const TPoortInfo& p : inv.poorten) {
         QJsonArray com;
         for (const auto& c : p.com) {
-            com.append(QJsonObject{
-                {"nummer", c.nummer}, {"via", Tekst(ViaSleutel(c.via))}, {"pad", Tekst(c.pad)}});
+            com.append(QJsonObject{{"nummer", c.nummer},
+                                   {"via", JsonTekst(ViaSleutel(c.via))},
+                                   {"pad", JsonTekst(c.pad)}});
         }
         QJsonArray links;
-        for (const std::string& l : p.links) links.append(Tekst(l));
+        for (const std::string& l : p.links) links.append(JsonTekst(l));
         QJsonArray houders;
         for (const auto& h : p.houders) {
-            houders.append(QJsonObject{{"pid", h.pid}, {"naam", Tekst(h.naam)}});
+            houders.append(QJsonObject{{"pid", h.pid}, {"naam", JsonTekst(h.naam)}});
         }
         QJsonValue usb(QJsonValue::Null);
         if (p.id.usb) {
-            usb = QJsonObject{{"vendor", Tekst(p.id.vendor)},
-                              {"product", Tekst(p.id.product)},
-                              {"fabrikant", OfNull(p.id.fabrikant)},
-                              {"productnaam", OfNull(p.id.productNaam)},
-                              {"serienummer", OfNull(p.id.serienummer)}};
+            usb = QJsonObject{{"vendor", JsonTekst(p.id.vendor)},
+                              {"product", JsonTekst(p.id.product)},
+                              {"fabrikant", JsonTekstOfNull(p.id.fabrikant)},
+                              {"productnaam", JsonTekstOfNull(p.id.productNaam)},
+                              {"serienummer", JsonTekstOfNull(p.id.serienummer)}};
         }
         QJsonValue toegang(QJsonValue::Null);
         if (p.id.bestaat) {
             toegang = QJsonObject{{"mag", p.toegang.Mag()},
-                                  {"uitleg", Tekst(p.toegang.Uitleg())},
-                                  {"advies", OfNull(p.toegang.Advies())}};
+                                  {"uitleg", JsonTekst(p.toegang.Uitleg())},
+                                  {"advies", JsonTekstOfNull(p.toegang.Advies())}};
         }
-        poorten.append(QJsonObject{{"apparaat", Tekst(p.id.apparaat)},
+        poorten.append(QJsonObject{{"apparaat", JsonTekst(p.id.apparaat)},
                                    {"bestaat", p.id.bestaat},
-                                   {"soort", Tekst(SoortSleutel(p.soort))},
+                                   {"soort", JsonTekst(SoortSleutel(p.soort))},
                                    {"com", com},
                                    {"links", links},
-                                   {"stuurprogramma", OfNull(p.id.stuurprogramma)},
+                                   {"stuurprogramma", JsonTekstOfNull(p.id.stuurprogramma)},
                                    {"usb", usb},
-                                   {"by_id", OfNull(p.id.byId)},
-                                   {"by_path", OfNull(p.id.byPath)},
-                                   {"aansluiting", OfNull(p.id.Aansluiting())},
+                                   {"by_id", JsonTekstOfNull(p.id.byId)},
+                                   {"by_path", JsonTekstOfNull(p.id.byPath)},
+                                   {"aansluiting", JsonTekstOfNull(p.id.Aansluiting())},
                                    {"toegang", toegang},
                                    {"in_gebruik", houders}});
     }
-    const QJsonObject wortel{{"poortenmap", Tekst(inv.poortenMap)},
+    const QJsonObject wortel{{"poortenmap", JsonTekst(inv.poortenMap)},
                              {"alles_gezien", inv.houdersVolledig},
                              {"poorten", poorten}};
-    return QJsonDocument(wortel).toJson(QJsonDocument::Indented).toStdString();
+    return JsonDocument(wortel);
 }
 
 std::string DokterTekst(const poorten::TDiagnose& d) {
@@ -272,7 +255,8 @@ std::string DokterTekst(const poorten::TDiagnose& d) {
 int Poorten(const Argumenten& a, Omgeving& o) {
     const poorten::TInventaris inv =
         poorten::LeesInventaris(poorten::TSysteemWortel::UitOmgeving(), VaPortsDir());
-    return Uitvoer(a.Heeft("--json") ? PoortenJson(inv) : PoortenTekst(inv), o, kGelukt);
+    return SchrijfResultaat(a.Heeft("--json") ? PoortenJson(inv) : PoortenTekst(inv), o.uit, o.fout,
+                            kGelukt);
 }
 
 int Dokter(const Argumenten& a, Omgeving& o) {
@@ -293,10 +277,7 @@ int Dokter(const Argumenten& a, Omgeving& o) {
     if (a.Heeft("--paswoord")) {
         const auto p = LeesPaswoord(a.Waarde("--paswoord"));
         if (!p) {
-            return Melding(o, opdracht,
-                           "'" + a.Waarde("--paswoord") +
-                               "' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)",
-                           kInvoerFout);
+            return Melding(o, opdracht, GeenPaswoord(a.Waarde("--paswoord")), kInvoerFout);
         }
         paswoord = *p;
     }
@@ -306,11 +287,7 @@ int Dokter(const Argumenten& a, Omgeving& o) {
     int signaal = 0;
     if (a.Heeft("--radio")) {
         // Only a port that can be opened is tried: the checks above say why not.
-        bool open = true;
-        for (std::size_t i = 0; i < 3 && i < d.controles.size(); ++i) {
-            if (d.controles[i].oordeel == TOordeel::Fout) open = false;
-        }
-        if (open) {
+        if (d.KanOpenen()) {
             d.controles.push_back(RadioControle(poort, paswoord, o, geenAntwoord, signaal));
         } else {
             d.controles.push_back({"radio",
@@ -319,11 +296,11 @@ int Dokter(const Argumenten& a, Omgeving& o) {
                                    {}});
         }
     }
-    const int code = signaal != 0   ? (signaal == SIGTERM ? kBeeindigd : kOnderbroken)
+    const int code = signaal != 0   ? SignaalAfsluitcode(signaal)
                      : geenAntwoord ? kVerbindingsFout
                      : d.Gezond()   ? kGelukt
                                     : kControleMislukt;
-    return Uitvoer(DokterTekst(d), o, code);
+    return SchrijfResultaat(DokterTekst(d), o.uit, o.fout, code);
 }
 
 }  // namespace cli

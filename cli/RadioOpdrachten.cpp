@@ -26,9 +26,6 @@
 namespace cli {
 namespace {
 
-// Between programming and reading back: the radio's rest after the closing bytes.
-constexpr int kHerstelMs = TOverdracht::kHerstelMs;
-
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
     o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
     return code;
@@ -69,10 +66,7 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
     if (a.Heeft("--paswoord")) {
         const auto p = LeesPaswoord(a.Waarde("--paswoord"));
         if (!p) {
-            Melding(o, opdracht,
-                    "'" + a.Waarde("--paswoord") +
-                        "' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)",
-                    kInvoerFout);
+            Melding(o, opdracht, GeenPaswoord(a.Waarde("--paswoord")), kInvoerFout);
             return false;
         }
         r.paswoord = *p;
@@ -109,14 +103,8 @@ std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& r
 // The exit code of a command ended by a signal, told in a line with `erbij` after it.
 int Onderbroken(int signaal, Omgeving& o, const std::string& opdracht,
                 const std::string& erbij = {}) {
-    const bool term = signaal == SIGTERM, hup = signaal == SIGHUP;
-    Melding(o, opdracht,
-            (term  ? "beëindigd"
-             : hup ? "opgehangen"
-                   : "onderbroken") +
-                erbij,
-            kGelukt);
-    return term ? kBeeindigd : hup ? kOpgehangen : kOnderbroken;
+    Melding(o, opdracht, SignaalWoord(signaal) + erbij, kGelukt);
+    return SignaalAfsluitcode(signaal);
 }
 
 bool DoorSignaal(int code) {
@@ -271,6 +259,10 @@ std::optional<std::array<std::uint8_t, 4>> LeesPaswoord(const std::string& tekst
     return TOverdracht::PaswoordBytes(hoofd);
 }
 
+std::string GeenPaswoord(const std::string& tekst) {
+    return "'" + tekst + "' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)";
+}
+
 std::optional<int> LeesGrootte(const std::string& tekst) {
     if (tekst == "8k" || tekst == "8K") return TOverdracht::kGrootte8K;
     if (tekst == "2k" || tekst == "2K") return TOverdracht::kGrootte2K;
@@ -338,7 +330,7 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
                         kGelukt);
             }
             if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
-            radio.link.Wacht(kHerstelMs);
+            radio.link.Wacht(TOverdracht::kHerstelMs);
             if (radio.link.Signaal() != 0) return Mislukt(r, radio.link.Signaal(), o, opdracht);
             // What the radio was given is what it must now hold. The image may have given it
             // a new general password, which it answers to from now on; a radio that does not

@@ -15,6 +15,8 @@ namespace cli {
 // The four password bytes of exactly eight hexadecimal digits (either case), read as the
 // read/program window reads its field; nothing for any other text.
 [[nodiscard]] std::optional<std::array<std::uint8_t, 4>> LeesPaswoord(const std::string& tekst);
+// Why LeesPaswoord refused `tekst`, as every command says it.
+[[nodiscard]] std::string GeenPaswoord(const std::string& tekst);
 
 // The EEPROM size of "8k" or "2k" (either case): 8192 or 2048; nothing for any other text.
 [[nodiscard]] std::optional<int> LeesGrootte(const std::string& tekst);

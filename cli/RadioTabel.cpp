@@ -1,7 +1,6 @@
 #include "RadioTabel.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Csv.h"
 #include "ListingTekst.h"
@@ -11,12 +10,6 @@
 
 namespace cli {
 namespace {
-
-bool IsPoortKolom(std::string_view naam) {
-    return naam.size() == 5 && std::equal(naam.begin(), naam.end(), "poort", [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
 
 std::string Plaats(int regel, std::string_view kolom) {
     return "regel " + std::to_string(regel) + ", kolom " + std::string(kolom);
@@ -44,7 +37,7 @@ std::optional<RadioTabel> RadioTabel::Lees(
     std::vector<const eeprom::InstellingVeld*> kolommen;
     for (std::size_t k = 0; k < kopVelden.size(); ++k) {
         const std::string naam(eeprom::Trim(kopVelden[k]));
-        if (k == 0 && IsPoortKolom(naam)) {
+        if (k == 0 && eeprom::GelijkZonderHoofdletters(naam, "poort")) {
             t.sleutelNaam_ = "Poort";
             kolommen.push_back(nullptr);
             continue;

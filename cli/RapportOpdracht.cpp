@@ -244,11 +244,7 @@ int Rapport(const Argumenten& a, Omgeving& o) {
         o.fout << "korvain9-cli: rapport: " << n
                << " staat niet in het rapport: de naam is te lang\n";
     }
-    if (!SchrijfUitvoer({}, lijst, o.uit, fout)) {
-        o.fout << "korvain9-cli: " << fout << '\n';
-        return kInvoerFout;
-    }
-    return kGelukt;
+    return SchrijfResultaat(lijst, o.uit, o.fout, kGelukt);
 }
 
 }  // namespace cli

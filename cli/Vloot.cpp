@@ -1,6 +1,5 @@
 #include "Vloot.h"
 
-#include <cctype>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -50,20 +49,13 @@ std::vector<std::string> Delen(const std::string& lijst) {
     }
 }
 
-bool IsGeen(const std::string& tekst) {
-    return tekst.size() == 4 && std::tolower(static_cast<unsigned char>(tekst[0])) == 'g' &&
-           std::tolower(static_cast<unsigned char>(tekst[1])) == 'e' &&
-           std::tolower(static_cast<unsigned char>(tekst[2])) == 'e' &&
-           std::tolower(static_cast<unsigned char>(tekst[3])) == 'n';
-}
-
 // The fields every radio keeps: --behoud's labels, none for "geen", else the usual ones.
 bool LeesBehoud(const Argumenten& a, std::vector<const eeprom::InstellingVeld*>& behoud,
                 std::string& fout) {
     std::vector<std::string> labels;
     if (!a.Heeft("--behoud")) {
         for (const std::string_view l : eeprom::StandaardBehoud()) labels.emplace_back(l);
-    } else if (!IsGeen(std::string(eeprom::Trim(a.Waarde("--behoud"))))) {
+    } else if (!eeprom::GelijkZonderHoofdletters(eeprom::Trim(a.Waarde("--behoud")), "geen")) {
         labels = Delen(a.Waarde("--behoud"));
     }
     for (const std::string& label : labels) {
@@ -145,10 +137,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     if (a.Heeft("--paswoord")) {
         const auto p = LeesPaswoord(a.Waarde("--paswoord"));
         if (!p) {
-            return Melding(o,
-                           "'" + a.Waarde("--paswoord") +
-                               "' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)",
-                           kInvoerFout);
+            return Melding(o, GeenPaswoord(a.Waarde("--paswoord")), kInvoerFout);
         }
         plan.paswoord = *p;
     }
@@ -230,11 +219,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
 
     run.signaal = onderbreking.Signaal();
     if (run.signaal != 0) {
-        Melding(o,
-                run.signaal == SIGTERM  ? "beëindigd"
-                : run.signaal == SIGHUP ? "opgehangen"
-                                        : "onderbroken",
-                kGelukt);
+        Melding(o, SignaalWoord(run.signaal), kGelukt);
     }
     std::vector<VlootResultaat> radios;
     for (const auto& d : draden) radios.push_back(d->Resultaat());

@@ -18,10 +18,6 @@ namespace {
 
 using Klok = std::chrono::steady_clock;
 
-// Between programming and reading back: the radio has just taken the closing bytes and is
-// still answering them, so it is given the protocol's own final wait before it is asked again.
-constexpr int kRustMs = TOverdracht::kWachtMs;
-
 std::string Aantal(int gedaan, int van) {
     return std::to_string(gedaan) + " van " + std::to_string(van) + " bytes";
 }
@@ -236,7 +232,7 @@ void VlootRadio::Werk() {
 
     // 4. Settled, read back with the general password just programmed; a radio that does not
     // answer to it is asked once more with the one it answered to before.
-    Rust(kRustMs);
+    Rust(TOverdracht::kHerstelMs);
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
     const std::array<std::uint8_t, 4> nieuwPaswoord = eeprom::AlgemeenPaswoord(nieuw.data());
     TOverdrachtResultaat terug = Lees(VlootStap::Teruglezen, nieuwPaswoord);
@@ -256,13 +252,8 @@ void VlootRadio::Werk() {
         return Einde(VlootUitkomst::Verbinding,
                      "geprogrammeerd, maar teruglezen mislukt: " + LinkTekst(terug, grootte));
     }
-    eeprom::Image verstuurd{};
-    eeprom::Image teruggelezen{};
-    std::copy(geprogrammeerd.image.begin(), geprogrammeerd.image.end(), verstuurd.begin());
-    std::copy(terug.image.begin(), terug.image.end(), teruggelezen.begin());
     resultaat_.verschillen =
-        listing::VerschillendeAdressen(verstuurd, teruggelezen, static_cast<std::size_t>(grootte))
-            .size();
+        listing::VerschillendeAdressen(geprogrammeerd.image, terug.image).size();
     LegVast(terug, logboek::TDoel::Controleren, resultaat_.verschillen);
 
     std::string paswoord;

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -50,20 +49,16 @@ const char* UitkomstCode(VlootUitkomst u) {
     return "";
 }
 
-QString Q(const std::string& tekst) {
-    return QString::fromStdString(tekst);
-}
-
 QJsonArray Lijst(const std::vector<std::string>& teksten) {
     QJsonArray a;
-    for (const std::string& t : teksten) a.append(Q(t));
+    for (const std::string& t : teksten) a.append(JsonTekst(t));
     return a;
 }
 
 }  // namespace
 
 int VlootAfsluitcode(const std::vector<VlootResultaat>& radios, int signaal) {
-    if (signaal != 0) return 128 + signaal;
+    if (signaal != 0) return SignaalAfsluitcode(signaal);
     auto is = [&radios](VlootUitkomst u) {
         return std::any_of(radios.begin(), radios.end(),
                            [u](const VlootResultaat& r) { return r.uitkomst == u; });
@@ -137,26 +132,26 @@ std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& ra
                       int afsluitcode) {
     QJsonObject doc;
     QJsonObject plan;
-    plan["bestand"] = Q(run.plan);
-    plan["sha256"] = Q(run.sha256);
+    plan["bestand"] = JsonTekst(run.plan);
+    plan["sha256"] = JsonTekst(run.sha256);
     doc["plan"] = plan;
-    doc["run"] = Q(run.id);
+    doc["run"] = JsonTekst(run.id);
     doc["proef"] = run.proef;
-    doc["sleutel"] = run.sleutel.empty() ? QJsonValue() : QJsonValue(Q(run.sleutel));
+    doc["sleutel"] = JsonTekstOfNull(run.sleutel);
     QJsonArray lijst;
     for (const VlootResultaat& r : radios) {
         QJsonObject o;
-        o["poort"] = Q(r.poort);
-        o["apparaat"] = Q(r.apparaat);
-        o["sleutel"] =
-            run.sleutel.empty() || r.sleutel.empty() ? QJsonValue() : QJsonValue(Q(r.sleutel));
+        o["poort"] = JsonTekst(r.poort);
+        o["apparaat"] = JsonTekst(r.apparaat);
+        o["sleutel"] = run.sleutel.empty() || r.sleutel.empty() ? QJsonValue()
+                                                                : QJsonValue(JsonTekst(r.sleutel));
         o["uitkomst"] = UitkomstCode(r.uitkomst);
-        o["tekst"] = Q(r.tekst);
+        o["tekst"] = JsonTekst(r.tekst);
         o["seconden"] = std::round(r.seconden * 10) / 10;
         if (r.uitkomst == VlootUitkomst::Gecontroleerd || r.uitkomst == VlootUitkomst::Verschilt) {
             o["verschillen"] = static_cast<qint64>(r.verschillen);
         }
-        if (!r.terugPaswoord.empty()) o["paswoord"] = Q(r.terugPaswoord);
+        if (!r.terugPaswoord.empty()) o["paswoord"] = JsonTekst(r.terugPaswoord);
         if (r.uitkomst == VlootUitkomst::Proef) {
             o["wijzigingen"] = VerschillenLijst(r.wijzigingen);
         }
@@ -166,7 +161,7 @@ std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& ra
     }
     doc["radios"] = lijst;
     doc["afsluitcode"] = afsluitcode;
-    return QJsonDocument(doc).toJson(QJsonDocument::Indented).toStdString();
+    return JsonDocument(doc);
 }
 
 }  // namespace cli

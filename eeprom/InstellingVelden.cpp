@@ -104,13 +104,6 @@ std::vector<InstellingVeld> MaakTabel() {
     return t;
 }
 
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The nibbles a field covers, in image order: (address, true for the high nibble).
 std::vector<std::pair<std::size_t, bool>> Nibbles(const InstellingVeld& veld) {
     std::vector<std::pair<std::size_t, bool>> n;

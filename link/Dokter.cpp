@@ -126,13 +126,6 @@ std::string Beschrijving(const TUsbIdentiteit& id, TPoortSoort soort) {
     return s;
 }
 
-std::string ComNamen(const TPoortInfo& p) {
-    std::string s;
-    for (const TComToewijzing& c : p.com)
-        s += (s.empty() ? "" : " en ") + ("COM" + std::to_string(c.nummer));
-    return s;
-}
-
 TControle Apparaat(const TDiagnose& d, const TInventaris& inv, const std::string& poortenMap,
                    int nummer) {
     TControle c{"apparaat", TOordeel::Goed, {}, {}};
@@ -159,7 +152,7 @@ TControle Apparaat(const TDiagnose& d, const TInventaris& inv, const std::string
         if (!p.id.bestaat || p.soort == TPoortSoort::GeenUart) continue;
         std::string regel = p.id.apparaat + " (" + Beschrijving(p.id, p.soort) + ")";
         if (!p.com.empty()) {
-            regel += " = " + ComNamen(p);
+            regel += " = " + p.ComNamen();
         } else if (voorstel.empty() && nummer > 0) {
             // A link to the socket keeps the number whatever the kernel calls the adapter.
             const std::string doel = p.id.byPath.empty() ? p.id.apparaat : p.id.byPath;
@@ -221,6 +214,13 @@ TControle InGebruik(const TDiagnose& d, const TProcesOverzicht& processen) {
 bool TDiagnose::Gezond() const {
     return std::none_of(controles.begin(), controles.end(),
                         [](const TControle& c) { return c.oordeel == TOordeel::Fout; });
+}
+
+bool TDiagnose::KanOpenen() const {
+    for (std::size_t i = 0; i < 3 && i < controles.size(); ++i) {
+        if (controles[i].oordeel == TOordeel::Fout) return false;
+    }
+    return true;
 }
 
 TControle ControleerBrltty(const TUsbIdentiteit& id, const TSysteemWortel& wortel) {
@@ -400,6 +400,7 @@ TDiagnose Onderzoek(const std::string& poort, const TSysteemWortel& wortel,
     const TToegang toegang =
         d.id.bestaat ? BepaalToegang(d.id.apparaat, inv.sessie, wortel) : TToegang{};
 
+    // These three first: KanOpenen reads them.
     d.controles.push_back(Apparaat(d, inv, poortenMap, nummer));
     d.controles.push_back(Toegang(d, toegang));
     d.controles.push_back(InGebruik(d, processen));

@@ -44,6 +44,8 @@ struct TDiagnose {
     std::vector<TControle> controles;
 
     [[nodiscard]] bool Gezond() const;  // no check failed
+    // The device is there, may be opened and is not held: the first three checks passed.
+    [[nodiscard]] bool KanOpenen() const;
 };
 
 // The port as the command line takes it: "1" to "4", or a device path.

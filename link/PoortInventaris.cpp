@@ -62,6 +62,14 @@ std::string TComToewijzing::Hoe() const {
     return "ttyS-nummer";
 }
 
+std::string TPoortInfo::ComNamen() const {
+    std::string s;
+    for (const TComToewijzing& c : com) {
+        s += (s.empty() ? "" : " en ") + ("COM" + std::to_string(c.nummer));
+    }
+    return s;
+}
+
 std::string TPoortInfo::SoortTekst() const {
     switch (soort) {
         case TPoortSoort::Usb:

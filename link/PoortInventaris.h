@@ -46,6 +46,8 @@ struct TPoortInfo {
 
     // "USB-serieel", "seriële poort (UART)", "pseudo-terminal", ...
     [[nodiscard]] std::string SoortTekst() const;
+    // "COM1 en COM2": the COM numbers that reach it.
+    [[nodiscard]] std::string ComNamen() const;
 };
 
 struct TInventaris {
