@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHideEvent>
 #include <QLabel>
@@ -72,9 +73,12 @@ constexpr std::size_t kTipAdressen = 20;
 
 using Stap = TProgrammeerVerloop::Stap;
 
-QString BestandsNaam(const std::string& pad) {
-    const std::size_t slash = pad.rfind('/');
-    return QString::fromStdString(slash == std::string::npos ? pad : pad.substr(slash + 1));
+// A transfer that ended for want of an answer the protocol expects: none, a wrong one, or one
+// cut short.
+bool IsTijdFout(const TOverdrachtResultaat& r) {
+    return r.uitkomst == TOverdrachtUitkomst::GeenAntwoord ||
+           r.uitkomst == TOverdrachtUitkomst::VerkeerdAntwoord ||
+           r.uitkomst == TOverdrachtUitkomst::Onvolledig;
 }
 
 // The first differing addresses ("image -> radio") that fit in `breedte` pixels of `label`'s
@@ -370,9 +374,7 @@ void TForm7::Voortgang(int gedaan) {
 void TForm7::ToonAantal(const TOverdrachtResultaat& r) {
     const bool lezen = r.richting == TOverdrachtRichting::Lezen;
     const bool gelukt = r.Gelukt();
-    const bool tijd = r.uitkomst == TOverdrachtUitkomst::GeenAntwoord ||
-                      r.uitkomst == TOverdrachtUitkomst::VerkeerdAntwoord ||
-                      r.uitkomst == TOverdrachtUitkomst::Onvolledig;
+    const bool tijd = IsTijdFout(r);
     if (lezen && (gelukt || tijd || r.uitkomst == TOverdrachtUitkomst::Verbroken)) {
         Label3->setText(QString::number(r.aantal) + QStringLiteral(" : bytes gelezen."));
     } else if (!lezen && gelukt) {
@@ -382,9 +384,7 @@ void TForm7::ToonAantal(const TOverdrachtResultaat& r) {
 
 void TForm7::MeldMislukking(const TOverdrachtResultaat& r) {
     if (afsluiten_) return;  // the program ends: nobody is left to answer a message box
-    const bool tijd = r.uitkomst == TOverdrachtUitkomst::GeenAntwoord ||
-                      r.uitkomst == TOverdrachtUitkomst::VerkeerdAntwoord ||
-                      r.uitkomst == TOverdrachtUitkomst::Onvolledig;
+    const bool tijd = IsTijdFout(r);
     if (tijd) {
         if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
         berichten::Toon(this, QStringLiteral("Timeout"), berichten::kFout, QMessageBox::Ok);
@@ -522,7 +522,7 @@ void TForm7::ControleKlaar(const TOverdrachtResultaat& r) {
 
 void TForm7::ToonReservekopie() {
     Label4->setText(QStringLiteral("Reservekopie van de radio: ") +
-                    BestandsNaam(reservekopie_.toStdString()));
+                    QFileInfo(reservekopie_).fileName());
     Label4->setToolTip(reservekopie_);
 }
 

@@ -17,26 +17,6 @@ QString Tekst(const std::string& t) {
     return QString::fromStdString(t);
 }
 
-// Where the difference is, as vergelijk names it.
-QString Plaats(const listing::Verschil& v) {
-    using Soort = listing::Verschil::Soort;
-    switch (v.soort) {
-        case Soort::Grootte:
-            return QStringLiteral("grootte");
-        case Soort::Instelling:
-            return Tekst(v.veld);
-        case Soort::Kanaal:
-            return QStringLiteral("positie %1, %2").arg(v.positie).arg(Tekst(v.veld));
-        case Soort::Adres:
-            return QStringLiteral("adres ") + Tekst(listing::AdresNaam(v.adres));
-    }
-    return {};
-}
-
-QString Zichtbaar(const std::string& t) {
-    return t.empty() ? QStringLiteral("(leeg)") : Tekst(t);
-}
-
 }  // namespace
 
 TVerschillen::TVerschillen(QWidget* parent)
@@ -108,7 +88,9 @@ void TVerschillen::ToonVerschillen(const QString& bestand,
         QList<QTreeWidgetItem*> regels;
         for (std::size_t i = 0; i < verschillen.size(); ++i) {
             const listing::Verschil& v = verschillen[i];
-            auto* regel = new QTreeWidgetItem({Plaats(v), Zichtbaar(v.a), Zichtbaar(v.b)});
+            auto* regel = new QTreeWidgetItem({Tekst(listing::PlaatsTekst(v)),
+                                               Tekst(listing::WaardeTekst(v.a)),
+                                               Tekst(listing::WaardeTekst(v.b))});
             regel->setData(0, Qt::UserRole, static_cast<int>(i));
             regels.append(regel);
         }

@@ -46,10 +46,6 @@ std::optional<Getal> LeesGetal(std::string_view tekst) {
     return g;
 }
 
-std::string Aangehaald(std::string_view cel) {
-    return "\"" + ToonbareTekst(cel) + "\"";
-}
-
 CelLezing Gelijk() {
     return {CelLezing::Uitkomst::Gelijk, {}, {}};
 }
@@ -57,7 +53,7 @@ CelLezing Nieuw(std::string tekst) {
     return {CelLezing::Uitkomst::Nieuw, std::move(tekst), {}};
 }
 CelLezing Geweigerd(std::string_view cel, std::string reden) {
-    return {CelLezing::Uitkomst::Geweigerd, {}, Aangehaald(cel) + " " + reden};
+    return {CelLezing::Uitkomst::Geweigerd, {}, AangehaaldeTekst(cel) + " " + reden};
 }
 
 std::string Opsomming(const std::vector<std::string_view>& lijst) {

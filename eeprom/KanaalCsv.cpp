@@ -48,10 +48,6 @@ bool IsLeeg(const CsvRecord& r) {
                        [](const std::string& v) { return v.empty(); });
 }
 
-std::string Kort(std::string_view cel) {
-    return "\"" + ToonbareTekst(cel) + "\"";
-}
-
 // The position a row's first field names: digits, leading zeros and blanks allowed; 0 when
 // it names none.
 int Positie(std::string_view tekst) {
@@ -150,7 +146,8 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
         const int positie = Positie(velden[0]);
         if (positie < 1 || positie > posities) {
             weiger(rec.regel, 1,
-                   Kort(velden[0]) + " is geen positie van 1 tot " + std::to_string(posities));
+                   AangehaaldeTekst(velden[0]) + " is geen positie van 1 tot " +
+                       std::to_string(posities));
             continue;
         }
         if (const auto eerder = gezien.find(positie); eerder != gezien.end()) {

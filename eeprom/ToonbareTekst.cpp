@@ -52,6 +52,10 @@ bool MoetOmschreven(char32_t c) {
 
 }  // namespace
 
+std::string AangehaaldeTekst(std::string_view text) {
+    return "\"" + ToonbareTekst(text) + "\"";
+}
+
 std::string ToonbareTekst(std::string_view text, std::size_t max) {
     std::string uit;
     std::size_t tekens = 0;

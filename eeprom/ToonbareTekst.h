@@ -13,6 +13,8 @@ namespace eeprom {
 // UTF-8 are shown escaped, as \xNN for a byte and \u{NNNN} for a character; a backslash is
 // doubled. The answer is always valid UTF-8 without control characters.
 [[nodiscard]] std::string ToonbareTekst(std::string_view text, std::size_t max = 40);
+// The same between double quotes, as a message quotes a cell.
+[[nodiscard]] std::string AangehaaldeTekst(std::string_view text);
 
 // Whether text is valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 [[nodiscard]] bool IsGeldigeUtf8(std::string_view text);

@@ -59,10 +59,6 @@ std::string AdresRegel(std::size_t adres, const std::string& a, const std::strin
     return "adres " + AdresNaam(adres) + ": " + a + " -> " + b;
 }
 
-std::string Zichtbaar(const std::string& tekst) {
-    return tekst.empty() ? "(leeg)" : tekst;
-}
-
 // Every address below n where the bytes differ, in increasing order.
 std::vector<AdresVerschil> VerschillendeBytes(const std::uint8_t* a, const std::uint8_t* b,
                                               std::size_t n) {
@@ -170,25 +166,28 @@ std::vector<Verschil> VergelijkImages(const eeprom::Image& a, eeprom::ImageKind 
     return uit;
 }
 
+std::string PlaatsTekst(const Verschil& v) {
+    switch (v.soort) {
+        case Verschil::Soort::Grootte:
+            return "grootte";
+        case Verschil::Soort::Instelling:
+            return v.veld;
+        case Verschil::Soort::Kanaal:
+            return "positie " + std::to_string(v.positie) + ", " + v.veld;
+        case Verschil::Soort::Adres:
+            break;
+    }
+    return "adres " + AdresNaam(v.adres);
+}
+
+std::string WaardeTekst(const std::string& waarde) {
+    return waarde.empty() ? "(leeg)" : waarde;
+}
+
 std::string VerschillenTekst(const std::vector<Verschil>& verschillen) {
     std::string uit;
     for (const Verschil& v : verschillen) {
-        switch (v.soort) {
-            case Verschil::Soort::Grootte:
-                uit += "grootte: " + v.a + " -> " + v.b;
-                break;
-            case Verschil::Soort::Instelling:
-                uit += v.veld + ": " + Zichtbaar(v.a) + " -> " + Zichtbaar(v.b);
-                break;
-            case Verschil::Soort::Kanaal:
-                uit += "positie " + std::to_string(v.positie) + ", " + v.veld + ": " +
-                       Zichtbaar(v.a) + " -> " + Zichtbaar(v.b);
-                break;
-            case Verschil::Soort::Adres:
-                uit += AdresRegel(v.adres, v.a, v.b);
-                break;
-        }
-        uit += '\n';
+        uit += PlaatsTekst(v) + ": " + WaardeTekst(v.a) + " -> " + WaardeTekst(v.b) + '\n';
     }
     return uit;
 }

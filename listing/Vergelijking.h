@@ -57,6 +57,11 @@ struct Verschil {
 // One line per difference: "positie 12, TX freq.: 145.62500 -> 145.65000",
 // "ToonGever: AAAAAFFF -> 12345678", "adres 0x1FF9: 00 -> 12", "grootte: 8K -> 2K".
 [[nodiscard]] std::string VerschillenTekst(const std::vector<Verschil>& verschillen);
+// Where a difference is, as that text names it: "grootte", a setting's label, "positie 12,
+// TX freq.", "adres 0x1FF9".
+[[nodiscard]] std::string PlaatsTekst(const Verschil& v);
+// A value as that text shows it: an empty one as "(leeg)".
+[[nodiscard]] std::string WaardeTekst(const std::string& waarde);
 
 // The address of a difference as the text shows it: "0x1FF9".
 [[nodiscard]] std::string AdresNaam(std::size_t adres);
