@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QEventLoop>
+#include <QTimer>
 
 namespace cli {
 
@@ -27,6 +28,15 @@ TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat
         resultaat->oorzaak = wat + " kon niet beginnen.";
     }
     return *resultaat;
+}
+
+void WachtStopbaar(int ms, QEventLoop*& lus, bool gestopt) {
+    if (gestopt) return;
+    QEventLoop wacht;
+    lus = &wacht;
+    QTimer::singleShot(ms, &wacht, &QEventLoop::quit);
+    wacht.exec();
+    lus = nullptr;
 }
 
 }  // namespace cli

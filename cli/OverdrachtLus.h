@@ -8,6 +8,8 @@
 
 #include "Overdracht.h"
 
+class QEventLoop;
+
 namespace cli {
 
 // `start` starts the transfer (the engine's Lees or Programmeer) and answers whether one is
@@ -15,5 +17,9 @@ namespace cli {
 // error whose cause names `wat` ("lezen", "programmeren").
 [[nodiscard]] TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
                                                    const std::function<bool()>& start);
+
+// Waits `ms` in an event loop of its own, unless `gestopt`; `lus` points at that loop while it
+// runs, so that a stop can end the wait at once (quit()).
+void WachtStopbaar(int ms, QEventLoop*& lus, bool gestopt);
 
 }  // namespace cli

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 
 #include "OverdrachtLus.h"
 #include "Voortgangsregel.h"
@@ -33,12 +32,7 @@ TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, Start start)
 }
 
 void RadioVerbinding::Wacht(int ms) {
-    if (Signaal() != 0) return;
-    QEventLoop lus;
-    wachtLus_ = &lus;
-    QTimer::singleShot(ms, &lus, &QEventLoop::quit);
-    lus.exec();
-    wachtLus_ = nullptr;
+    WachtStopbaar(ms, wachtLus_, Signaal() != 0);
 }
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,

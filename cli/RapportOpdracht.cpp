@@ -137,12 +137,9 @@ std::optional<std::string> VerborgenSpoor(const std::string& tekst, bool metImag
     if (!LeesSporen(tekst, sporen, fout)) return std::nullopt;
     std::string uit;
     for (TGelezenSpoor& g : sporen) {
-        const TOverdrachtRichting richting = g.kop.Waarde("richting") == "programmeren"
-                                                 ? TOverdrachtRichting::Programmeren
-                                                 : TOverdrachtRichting::Lezen;
+        const TOverdrachtRichting richting = logboek::SpoorRichting(g.kop);
         // Without its size, the larger: then nothing of the contents can slip through.
-        const int grootte =
-            g.kop.Waarde("grootte") == "2048" ? TOverdracht::kGrootte2K : TOverdracht::kGrootte8K;
+        const int grootte = logboek::SpoorGrootte(g.kop);
         std::size_t uitIndex = 0;
         std::size_t inIndex = 0;
         std::vector<std::uint8_t> paswoord;  // as the program sent it

@@ -1,11 +1,9 @@
 #include "VlootRadio.h"
 
+#include <QEventLoop>
 #include <climits>
 #include <cstdlib>
 #include <exception>
-
-#include <QEventLoop>
-#include <QTimer>
 
 #include "ChannelCodec.h"
 #include "OverdrachtLus.h"
@@ -113,11 +111,7 @@ TOverdrachtResultaat VlootRadio::Lees(VlootStap stap, const std::array<std::uint
 
 void VlootRadio::Rust(int ms) {
     Stap(VlootStap::Rusten);
-    QEventLoop lus;
-    QTimer::singleShot(ms, &lus, &QEventLoop::quit);
-    lus_ = &lus;
-    if (!Gestopt()) lus.exec();
-    lus_ = nullptr;
+    WachtStopbaar(ms, lus_, Gestopt());
 }
 
 void VlootRadio::LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,

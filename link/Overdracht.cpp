@@ -488,7 +488,7 @@ void TOverdracht::OnWachtTimer() {
 
 void TOverdracht::OnHangup() {
     if (!Bezig()) return;
-    Noteer("verbinding verbroken (ophangen)");
+    Noteer(std::string(kSpoorOphangen) + " (ophangen)");
     Beeindig(Resultaat(TOverdrachtUitkomst::Verbroken));
 }
 

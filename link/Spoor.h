@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// The start of the event the transfer engine records when the line hangs up under it; a
+// replay recognises the hang-up by it.
+inline constexpr const char* kSpoorOphangen = "verbinding verbroken";
+
 enum class TSpoorSoort : std::uint8_t {
     Uit,          // program -> radio
     In,           // radio -> program
@@ -27,7 +31,6 @@ struct TSpoorRegel {
 
 class TSpoor {
 public:
-
     // Starts a new trace: empty, the clock at zero.
     void Begin();
 

@@ -90,6 +90,17 @@ std::string SporenMap() {
     return {};
 }
 
+TOverdrachtRichting SpoorRichting(const TSpoorKop& kop) {
+    return kop.Waarde("richting") == "programmeren" ? TOverdrachtRichting::Programmeren
+                                                    : TOverdrachtRichting::Lezen;
+}
+
+int SpoorGrootte(const TSpoorKop& kop) {
+    return kop.Waarde("grootte") == std::to_string(TOverdracht::kGrootte2K)
+               ? TOverdracht::kGrootte2K
+               : TOverdracht::kGrootte8K;
+}
+
 TSpoorKop SpoorKop(const TOverdrachtResultaat& r, const std::string& programma) {
     TSpoorKop kop;
     kop.Zet("programma", programma);

@@ -28,6 +28,11 @@ constexpr std::size_t kSporenBewaard = 20;
 // size and how it ended.
 [[nodiscard]] TSpoorKop SpoorKop(const TOverdrachtResultaat& r, const std::string& programma);
 
+// What a trace's header says of its transfer, as SpoorKop wrote it: the direction (a read
+// when it says nothing) and the size in bytes (8K when it says nothing).
+[[nodiscard]] TOverdrachtRichting SpoorRichting(const TSpoorKop& kop);
+[[nodiscard]] int SpoorGrootte(const TSpoorKop& kop);
+
 // The file name of a trace.
 [[nodiscard]] std::string SpoorNaam(const TSpoor& spoor, const std::string& poort,
                                     TOverdrachtRichting richting);

@@ -6,7 +6,7 @@ namespace {
 
 // The event the transfer engine records when the line hangs up under it.
 bool IsOphangen(const std::string& tekst) {
-    return tekst.rfind("verbinding verbroken", 0) == 0;
+    return tekst.rfind(kSpoorOphangen, 0) == 0;
 }
 
 }  // namespace
