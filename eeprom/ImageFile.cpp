@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "BestandSoort.h"
+#include "Descriptor.h"
 #include "Systeemfout.h"
 
 namespace eeprom {
@@ -55,26 +57,6 @@ private:
     bool actief_ = false;
 };
 
-// Closes a descriptor when it goes out of scope.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() { Close(); }
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
-    int Close() {
-        int rc = 0;
-        if (fd_ >= 0) rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
-
 // The texts the editor shows for the common input/output failures, as the run-time library
 // words them; anything else is named by the system's own description of the error.
 std::string IoErrorText(int err) {
@@ -108,16 +90,7 @@ FileResult Failed(int err, std::string oorzaak = {}) {
 // A folder, a FIFO, a device or a socket is never read as an image nor replaced by one:
 // opening a FIFO would block for good, a device would give endless bytes or change a line.
 FileResult NotARegularFile(const std::string& path, mode_t mode) {
-    const char* what = nullptr;
-    if (S_ISDIR(mode)) {
-        what = "een map";
-    } else if (S_ISFIFO(mode)) {
-        what = "een FIFO (benoemde pijp)";
-    } else if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        what = "een apparaat";
-    } else if (S_ISSOCK(mode)) {
-        what = "een socket";
-    }
+    const char* what = BestandSoort(mode);
     const std::string tekst = what == nullptr ? path + " is geen gewoon bestand."
                                               : path + " is geen gewoon bestand maar " + what + ".";
     return {false, tekst, tekst};

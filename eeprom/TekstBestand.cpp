@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "BestandSoort.h"
+#include "Descriptor.h"
 #include "Systeemfout.h"
 
 namespace eeprom {
@@ -16,24 +18,9 @@ std::string Naam(const std::string& pad) {
 }
 
 std::string Soort(mode_t mode) {
-    if (S_ISDIR(mode)) return "een map";
-    if (S_ISFIFO(mode)) return "een FIFO (benoemde pijp)";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "een apparaat";
-    if (S_ISSOCK(mode)) return "een socket";
-    return "geen gewoon bestand";
+    const char* soort = BestandSoort(mode);
+    return soort != nullptr ? soort : "geen gewoon bestand";
 }
-
-// Closes the descriptor when the read ends, however it ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { ::close(fd_); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -52,7 +39,7 @@ bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& 
         fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
         return false;
     }
-    const Descriptor sluiter(ruw);
+    const Fd sluiter(ruw);  // closed when the read ends, however it ends
     struct stat st {};
     if (::fstat(ruw, &st) != 0) {
         fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
