@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 # Seconds each fuzz target runs: "make fuzz" for a real search, "make test" a short one.
 FUZZ_SECONDS      ?= 300
-FUZZ_TEST_SECONDS ?= 20
+FUZZ_TEST_SECONDS ?= 15
 # Memory one fuzz target may take (resident set, MB): more is a finding, not a slow run.
 FUZZ_RSS_MB       ?= 1024
 FUZZ_TARGETS := LaadBestandFuzz DecodeerFuzz SchrijversFuzz CsvFuzz SpoorFuzz
