@@ -83,6 +83,7 @@ screenshots: build
 
 # Only the benchmark programs: the folder also holds build directories named bench_*.
 bench: build
+	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	@set -e; for b in $(BUILD)/bench/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; \
 	done
