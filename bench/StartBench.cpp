@@ -5,6 +5,11 @@
 // interleaved rounds (the one that goes first alternates), so that a busy machine weighs on
 // both alike. The counters give the medians, their difference and their ratio; the goal is at
 // most 5 ms and 2 MB over the bare window.
+//
+// Beside the resident memory, the anonymous memory: what the program itself holds (heap,
+// buffers, relocated data). The rest of the resident set is clean pages of the program's and
+// the libraries' files, which the kernel maps in whole blocks around every page used, shares
+// with every other program using the same library, and drops when memory runs short.
 #include <poll.h>
 #include <unistd.h>
 
@@ -29,18 +34,19 @@ namespace {
 using Klok = std::chrono::steady_clock;
 
 struct Meting {
-    double ms = 0;     // exec to the first map, wall time
-    double cpuMs = 0;  // processor time used until the first map
-    double rssMb = 0;  // resident memory once settled
+    double ms = 0;      // exec to the first map, wall time
+    double cpuMs = 0;   // processor time used until the first map
+    double rssMb = 0;   // resident memory once settled
+    double anonMb = 0;  // of which anonymous
 };
 
-// Resident memory of a process in megabytes (VmRSS), 0 when it cannot be read.
-double RssMb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// A line "Naam:  1234 kB" of a /proc file of a process, in megabytes; 0 when it cannot be read.
+double ProcMb(pid_t pid, const std::string& bestand, const std::string& naam) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/" + bestand);
     std::string regel;
     while (std::getline(status, regel)) {
-        if (regel.rfind("VmRSS:", 0) == 0) {
-            std::istringstream waarde(regel.substr(6));
+        if (regel.rfind(naam, 0) == 0) {
+            std::istringstream waarde(regel.substr(naam.size()));
             double kb = 0;
             waarde >> kb;
             return kb / 1024.0;
@@ -105,7 +111,8 @@ std::optional<Meting> Start(XvfbSessie& x, const std::string& programma) {
         vorige = nu;
         ::usleep(100 * 1000);
     }
-    m.rssMb = RssMb(pid);
+    m.rssMb = ProcMb(pid, "status", "VmRSS:");
+    m.anonMb = ProcMb(pid, "smaps_rollup", "Anonymous:");
     return m;
 }
 
@@ -124,7 +131,7 @@ void BM_StartTotEersteVenster(benchmark::State& state) {
     }
     XSelectInput(x.Verbinding(), DefaultRootWindow(x.Verbinding()), SubstructureNotifyMask);
     const std::string programmas[2] = {KORVAIN9_BIN, KAAL_VENSTER_BIN};
-    std::vector<double> ms[2], cpu[2], mb[2];
+    std::vector<double> ms[2], cpu[2], mb[2], anon[2];
     // One round untimed, so that both start from a warm disk cache.
     for (const std::string& p : programmas) {
         if (!Start(x, p)) {
@@ -144,6 +151,7 @@ void BM_StartTotEersteVenster(benchmark::State& state) {
             ms[wie].push_back(m->ms);
             cpu[wie].push_back(m->cpuMs);
             mb[wie].push_back(m->rssMb);
+            anon[wie].push_back(m->anonMb);
         }
         ++ronde;
     }
@@ -164,8 +172,12 @@ void BM_StartTotEersteVenster(benchmark::State& state) {
     state.counters["editor_rss_mb"] = mbEditor;
     state.counters["kaal_rss_mb"] = mbKaal;
     state.counters["extra_rss_mb"] = mbEditor - mbKaal;
+    const double anonEditor = Mediaan(anon[0]), anonKaal = Mediaan(anon[1]);
+    state.counters["editor_anon_mb"] = anonEditor;
+    state.counters["kaal_anon_mb"] = anonKaal;
+    state.counters["extra_anon_mb"] = anonEditor - anonKaal;
 }
-BENCHMARK(BM_StartTotEersteVenster)->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartTotEersteVenster)->Iterations(31)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
