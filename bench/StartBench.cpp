@@ -42,9 +42,9 @@ struct Meting {
 
 // A line "Naam:  1234 kB" of a /proc file of a process, in megabytes; 0 when it cannot be read.
 double ProcMb(pid_t pid, const std::string& bestand, const std::string& naam) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/" + bestand);
+    std::ifstream invoer("/proc/" + std::to_string(pid) + "/" + bestand);
     std::string regel;
-    while (std::getline(status, regel)) {
+    while (std::getline(invoer, regel)) {
         if (regel.rfind(naam, 0) == 0) {
             std::istringstream waarde(regel.substr(naam.size()));
             double kb = 0;
