@@ -30,12 +30,13 @@ TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat
     return *resultaat;
 }
 
-void WachtStopbaar(int ms, QEventLoop*& lus, bool gestopt) {
-    if (gestopt) return;
+void WachtStopbaar(int ms, QEventLoop*& lus, const std::function<bool()>& gestopt) {
     QEventLoop wacht;
     lus = &wacht;
-    QTimer::singleShot(ms, &wacht, &QEventLoop::quit);
-    wacht.exec();
+    if (!gestopt()) {
+        QTimer::singleShot(ms, &wacht, &QEventLoop::quit);
+        wacht.exec();
+    }
     lus = nullptr;
 }
 

@@ -18,8 +18,9 @@ namespace cli {
 [[nodiscard]] TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
                                                    const std::function<bool()>& start);
 
-// Waits `ms` in an event loop of its own, unless `gestopt`; `lus` points at that loop while it
-// runs, so that a stop can end the wait at once (quit()).
-void WachtStopbaar(int ms, QEventLoop*& lus, bool gestopt);
+// Waits `ms` in an event loop of its own; `lus` points at that loop while it runs, so that a
+// stop can end the wait at once (quit()). `gestopt` is asked once `lus` is set: a stop that
+// came before then skips the wait, one that comes after ends it.
+void WachtStopbaar(int ms, QEventLoop*& lus, const std::function<bool()>& gestopt);
 
 }  // namespace cli

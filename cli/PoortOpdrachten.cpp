@@ -93,8 +93,6 @@ std::string Label(TOordeel o) {
     return "[N.V.T.]";
 }
 
-// Writes what a command prints on standard output; a failure there is the command's failure.
-
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
     o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
     return code;

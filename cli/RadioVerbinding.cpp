@@ -32,7 +32,7 @@ TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, Start start)
 }
 
 void RadioVerbinding::Wacht(int ms) {
-    WachtStopbaar(ms, wachtLus_, Signaal() != 0);
+    WachtStopbaar(ms, wachtLus_, [this] { return Signaal() != 0; });
 }
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,

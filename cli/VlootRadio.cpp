@@ -1,9 +1,10 @@
 #include "VlootRadio.h"
 
-#include <QEventLoop>
 #include <climits>
 #include <cstdlib>
 #include <exception>
+
+#include <QEventLoop>
 
 #include "ChannelCodec.h"
 #include "OverdrachtLus.h"
@@ -111,7 +112,7 @@ TOverdrachtResultaat VlootRadio::Lees(VlootStap stap, const std::array<std::uint
 
 void VlootRadio::Rust(int ms) {
     Stap(VlootStap::Rusten);
-    WachtStopbaar(ms, lus_, Gestopt());
+    WachtStopbaar(ms, lus_, [this] { return Gestopt(); });
 }
 
 void VlootRadio::LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
