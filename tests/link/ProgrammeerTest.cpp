@@ -1424,7 +1424,7 @@ TEST_P(NieuwPaswoord, TheReadBackAsksWithThePasswordTheImageGave) {
         stroom.insert(stroom.end(), oudVerzoek.begin(), oudVerzoek.end());
     }
     stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
-    QTest::qWait(500);
+    (void)Wacht([&] { return sim->Ontvangen().size() >= stroom.size(); }, 10000);
     EXPECT_TRUE(sim->Ontvangen() == stroom)
         << "received " << sim->Ontvangen().size() << " bytes, expected " << stroom.size();
 
