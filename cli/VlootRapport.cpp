@@ -11,6 +11,7 @@
 
 #include "Afsluitcode.h"
 #include "JsonUitvoer.h"
+#include "RadioTabel.h"
 
 namespace cli {
 namespace {
@@ -79,12 +80,14 @@ std::string VlootTijd(double seconden) {
 }
 
 std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& radios) {
+    // Keyed on the port, a radio's key is its port, which has a column of its own already.
+    const bool sleutelKolom = !run.sleutel.empty() && run.sleutel != kPoortSleutel;
     std::string uit;
     if (run.proef) {
         for (const VlootResultaat& r : radios) {
             if (r.uitkomst != VlootUitkomst::Proef) continue;
             uit += r.poort + " (" + r.apparaat + ")";
-            if (!run.sleutel.empty()) uit += ", " + run.sleutel + " " + r.sleutel;
+            if (sleutelKolom) uit += ", " + run.sleutel + " " + r.sleutel;
             uit += ": " + r.tekst + "\n";
             std::string lijst = listing::VerschillenTekst(r.wijzigingen);
             for (std::size_t begin = 0; begin < lijst.size();) {
@@ -96,13 +99,13 @@ std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& r
         }
     }
     std::vector<std::string> kop{"Poort", "Apparaat"};
-    if (!run.sleutel.empty()) kop.push_back(run.sleutel);
+    if (sleutelKolom) kop.push_back(run.sleutel);
     kop.push_back("Uitkomst");
     kop.push_back("Tijd");
     std::vector<std::vector<std::string>> rijen{kop};
     for (const VlootResultaat& r : radios) {
         std::vector<std::string> rij{r.poort, r.apparaat};
-        if (!run.sleutel.empty()) rij.push_back(r.sleutel.empty() ? "-" : r.sleutel);
+        if (sleutelKolom) rij.push_back(r.sleutel.empty() ? "-" : r.sleutel);
         rij.push_back(r.tekst);
         rij.push_back(VlootTijd(r.seconden));
         rijen.push_back(std::move(rij));

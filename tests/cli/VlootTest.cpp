@@ -109,6 +109,17 @@ TEST(RadioTabel, RefusesTheWholeFileWithLineColumnAndReason) {
         {"Kanaal,Ident\n",
          "regel 1, kolom 1: 'Kanaal' is geen instelling uit de listing en niet Poort"},
         {"Poort,Poort\n", "regel 1, kolom 2: 'Poort' is geen instelling uit de listing"},
+        // A slip in a column's name gets the label meant, whatever the case; the key column
+        // may also have meant Poort. Two labels equally close get no guess.
+        {"Poort,Oproepcode2\n",
+         "regel 1, kolom 2: 'Oproepcode2' is geen instelling uit de listing; bedoelde u "
+         "'OproepCode'?"},
+        {"Port,Ident\n",
+         "regel 1, kolom 1: 'Port' is geen instelling uit de listing en niet Poort; bedoelde u "
+         "'Poort'?"},
+        {"Poort,toetspiepp\n",
+         "'toetspiepp' is geen instelling uit de listing; bedoelde u "
+         "'ToetsPiep'?"},
         {"Poort,Ident,ident\n", "regel 1, kolom Ident: deze kolom staat er twee keer"},
         {"OproepCode,OproepCode\n", "deze kolom staat er twee keer"},
         {"Poort,KanaalUitvoering\n", "wordt niet per radio gezet"},
@@ -253,6 +264,25 @@ TEST(VlootTekst, OneRowPerPortInColumns) {
 
     run.sleutel.clear();
     EXPECT_EQ(VlootTekst(run, Twee()).find("OproepCode"), std::string::npos);
+}
+
+// Keyed on the port, each radio's key is its port: the column stands once.
+TEST(VlootTekst, KeyedOnThePortThePortColumnStandsOnce) {
+    VlootRun run;
+    run.sleutel = "Poort";
+    std::vector<VlootResultaat> radios = Twee();
+    radios[0].sleutel = radios[0].poort;
+    const std::string t = VlootTekst(run, radios);
+    const std::string kop = t.substr(0, t.find('\n'));
+    EXPECT_EQ(kop.find("Poort"), 0u) << kop;
+    EXPECT_EQ(kop.find("Poort", 1), std::string::npos) << kop;
+    EXPECT_EQ(t.find("COM1", t.find("COM1") + 1), std::string::npos) << t;
+
+    run.proef = true;
+    radios[0].uitkomst = VlootUitkomst::Proef;
+    radios[0].tekst = "proef: geen wijzigingen";
+    const std::string proef = VlootTekst(run, radios);
+    EXPECT_EQ(proef.rfind("COM1 (/dev/ttyUSB0): proef: geen wijzigingen\n", 0), 0u) << proef;
 }
 
 TEST(VlootTekst, ADryRunListsTheChangesPerRadio) {
