@@ -229,7 +229,8 @@ int Vloot(const Argumenten& a, Omgeving& o) {
         for (const std::string& w : r.waarschuwingen) Melding(o, w, kGelukt);
     }
     const int code = VlootAfsluitcode(radios, run.signaal);
-    o.uit << (a.Heeft("--json") ? VlootJson(run, radios, code) : VlootTekst(run, radios))
+    o.uit << (a.Heeft("--json") ? VlootJson(run, radios, code)
+                                : VlootTekst(run, radios) + "\n" + VlootSamenvatting(radios))
           << std::flush;
     if (!o.uit) {
         Melding(o, "het verslag kon niet geschreven worden", kInvoerFout);

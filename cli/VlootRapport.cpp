@@ -131,6 +131,33 @@ std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& r
     return uit;
 }
 
+std::string VlootSamenvatting(const std::vector<VlootResultaat>& radios) {
+    const struct {
+        VlootUitkomst uitkomst;
+        const char* tekst;
+    } soorten[] = {
+        {VlootUitkomst::Gecontroleerd, "gecontroleerd"},
+        {VlootUitkomst::Proef, "gelezen als proef"},
+        {VlootUitkomst::Verschilt, "verschilt na programmeren"},
+        {VlootUitkomst::GeenRegel, "niet geprogrammeerd (geen regel in radios.csv)"},
+        {VlootUitkomst::DubbeleRegel, "niet geprogrammeerd (regel van een andere radio)"},
+        {VlootUitkomst::Geweigerd, "niet geprogrammeerd (andere soort dan het plan)"},
+        {VlootUitkomst::Verbinding, "met een verbindingsfout"},
+        {VlootUitkomst::Onderbroken, "onderbroken"},
+    };
+    std::string s = std::to_string(radios.size()) + (radios.size() == 1 ? " radio" : " radio's");
+    const char* scheiding = ": ";
+    for (const auto& soort : soorten) {
+        const auto n = std::count_if(radios.begin(), radios.end(), [&](const VlootResultaat& r) {
+            return r.uitkomst == soort.uitkomst;
+        });
+        if (n == 0) continue;
+        s += scheiding + std::to_string(n) + " " + soort.tekst;
+        scheiding = ", ";
+    }
+    return s + ".\n";
+}
+
 std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& radios,
                       int afsluitcode) {
     QJsonObject doc;

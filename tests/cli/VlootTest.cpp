@@ -302,6 +302,27 @@ TEST(VlootTekst, ADryRunListsTheChangesPerRadio) {
     EXPECT_EQ(VlootTekst(run, radios).substr(0, verwacht.size()), verwacht);
 }
 
+// The line under the table counts every outcome that occurred, whichever way the run ended.
+TEST(VlootSamenvatting, CountsTheOutcomesThatOccurred) {
+    using U = VlootUitkomst;
+    const struct {
+        std::vector<U> uitkomsten;
+        const char* tekst;
+    } gevallen[] = {
+        {{U::Gecontroleerd, U::Gecontroleerd}, "2 radio's: 2 gecontroleerd.\n"},
+        {{U::Verbinding}, "1 radio: 1 met een verbindingsfout.\n"},
+        {{U::Verbinding, U::GeenRegel, U::Gecontroleerd, U::Verschilt, U::Verbinding},
+         "5 radio's: 1 gecontroleerd, 1 verschilt na programmeren, 1 niet geprogrammeerd (geen "
+         "regel in radios.csv), 2 met een verbindingsfout.\n"},
+        {{U::Proef, U::Onderbroken}, "2 radio's: 1 gelezen als proef, 1 onderbroken.\n"},
+    };
+    for (const auto& g : gevallen) {
+        std::vector<VlootResultaat> radios;
+        for (const U u : g.uitkomsten) radios.push_back(Uitkomst(u));
+        EXPECT_EQ(VlootSamenvatting(radios), g.tekst);
+    }
+}
+
 TEST(VlootJson, ValidUtf8WhateverACellHolds) {
     VlootRun run;
     run.plan = "plan-\xE9t\xE9.bin";  // Latin-1 bytes, not UTF-8
