@@ -156,8 +156,8 @@ std::string WaaromGeenPoort(const std::string& apparaat) {
     }
     if (SerieelApparaatFout(fd.fd()) == 0) return {};
     return apparaat +
-           " is een apparaat, maar geen seriële poort: het antwoordt niet op tcgetattr, "
-           "zoals een terminal doet.";
+           " is een apparaat dat niet op tcgetattr antwoordt, zoals een terminal doet, dus geen "
+           "seriële poort.";
 }
 
 TControle Apparaat(const TDiagnose& d, const TInventaris& inv, const std::string& poortenMap,

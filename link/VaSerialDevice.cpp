@@ -106,6 +106,11 @@ int VaOpenDevice(const std::string& path, int& error) {
         error = ENOENT;
         return -1;
     }
+    // What cannot be a serial port is not opened at all: opening some devices does something.
+    if (!poorten::GeenApparaatSoort(path).empty()) {
+        error = ENOTTY;
+        return -1;
+    }
     const int fd =
         NoIntr([&] { return ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
     if (fd < 0) {
@@ -120,7 +125,7 @@ int VaOpenDevice(const std::string& path, int& error) {
         return -1;
     }
     // Only a character device answering tcgetattr is a serial port (ENOTTY otherwise): the
-    // same check as korvain9-cli dokter's.
+    // same checks as korvain9-cli dokter's.
     error = poorten::SerieelApparaatFout(fd);
     if (error == 0 && ::ioctl(fd, TIOCEXCL) < 0) error = errno;
     if (error != 0) {

@@ -167,9 +167,9 @@ TEST(Dokter, ExitCodeAndReportOfTheChecks) {
     }
 }
 
-// On the running system a port must be what opening takes: a character device answering
-// tcgetattr. Anything else fails the device check, the checks of a port's rights and holders
-// do not apply (every daemon holds /dev/null), and the radio is not tried.
+// On the running system a port must be what opening takes: a character device of the tty
+// class answering tcgetattr. Anything else fails the device check, the checks of a port's
+// rights and holders do not apply (every daemon holds /dev/null), and the radio is not tried.
 TEST(Dokter, APathThatIsNoSerialPortFailsTheDeviceCheck) {
     TijdelijkeMap tijdelijk("korvain9-dokter");
     const fs::path map = tijdelijk.Pad();
@@ -179,17 +179,14 @@ TEST(Dokter, APathThatIsNoSerialPortFailsTheDeviceCheck) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::string pad;
-        std::string bevinding;
+        std::string bevinding;  // the beginning of what the device check found
     } gevallen[] = {
         {bestand, bestand + " is een gewoon bestand, geen seriële poort."},
         {fifo, fifo + " is een FIFO (named pipe), geen seriële poort."},
         {map.string(), map.string() + " is een map, geen seriële poort."},
-        {"/dev/zero",
-         "/dev/zero is een apparaat, maar geen seriële poort: het antwoordt niet op "
-         "tcgetattr, zoals een terminal doet."},
-        {"/dev/null",
-         "/dev/null is een apparaat, maar geen seriële poort: het antwoordt niet op "
-         "tcgetattr, zoals een terminal doet."},
+        // Their class (mem) where sysfs tells it, else their answer to tcgetattr.
+        {"/dev/zero", "/dev/zero is een apparaat"},
+        {"/dev/null", "/dev/null is een apparaat"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.pad);
@@ -197,14 +194,17 @@ TEST(Dokter, APathThatIsNoSerialPortFailsTheDeviceCheck) {
             LopendeCli({"dokter", "--poort", g.pad, "--radio"}, map.string()).Wacht();
         EXPECT_EQ(u.code, 1) << u.uit << u.fout;
         EXPECT_EQ(u.fout, "");
-        for (const std::string& regel :
-             {"  [FOUT]    apparaat: " + g.bevinding,
-              std::string("  [N.V.T.]  toegang: geen seriële poort."),
+        const std::size_t apparaat = u.uit.find("  [FOUT]    apparaat: " + g.bevinding);
+        ASSERT_NE(apparaat, std::string::npos) << u.uit;
+        const std::string regel = u.uit.substr(apparaat, u.uit.find('\n', apparaat) - apparaat);
+        EXPECT_NE(regel.find("geen seriële poort."), std::string::npos) << regel;
+        for (const std::string& n :
+             {std::string("  [N.V.T.]  toegang: geen seriële poort."),
               std::string("  [N.V.T.]  in gebruik: geen seriële poort."),
               std::string(
                   "  [N.V.T.]  radio: niet geprobeerd: de poort kan niet geopend worden (de "
                   "controle apparaat is mislukt).")}) {
-            EXPECT_NE(u.uit.find(regel + "\n"), std::string::npos) << regel << "\n" << u.uit;
+            EXPECT_NE(u.uit.find(n + "\n"), std::string::npos) << n << "\n" << u.uit;
         }
         EXPECT_EQ(u.uit.find("Alles in orde"), std::string::npos) << u.uit;
     }
