@@ -395,7 +395,7 @@ const std::vector<Opdracht>& Opdrachten() {
          "kernel en distributie, wat poorten en dokter zeggen, de laatste vijf sporen en de "
          "laatste twintig regels van het logboek. Nooit een geheim: het systeempaswoord staat "
          "in de sporen als **, het gedeelde logboek zonder zijn wachtwoord. De inhoud van de "
-         "radio (de reservekopieen en hun bytes in de sporen) alleen met --met-images.",
+         "radio (de reservekopieën en hun bytes in de sporen) alleen met --met-images.",
          "korvain9-cli rapport -o rapport.tar.gz",
          0,
          0,
@@ -417,7 +417,8 @@ std::string HulpTekst() {
     }
     uit +=
         "\nAlgemene opties:\n"
-        "  --help       deze hulp; na een opdracht alleen de hulp van die opdracht\n"
+        "  --help, help deze hulp; na een opdracht (of help OPDRACHT) alleen de hulp van\n"
+        "               die opdracht\n"
         "  --version, --versie\n"
         "               de versie van het programma\n";
     uit += kRadioOpties;
@@ -473,20 +474,29 @@ int VoerUit(const std::vector<std::string>& args, Omgeving& o) {
     const std::string hint = " (zie korvain9-cli --help)";
     if (args.empty()) return Fout(o, "geen opdracht gegeven" + hint);
 
-    const Opdracht* op = ZoekOpdracht(args[0]);
-    if (!op) {
+    const auto onbekend = [&](const std::string& naam) {
         std::vector<std::string_view> namen;
         for (const Opdracht& k : Opdrachten()) namen.push_back(k.naam);
         for (const Alias& a : kAliassen) namen.push_back(a.alias);
-        std::string suggestie = BedoeldeU(args[0], namen);
+        std::string suggestie = BedoeldeU(naam, namen);
         // An alias is suggested as the command it stands for.
-        if (const auto s = Suggestie(args[0], namen)) {
+        if (const auto s = Suggestie(naam, namen)) {
             if (const Opdracht* bedoeld = ZoekOpdracht(*s)) {
                 suggestie = "; bedoelde u '" + std::string(bedoeld->naam) + "'?";
             }
         }
-        return Fout(o, "onbekende opdracht '" + args[0] + "'" + suggestie + hint);
+        return "onbekende opdracht '" + naam + "'" + suggestie + hint;
+    };
+    // "korvain9-cli help" and "korvain9-cli help lees", as many programs take them.
+    if (args[0] == kHulpOpdracht) {
+        if (args.size() == 1) return Uitvoer({}, HulpTekst(), o);
+        if (args.size() > 2) return Fout(o, "help: verwacht: korvain9-cli help [OPDRACHT]" + hint);
+        const Opdracht* op = ZoekOpdracht(args[1]);
+        return op ? Uitvoer({}, OpdrachtHulp(*op), o) : Fout(o, "help: " + onbekend(args[1]));
     }
+
+    const Opdracht* op = ZoekOpdracht(args[0]);
+    if (!op) return Fout(o, onbekend(args[0]));
 
     const std::string voorvoegsel = std::string(op->naam) + ": ";
     const std::string opdrachtHint = " (zie korvain9-cli " + std::string(op->naam) + " --help)";

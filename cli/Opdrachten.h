@@ -36,6 +36,9 @@ struct Opdracht {
 // The text of --help.
 [[nodiscard]] std::string HulpTekst();
 
+// "korvain9-cli help [OPDRACHT]" is --help, as a first word (not a command of its own).
+constexpr std::string_view kHulpOpdracht = "help";
+
 // The command of that name, or of that alias ("lezen" is "lees"); null when there is none.
 [[nodiscard]] const Opdracht* ZoekOpdracht(std::string_view naam);
 

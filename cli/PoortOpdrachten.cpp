@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -98,10 +100,26 @@ int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, 
     return code;
 }
 
+// "de controle apparaat is mislukt", "de controles toegang en in gebruik zijn mislukt": the
+// checks of d that failed, or empty when none did.
+std::string Mislukt(const poorten::TDiagnose& d) {
+    std::vector<std::string> namen;
+    for (const TControle& c : d.controles) {
+        if (c.oordeel == TOordeel::Fout) namen.push_back(c.onderwerp);
+    }
+    if (namen.empty()) return {};
+    std::string s = namen.size() == 1 ? "de controle " : "de controles ";
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        s += (i == 0 ? "" : i + 1 == namen.size() ? " en " : ", ") + namen[i];
+    }
+    return s + (namen.size() == 1 ? " is mislukt" : " zijn mislukt");
+}
+
 // The radio's own answer: the read request, the acknowledgement awaited (2 s at most), then the
 // read ended at once. Answers the check and whether the radio failed it.
-TControle RadioControle(const std::string& poort, const std::array<std::uint8_t, 4>& paswoord,
-                        Omgeving& o, bool& geenAntwoord, int& signaal) {
+TControle RadioControle(const std::string& poort, const poorten::TDiagnose& d,
+                        const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
+                        bool& geenAntwoord, int& signaal) {
     TControle c{"radio", TOordeel::Goed, {}, {}};
     QtKern kern;
     Voortgangsregel voortgang(o.fout, false);
@@ -142,7 +160,10 @@ TControle RadioControle(const std::string& poort, const std::array<std::uint8_t,
             for (char& t : c.bevinding) {
                 if (t == '\n') t = ' ';
             }
-            c.advies = "Zie de controles hierboven.";
+            // The port failed to open although the checks let it: say which of them, if any,
+            // has more to tell.
+            if (const std::string m = Mislukt(d); !m.empty())
+                c.advies = "Zie hierboven: " + m + ".";
             break;
     }
     return c;
@@ -286,12 +307,13 @@ int Dokter(const Argumenten& a, Omgeving& o) {
     if (a.Heeft("--radio")) {
         // Only a port that can be opened is tried: the checks above say why not.
         if (d.KanOpenen()) {
-            d.controles.push_back(RadioControle(poort, paswoord, o, geenAntwoord, signaal));
+            d.controles.push_back(RadioControle(poort, d, paswoord, o, geenAntwoord, signaal));
         } else {
-            d.controles.push_back({"radio",
-                                   TOordeel::NietVanToepassing,
-                                   "niet geprobeerd: de poort kan niet geopend worden.",
-                                   {}});
+            d.controles.push_back(
+                {"radio",
+                 TOordeel::NietVanToepassing,
+                 "niet geprobeerd: de poort kan niet geopend worden (" + Mislukt(d) + ").",
+                 {}});
         }
     }
     const int code = signaal != 0   ? SignaalAfsluitcode(signaal)

@@ -5,6 +5,7 @@
 #include "Csv.h"
 #include "ListingTekst.h"
 #include "SettingsMap.h"
+#include "Suggestie.h"
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
 
@@ -16,6 +17,13 @@ std::string Plaats(int regel, std::string_view kolom) {
 }
 
 }  // namespace
+
+std::string BedoeldeInstelling(std::string_view naam, bool ookPoort) {
+    std::vector<std::string_view> labels;
+    if (ookPoort) labels.push_back(kPoortSleutel);
+    for (const eeprom::InstellingVeld& v : eeprom::InstellingVelden()) labels.push_back(v.label);
+    return BedoeldeU(naam, labels, /*hoofdletters=*/false);
+}
 
 std::optional<RadioTabel> RadioTabel::Lees(
     std::string_view tekst, std::optional<std::string> (*poortVorm)(const std::string&),
@@ -38,7 +46,7 @@ std::optional<RadioTabel> RadioTabel::Lees(
     for (std::size_t k = 0; k < kopVelden.size(); ++k) {
         const std::string naam(eeprom::Trim(kopVelden[k]));
         if (k == 0 && eeprom::GelijkZonderHoofdletters(naam, "poort")) {
-            t.sleutelNaam_ = "Poort";
+            t.sleutelNaam_ = kPoortSleutel;
             kolommen.push_back(nullptr);
             continue;
         }
@@ -46,7 +54,7 @@ std::optional<RadioTabel> RadioTabel::Lees(
         if (!veld) {
             fout = Plaats(kopRegel, std::to_string(k + 1)) + ": '" + eeprom::ToonbareTekst(naam) +
                    "' is geen instelling uit de listing" +
-                   (k == 0 ? " en niet Poort" : std::string());
+                   (k == 0 ? " en niet Poort" : std::string()) + BedoeldeInstelling(naam, k == 0);
             return std::nullopt;
         }
         if (std::find(kolommen.begin(), kolommen.end(), veld) != kolommen.end()) {

@@ -25,6 +25,13 @@ struct RadioRegel {
     std::vector<std::pair<const eeprom::InstellingVeld*, std::string>> waarden;
 };
 
+// The name of the key column that keys the rows on the port.
+inline constexpr std::string_view kPoortSleutel = "Poort";
+
+// "; bedoelde u 'OproepCode'?" for a settings label typed with a slip (case does not count, as
+// in the labels themselves); `ookPoort`: "Poort" is a candidate too. Else empty.
+[[nodiscard]] std::string BedoeldeInstelling(std::string_view naam, bool ookPoort);
+
 class RadioTabel {
 public:
     // Reads the file's text; on a fault answers nothing and `fout` names line, column and

@@ -8,6 +8,9 @@
 
 namespace cli {
 
+// The progress line's estimate starts from the line's own pace.
+static_assert(Voortgangsregel::kLeesTempo == TOverdracht::kBaud / 10.0);
+
 RadioVerbinding::RadioVerbinding(Voortgangsregel& voortgang)
     : voortgang_(voortgang), onderbreking_([this](int) {
           engine_.Annuleer();
@@ -24,8 +27,8 @@ bool RadioVerbinding::ZetPoort(const std::string& poort) {
 }
 
 template <typename Start>
-TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, Start start) {
-    voortgang_.Begin(wat);
+TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, double tempo, Start start) {
+    voortgang_.Begin(wat, tempo);
     TOverdrachtResultaat r = DraaiOverdracht(engine_, wat, start);
     voortgang_.Sluit();
     return r;
@@ -37,12 +40,13 @@ void RadioVerbinding::Wacht(int ms) {
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,
                                            const std::array<std::uint8_t, 4>& paswoord) {
-    return Draai("lezen", [&] { return engine_.Lees(grootte, paswoord) || engine_.Bezig(); });
+    return Draai("lezen", Voortgangsregel::kLeesTempo,
+                 [&] { return engine_.Lees(grootte, paswoord) || engine_.Bezig(); });
 }
 
 TOverdrachtResultaat RadioVerbinding::Programmeer(const std::vector<std::uint8_t>& image,
                                                   const std::array<std::uint8_t, 4>& paswoord) {
-    return Draai("programmeren", [&] {
+    return Draai("programmeren", Voortgangsregel::kProgrammeerTempo, [&] {
         return engine_.Programmeer(image.data(), static_cast<int>(image.size()), paswoord) ||
                engine_.Bezig();
     });
@@ -58,7 +62,7 @@ TOverdrachtResultaat RadioVerbinding::ProbeerLezen(int grootte,
             tijd = static_cast<int>(klok.elapsed());
             engine_.Annuleer();
         });
-    TOverdrachtResultaat r = Draai("lezen", [&] {
+    TOverdrachtResultaat r = Draai("lezen", Voortgangsregel::kLeesTempo, [&] {
         klok.start();
         return engine_.Lees(grootte, paswoord) || engine_.Bezig();
     });

@@ -48,7 +48,7 @@ public:
 
 private:
     template <typename Start>
-    TOverdrachtResultaat Draai(const std::string& wat, Start start);
+    TOverdrachtResultaat Draai(const std::string& wat, double tempo, Start start);
 
     Voortgangsregel& voortgang_;
     TOverdracht engine_;

@@ -121,7 +121,7 @@ std::string Leesmij(bool metImages) {
                "sporen/       de laatste vijf overdrachten, byte voor byte; na te spelen met\n"
                "              korvain9-radiosim --speel SPOOR\n"
                "logboek.txt   de laatste twintig regels van het logboek\n") +
-           (metImages ? "images/       de nieuwste reservekopieen (de inhoud van de radio)\n"
+           (metImages ? "images/       de nieuwste reservekopieën (de inhoud van de radio)\n"
                       : "") +
            "\nHet systeempaswoord van de radio staat in de sporen als **." +
            (metImages ? "\n"

@@ -1,6 +1,7 @@
 #include "Suggestie.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace cli {
 
@@ -23,8 +24,19 @@ std::size_t Afstand(std::string_view a, std::string_view b) {
     return vorige[b.size()];
 }
 
+namespace {
+
+std::string Klein(std::string_view s) {
+    std::string k(s);
+    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+}
+
+}  // namespace
+
 std::optional<std::string> Suggestie(std::string_view getypt,
-                                     const std::vector<std::string_view>& kandidaten) {
+                                     const std::vector<std::string_view>& kandidaten,
+                                     bool hoofdletters) {
     // "-x" is one edit from every one-letter option: too short to guess from.
     const std::size_t kern = getypt.size() - std::min(getypt.find_first_not_of('-'), getypt.size());
     if (kern < 3) return std::nullopt;
@@ -32,15 +44,16 @@ std::optional<std::string> Suggestie(std::string_view getypt,
     std::optional<std::string> beste;
     std::size_t besteAfstand = bereik + 1;
     bool gelijkspel = false;
+    const std::string kleinGetypt = Klein(getypt);
     for (const std::string_view k : kandidaten) {
-        const std::size_t d = Afstand(getypt, k);
+        const std::size_t d = hoofdletters ? Afstand(getypt, k) : Afstand(kleinGetypt, Klein(k));
         if (d == 0) return std::nullopt;  // a known word needs no suggestion
         if (d > bereik) continue;
         if (d < besteAfstand) {
             beste = std::string(k);
             besteAfstand = d;
             gelijkspel = false;
-        } else if (d == besteAfstand && *beste != k) {
+        } else if (d == besteAfstand && (hoofdletters ? *beste != k : Klein(*beste) != Klein(k))) {
             gelijkspel = true;
         }
     }
@@ -48,8 +61,9 @@ std::optional<std::string> Suggestie(std::string_view getypt,
     return beste;
 }
 
-std::string BedoeldeU(std::string_view getypt, const std::vector<std::string_view>& kandidaten) {
-    const std::optional<std::string> s = Suggestie(getypt, kandidaten);
+std::string BedoeldeU(std::string_view getypt, const std::vector<std::string_view>& kandidaten,
+                      bool hoofdletters) {
+    const std::optional<std::string> s = Suggestie(getypt, kandidaten, hoofdletters);
     return s ? "; bedoelde u '" + *s + "'?" : std::string();
 }
 

@@ -16,12 +16,15 @@ namespace cli {
 
 // The one candidate within reach of `getypt`: one edit for words of up to five characters, two
 // for longer ones. Nothing when none is that close, when two are equally close, or when the
-// word (without its leading dashes) is shorter than three characters.
+// word (without its leading dashes) is shorter than three characters. `hoofdletters`: whether
+// case counts; where it does not (settings labels), the candidate is answered as written.
 [[nodiscard]] std::optional<std::string> Suggestie(std::string_view getypt,
-                                                   const std::vector<std::string_view>& kandidaten);
+                                                   const std::vector<std::string_view>& kandidaten,
+                                                   bool hoofdletters = true);
 
 // "; bedoelde u 'lees'?" for the suggestion, else empty.
 [[nodiscard]] std::string BedoeldeU(std::string_view getypt,
-                                    const std::vector<std::string_view>& kandidaten);
+                                    const std::vector<std::string_view>& kandidaten,
+                                    bool hoofdletters = true);
 
 }  // namespace cli

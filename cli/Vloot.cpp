@@ -17,6 +17,7 @@
 #include "Onderbreking.h"
 #include "QtKern.h"
 #include "RadioOpdrachten.h"
+#include "RadioTabel.h"
 #include "Samenvoeging.h"
 #include "SettingsMap.h"
 #include "TekstBestand.h"
@@ -63,7 +64,8 @@ bool LeesBehoud(const Argumenten& a, std::vector<const eeprom::InstellingVeld*>&
         if (!veld) {
             fout = "--behoud: '" + eeprom::ToonbareTekst(label) +
                    "' is geen instelling uit de listing (de namen die korvain9-cli export toont, "
-                   "of geen)";
+                   "of geen)" +
+                   BedoeldeInstelling(label, false);
             return false;
         }
         behoud.push_back(veld);
@@ -227,7 +229,8 @@ int Vloot(const Argumenten& a, Omgeving& o) {
         for (const std::string& w : r.waarschuwingen) Melding(o, w, kGelukt);
     }
     const int code = VlootAfsluitcode(radios, run.signaal);
-    o.uit << (a.Heeft("--json") ? VlootJson(run, radios, code) : VlootTekst(run, radios))
+    o.uit << (a.Heeft("--json") ? VlootJson(run, radios, code)
+                                : VlootTekst(run, radios) + "\n" + VlootSamenvatting(radios))
           << std::flush;
     if (!o.uit) {
         Melding(o, "het verslag kon niet geschreven worden", kInvoerFout);

@@ -11,6 +11,7 @@
 
 #include "Afsluitcode.h"
 #include "JsonUitvoer.h"
+#include "RadioTabel.h"
 
 namespace cli {
 namespace {
@@ -79,12 +80,14 @@ std::string VlootTijd(double seconden) {
 }
 
 std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& radios) {
+    // Keyed on the port, a radio's key is its port, which has a column of its own already.
+    const bool sleutelKolom = !run.sleutel.empty() && run.sleutel != kPoortSleutel;
     std::string uit;
     if (run.proef) {
         for (const VlootResultaat& r : radios) {
             if (r.uitkomst != VlootUitkomst::Proef) continue;
             uit += r.poort + " (" + r.apparaat + ")";
-            if (!run.sleutel.empty()) uit += ", " + run.sleutel + " " + r.sleutel;
+            if (sleutelKolom) uit += ", " + run.sleutel + " " + r.sleutel;
             uit += ": " + r.tekst + "\n";
             std::string lijst = listing::VerschillenTekst(r.wijzigingen);
             for (std::size_t begin = 0; begin < lijst.size();) {
@@ -96,13 +99,13 @@ std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& r
         }
     }
     std::vector<std::string> kop{"Poort", "Apparaat"};
-    if (!run.sleutel.empty()) kop.push_back(run.sleutel);
+    if (sleutelKolom) kop.push_back(run.sleutel);
     kop.push_back("Uitkomst");
     kop.push_back("Tijd");
     std::vector<std::vector<std::string>> rijen{kop};
     for (const VlootResultaat& r : radios) {
         std::vector<std::string> rij{r.poort, r.apparaat};
-        if (!run.sleutel.empty()) rij.push_back(r.sleutel.empty() ? "-" : r.sleutel);
+        if (sleutelKolom) rij.push_back(r.sleutel.empty() ? "-" : r.sleutel);
         rij.push_back(r.tekst);
         rij.push_back(VlootTijd(r.seconden));
         rijen.push_back(std::move(rij));
@@ -126,6 +129,33 @@ std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& r
         uit += regel + "\n";
     }
     return uit;
+}
+
+std::string VlootSamenvatting(const std::vector<VlootResultaat>& radios) {
+    const struct {
+        VlootUitkomst uitkomst;
+        const char* tekst;
+    } soorten[] = {
+        {VlootUitkomst::Gecontroleerd, "gecontroleerd"},
+        {VlootUitkomst::Proef, "gelezen als proef"},
+        {VlootUitkomst::Verschilt, "verschilt na programmeren"},
+        {VlootUitkomst::GeenRegel, "niet geprogrammeerd (geen regel in radios.csv)"},
+        {VlootUitkomst::DubbeleRegel, "niet geprogrammeerd (regel van een andere radio)"},
+        {VlootUitkomst::Geweigerd, "niet geprogrammeerd (andere soort dan het plan)"},
+        {VlootUitkomst::Verbinding, "met een verbindingsfout"},
+        {VlootUitkomst::Onderbroken, "onderbroken"},
+    };
+    std::string s = std::to_string(radios.size()) + (radios.size() == 1 ? " radio" : " radio's");
+    const char* scheiding = ": ";
+    for (const auto& soort : soorten) {
+        const auto n = std::count_if(radios.begin(), radios.end(), [&](const VlootResultaat& r) {
+            return r.uitkomst == soort.uitkomst;
+        });
+        if (n == 0) continue;
+        s += scheiding + std::to_string(n) + " " + soort.tekst;
+        scheiding = ", ";
+    }
+    return s + ".\n";
 }
 
 std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& radios,

@@ -1,6 +1,7 @@
 #pragma once
 // The end of a fleet run: a table with one row per port (port, device, the key's value, the
-// outcome in Dutch, the time taken), or the same as one JSON document; and the exit code.
+// outcome in Dutch, the time taken) and a line that sums it up, or the same as one JSON
+// document; and the exit code.
 
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ struct VlootRun {
 // A dry run's changes per radio (the form of vergelijk), then the table.
 [[nodiscard]] std::string VlootTekst(const VlootRun& run,
                                      const std::vector<VlootResultaat>& radios);
+
+// The line under the table, the run at a glance whichever way it ended: "4 radio's: 1
+// gecontroleerd, 1 verschilt na programmeren, 2 met een verbindingsfout." (only the outcomes
+// that occurred, in the order of VlootUitkomst).
+[[nodiscard]] std::string VlootSamenvatting(const std::vector<VlootResultaat>& radios);
 
 // One JSON document, always valid UTF-8 whatever a cell or a path holds.
 [[nodiscard]] std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& radios,

@@ -39,7 +39,10 @@ std::string VlootVoortgang::Regel(const std::string& poort, std::size_t poortBre
     const bool overdracht = stap == VlootStap::Lezen || stap == VlootStap::Programmeren ||
                             stap == VlootStap::Teruglezen;
     if (overdracht && totaal > 0) {
-        regel += Voortgangsregel::Tekst(StapNaam(stap), gedaan, totaal, seconden);
+        regel += Voortgangsregel::Tekst(StapNaam(stap), gedaan, totaal, seconden,
+                                        stap == VlootStap::Programmeren
+                                            ? Voortgangsregel::kProgrammeerTempo
+                                            : Voortgangsregel::kLeesTempo);
     } else {
         regel += StapNaam(stap);
     }

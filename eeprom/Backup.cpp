@@ -190,7 +190,7 @@ BackupResultaat BewaarBackup(const std::string& map, const std::string& poort, I
                              BackupRichting richting, const Image& image, std::time_t moment) {
     BackupResultaat r;
     if (map.empty()) {
-        r.fout = "geen map voor reservekopieen (HOME is niet gezet)";
+        r.fout = "geen map voor reservekopieën (HOME is niet gezet)";
         return r;
     }
     if (!MaakMappen(map, r.fout)) return r;

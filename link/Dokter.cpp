@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <optional>
 #include <sstream>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "SerieelApparaat.h"
+#include "Systeemfout.h"
 
 namespace poorten {
 namespace {
@@ -126,15 +130,51 @@ std::string Beschrijving(const TUsbIdentiteit& id, TPoortSoort soort) {
     return s;
 }
 
+// On the running system: why the device is no serial port, as opening it would find; empty
+// when it is one, and when only the checks after this one can tell (no right to open it, or
+// another program holds it).
+std::string WaaromGeenPoort(const std::string& apparaat) {
+    const std::string soort = GeenApparaatSoort(apparaat);
+    if (!soort.empty()) return apparaat + " is " + soort + ", geen seriële poort.";
+    const TDescriptor fd(::open(apparaat.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.fd() < 0) {
+        const int fout = errno;
+        switch (fout) {
+            case EACCES:
+            case EPERM:
+            case EBUSY:
+            case EWOULDBLOCK:
+                return {};
+            case EIO:
+            case ENXIO:
+            case ENODEV:
+                return apparaat + " geeft geen antwoord: er zit geen seriële poort achter.";
+            default:
+                return apparaat + " kan niet geopend worden: " + eeprom::SysteemfoutTekst(fout) +
+                       ".";
+        }
+    }
+    if (SerieelApparaatFout(fd.fd()) == 0) return {};
+    return apparaat +
+           " is een apparaat dat niet op tcgetattr antwoordt, zoals een terminal doet, dus geen "
+           "seriële poort.";
+}
+
 TControle Apparaat(const TDiagnose& d, const TInventaris& inv, const std::string& poortenMap,
-                   int nummer) {
+                   int nummer, const TSysteemWortel& wortel) {
     TControle c{"apparaat", TOordeel::Goed, {}, {}};
-    if (d.id.bestaat && d.soort != TPoortSoort::GeenUart) {
+    // A fake tree's device nodes are plain files: only the running system can be opened.
+    const std::string geenPoort = d.id.bestaat && d.soort != TPoortSoort::GeenUart && wortel.Echt()
+                                      ? WaaromGeenPoort(d.id.apparaat)
+                                      : std::string();
+    if (d.id.bestaat && d.soort != TPoortSoort::GeenUart && geenPoort.empty()) {
         c.bevinding = d.poort + " is " + d.id.apparaat + ": " + Beschrijving(d.id, d.soort) + ".";
         return c;
     }
     c.oordeel = TOordeel::Fout;
-    if (d.soort == TPoortSoort::GeenUart) {
+    if (!geenPoort.empty()) {
+        c.bevinding = (d.poort != d.id.apparaat ? d.poort + ": " : std::string()) + geenPoort;
+    } else if (d.soort == TPoortSoort::GeenUart) {
         c.bevinding =
             d.poort + " is " + d.id.apparaat + ", maar daar zit geen seriële poort (UART) achter.";
     } else if (d.pad != d.id.apparaat) {
@@ -176,9 +216,20 @@ TControle Apparaat(const TDiagnose& d, const TInventaris& inv, const std::string
     return c;
 }
 
+// Who may open it and who holds it only matter for a serial port: /dev/null is held by half
+// the system and open to everyone.
+std::optional<TControle> NietVanToepassing(const std::string& onderwerp, const TDiagnose& d) {
+    if (!d.id.bestaat)
+        return TControle{onderwerp, TOordeel::NietVanToepassing, "geen apparaat.", {}};
+    if (!d.controles.empty() && d.controles[0].oordeel == TOordeel::Fout) {
+        return TControle{onderwerp, TOordeel::NietVanToepassing, "geen seriële poort.", {}};
+    }
+    return std::nullopt;
+}
+
 TControle Toegang(const TDiagnose& d, const TToegang& t) {
+    if (auto n = NietVanToepassing("toegang", d)) return *n;
     TControle c{"toegang", TOordeel::Goed, t.Uitleg() + ".", {}};
-    if (!d.id.bestaat) return {"toegang", TOordeel::NietVanToepassing, "geen apparaat.", {}};
     if (!t.Mag()) {
         c.oordeel = TOordeel::Fout;
         c.advies = t.Advies();
@@ -187,7 +238,7 @@ TControle Toegang(const TDiagnose& d, const TToegang& t) {
 }
 
 TControle InGebruik(const TDiagnose& d, const TProcesOverzicht& processen) {
-    if (!d.id.bestaat) return {"in gebruik", TOordeel::NietVanToepassing, "geen apparaat.", {}};
+    if (auto n = NietVanToepassing("in gebruik", d)) return *n;
     const std::vector<TProces> houders = processen.Houders(d.id.apparaat);
     if (houders.empty()) {
         return {"in gebruik",
@@ -401,7 +452,7 @@ TDiagnose Onderzoek(const std::string& poort, const TSysteemWortel& wortel,
         d.id.bestaat ? BepaalToegang(d.id.apparaat, inv.sessie, wortel) : TToegang{};
 
     // These three first: KanOpenen reads them.
-    d.controles.push_back(Apparaat(d, inv, poortenMap, nummer));
+    d.controles.push_back(Apparaat(d, inv, poortenMap, nummer, wortel));
     d.controles.push_back(Toegang(d, toegang));
     d.controles.push_back(InGebruik(d, processen));
     d.controles.push_back(ControleerBrltty(d.id, wortel));

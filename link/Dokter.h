@@ -1,10 +1,12 @@
 #pragma once
 // Why a port fails: the checks of korvain9-cli dokter, each with a verdict and, when it
 // fails, what to do, in Dutch. In this order:
-//   apparaat      the device of the port exists (if not: what is there instead, and how to
-//                 reach it);
+//   apparaat      the device of the port exists and is a serial port: on the running system
+//                 opened as the program opens it, a character device answering tcgetattr
+//                 (if not: what is there instead, and how to reach it);
 //   toegang       the user may open it: in its group, and the running session too;
 //   in gebruik    no other process holds it;
+// (toegang and in gebruik only for a serial port: /dev/null is everyone's and held by many)
 //   brltty        the braille daemon's udev rules do not claim the adapter;
 //   ModemManager  it does not probe the device;
 //   sandbox       no snap or flatpak sandbox keeps serial devices out.

@@ -9,4 +9,4 @@ add_library(korvain_link STATIC
   ${CMAKE_CURRENT_LIST_DIR}/VaTypes.h
   ${CMAKE_CURRENT_LIST_DIR}/VaUtils.cpp ${CMAKE_CURRENT_LIST_DIR}/VaUtils.h)
 target_include_directories(korvain_link PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(korvain_link PUBLIC Qt6::Core)
+target_link_libraries(korvain_link PUBLIC korvain_poorten Qt6::Core)

@@ -19,6 +19,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "SerieelApparaat.h"
+
 // The kernel's termios2 (asm/termbits.h cannot be included beside <termios.h>): it carries a
 // rate in plain numbers with BOTHER, for the rates that have no Bnnn constant.
 namespace {
@@ -104,6 +106,11 @@ int VaOpenDevice(const std::string& path, int& error) {
         error = ENOENT;
         return -1;
     }
+    // What cannot be a serial port is not opened at all: opening some devices does something.
+    if (!poorten::GeenApparaatSoort(path).empty()) {
+        error = ENOTTY;
+        return -1;
+    }
     const int fd =
         NoIntr([&] { return ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
     if (fd < 0) {
@@ -111,10 +118,17 @@ int VaOpenDevice(const std::string& path, int& error) {
         return -1;
     }
     // flock keeps out every other program that asks (ours, minicom with locking, ...);
-    // TIOCEXCL makes the kernel refuse further opens of the tty by non-root processes. It also
-    // fails with ENOTTY on a file that is not a terminal, which we refuse as well.
-    if (NoIntr([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) < 0 || ::ioctl(fd, TIOCEXCL) < 0) {
+    // TIOCEXCL makes the kernel refuse further opens of the tty by non-root processes.
+    if (NoIntr([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) < 0) {
         error = errno;
+        ::close(fd);
+        return -1;
+    }
+    // Only a character device answering tcgetattr is a serial port (ENOTTY otherwise): the
+    // same checks as korvain9-cli dokter's.
+    error = poorten::SerieelApparaatFout(fd);
+    if (error == 0 && ::ioctl(fd, TIOCEXCL) < 0) error = errno;
+    if (error != 0) {
         ::close(fd);
         return -1;
     }

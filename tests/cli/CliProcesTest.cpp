@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -81,6 +82,15 @@ TEST_F(Cli, VersionAndHelp) {
     // No menu name with its accelerator ampersand.
     EXPECT_EQ(h.uit.find('&'), std::string::npos);
     EXPECT_EQ(Draai({"--versie"}).uit, v.uit);
+    // "help" as a first word is --help, and "help OPDRACHT" that command's help.
+    for (const auto& [args, verwacht] :
+         std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
+             {{"help"}, {"--help"}}, {{"help", "lezen"}, {"lees", "--help"}}}) {
+        const CliUitkomst u = Draai(args);
+        EXPECT_EQ(u.code, 0) << u.fout;
+        EXPECT_EQ(u.fout, "");
+        EXPECT_EQ(u.uit, Draai(verwacht).uit) << args.back();
+    }
 
     // After a command: that command's help only, also under an alias; the radio commands add
     // the radio options.
@@ -124,6 +134,11 @@ TEST_F(Cli, UsageErrorsExitTwo) {
          "korvain9-cli: onbekende opdracht 'programeren'; bedoelde u 'programmeer'? (zie "
          "korvain9-cli --help)\n"},
         {{"lijst"}, "korvain9-cli: onbekende opdracht 'lijst' (zie korvain9-cli --help)\n"},
+        {{"help", "leees"},
+         "korvain9-cli: help: onbekende opdracht 'leees'; bedoelde u 'lees'? (zie korvain9-cli "
+         "--help)\n"},
+        {{"help", "lees", "toon"},
+         "korvain9-cli: help: verwacht: korvain9-cli help [OPDRACHT] (zie korvain9-cli --help)\n"},
         {{"toon"},
          "korvain9-cli: toon: verwacht: korvain9-cli toon BESTAND [--json] (zie korvain9-cli "
          "toon --help)\n"},

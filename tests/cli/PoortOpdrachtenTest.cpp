@@ -2,8 +2,10 @@
 // and as a script parses it, the doctor's exit codes, and the doctor's radio check against the
 // radio simulator (answering, silent, with another password).
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "CliProces.h"
 #include "NepSysteem.h"
 #include "RadioSim.h"
+#include "TijdelijkeMap.h"
 
 namespace {
 
@@ -143,7 +146,8 @@ TEST(Dokter, ExitCodeAndReportOfTheChecks) {
          {"dokter", "--poort", "4", "--radio"},
          [](NepSysteem& s) { Bank(s); },
          1,
-         "  [N.V.T.]  radio: niet geprobeerd: de poort kan niet geopend worden."},
+         "  [N.V.T.]  radio: niet geprobeerd: de poort kan niet geopend worden (de controle "
+         "apparaat is mislukt)."},
         {"geen poort", {"dokter", "--poort", "9"}, [](NepSysteem&) {}, 2, ""},
     };
     for (const auto& g : gevallen) {
@@ -161,6 +165,52 @@ TEST(Dokter, ExitCodeAndReportOfTheChecks) {
         EXPECT_EQ(u.fout, "");
         EXPECT_NE(u.uit.find(std::string(g.regel) + "\n"), std::string::npos) << u.uit;
     }
+}
+
+// On the running system a port must be what opening takes: a character device of the tty
+// class answering tcgetattr. Anything else fails the device check, the checks of a port's
+// rights and holders do not apply (every daemon holds /dev/null), and the radio is not tried.
+TEST(Dokter, APathThatIsNoSerialPortFailsTheDeviceCheck) {
+    TijdelijkeMap tijdelijk("korvain9-dokter");
+    const fs::path map = tijdelijk.Pad();
+    const std::string bestand = (map / "radio.bin").string();
+    const std::string fifo = (map / "fifo").string();
+    std::ofstream(bestand) << "x";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string pad;
+        std::string bevinding;  // the beginning of what the device check found
+    } gevallen[] = {
+        {bestand, bestand + " is een gewoon bestand, geen seriële poort."},
+        {fifo, fifo + " is een FIFO (named pipe), geen seriële poort."},
+        {map.string(), map.string() + " is een map, geen seriële poort."},
+        // Their class (mem) where sysfs tells it, else their answer to tcgetattr.
+        {"/dev/zero", "/dev/zero is een apparaat"},
+        {"/dev/null", "/dev/null is een apparaat"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        const CliUitkomst u =
+            LopendeCli({"dokter", "--poort", g.pad, "--radio"}, map.string()).Wacht();
+        EXPECT_EQ(u.code, 1) << u.uit << u.fout;
+        EXPECT_EQ(u.fout, "");
+        const std::size_t apparaat = u.uit.find("  [FOUT]    apparaat: " + g.bevinding);
+        ASSERT_NE(apparaat, std::string::npos) << u.uit;
+        const std::string regel = u.uit.substr(apparaat, u.uit.find('\n', apparaat) - apparaat);
+        EXPECT_NE(regel.find("geen seriële poort."), std::string::npos) << regel;
+        for (const std::string& n :
+             {std::string("  [N.V.T.]  toegang: geen seriële poort."),
+              std::string("  [N.V.T.]  in gebruik: geen seriële poort."),
+              std::string(
+                  "  [N.V.T.]  radio: niet geprobeerd: de poort kan niet geopend worden (de "
+                  "controle apparaat is mislukt).")}) {
+            EXPECT_NE(u.uit.find(n + "\n"), std::string::npos) << n << "\n" << u.uit;
+        }
+        EXPECT_EQ(u.uit.find("Alles in orde"), std::string::npos) << u.uit;
+    }
+    // The FIFO was not opened: nothing waits on it (a FIFO opened for reading alone would
+    // block), and it is still there as it was.
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 // The radio's answer: the read request, the acknowledgement, and at once the closing bytes of

@@ -1,5 +1,7 @@
 // The options of the radio commands, checked before any port opens, and the progress line.
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -83,6 +85,73 @@ TEST(Voortgangsregel, Tekst) {
         SCOPED_TRACE(g.tekst);
         EXPECT_EQ(cli::Voortgangsregel::Tekst("lezen", g.gedaan, g.totaal, g.seconden), g.tekst);
     }
+}
+
+// With the line's pace known, the estimate starts from it instead of from the first bytes,
+// which trail the wait for the radio's acknowledgement, and follows the actual pace later.
+TEST(Voortgangsregel, TheFirstEstimateComesFromTheLinesPace) {
+    constexpr double kLees = cli::Voortgangsregel::kLeesTempo;
+    constexpr double kProgrammeer = cli::Voortgangsregel::kProgrammeerTempo;
+    const struct {
+        int gedaan, totaal;
+        double seconden, tempo;
+        const char* tekst;
+    } gevallen[] = {
+        // 8K at 2400 baud: 34 s to read, 102 s to program (three bytes an address).
+        {0, 8204, 0.0, kLees, "lezen:   0%     0/8204 bytes, nog 0:34"},
+        {0, 8192, 0.0, kProgrammeer, "lezen:   0%     0/8192 bytes, nog 1:42"},
+        // Twelve bytes after a second (the reply's head, then the acknowledgement's wait):
+        // from those alone the estimate was 11:23.
+        {12, 8204, 1.0, kLees, "lezen:   0%    12/8204 bytes, nog 0:45"},
+        {12, 8204, 1.0, 0, "lezen:   0%    12/8204 bytes, nog 11:23"},
+        // Later the pace the radio keeps counts: half way after 17 s, 17 s to go.
+        {4102, 8204, 17.0, kLees, "lezen:  50%  4102/8204 bytes, nog 0:17"},
+        {8204, 8204, 34.0, kLees, "lezen: 100%  8204/8204 bytes"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        EXPECT_EQ(cli::Voortgangsregel::Tekst("lezen", g.gedaan, g.totaal, g.seconden, g.tempo),
+                  g.tekst);
+    }
+}
+
+// A read reports every byte; the terminal gets at most ten lines a second, and the end of the
+// transfer, also one held back, is always the last thing on the line.
+TEST(Voortgangsregel, AtMostTenRedrawsASecond) {
+    using Klok = std::chrono::steady_clock;
+    Klok::time_point nu{};
+    const auto klok = [&nu] { return nu; };
+    const auto regels = [](const std::string& s) {
+        return static_cast<long>(std::count(s.begin(), s.end(), '\r'));
+    };
+    const auto laatste = [](const std::string& s) { return s.substr(s.rfind('\r') + 1); };
+
+    // 8206 bytes in 35 s, as a whole 8K read.
+    std::ostringstream uit;
+    cli::Voortgangsregel regel(uit, true, klok);
+    regel.Begin("lezen", cli::Voortgangsregel::kLeesTempo);
+    const int totaal = 8206;
+    for (int i = 1; i <= totaal; ++i) {
+        nu = Klok::time_point{} + std::chrono::microseconds(35'000'000LL * i / totaal);
+        regel.Toon(i, totaal);
+    }
+    regel.Sluit();
+    EXPECT_LE(regels(uit.str()), 35 * 10 + 1);
+    EXPECT_GE(regels(uit.str()), 35 * 10 / 2) << "the line stood still";
+    EXPECT_EQ(laatste(uit.str()).rfind("lezen: 100%  8206/8206 bytes ", 0), 0u) << uit.str();
+
+    // A transfer that broke off at 861 bytes within a tenth of a second of the last redraw.
+    std::ostringstream afgebroken;
+    cli::Voortgangsregel tweede(afgebroken, true, klok);
+    nu = Klok::time_point{};
+    tweede.Begin("programmeren", cli::Voortgangsregel::kProgrammeerTempo);
+    tweede.Toon(860, 8192);
+    nu += std::chrono::milliseconds(50);
+    tweede.Toon(861, 8192);
+    EXPECT_EQ(regels(afgebroken.str()), 1);
+    tweede.Sluit();
+    EXPECT_EQ(laatste(afgebroken.str()).rfind("programmeren:  10%   861/8192 bytes", 0), 0u)
+        << afgebroken.str();
 }
 
 // However long the name of what runs, the line fits a terminal and its figures stay whole.

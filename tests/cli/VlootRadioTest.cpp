@@ -521,6 +521,18 @@ TEST_F(Vloot, ASignalStopsEveryRadioCleanly) {
     }
 }
 
+// A run whose every port fails still ends with its table and the line that sums it up.
+TEST_F(Vloot, ALinkFailureStillEndsWithTheSummaryLine) {
+    SchrijfBytes(werk / "plan.bin", Willekeurig(1100, ImageKind::K2));
+    const std::string weg = (werk / "ttyUSB9").string();
+    const CliUitkomst u = Draai({"plan.bin", "--poorten", weg});
+    EXPECT_EQ(u.code, 3) << u.fout;
+    EXPECT_NE(u.uit.find(weg + " bestaat niet"), std::string::npos) << u.uit;
+    const std::string slot = "\n\n1 radio: 1 met een verbindingsfout.\n";
+    ASSERT_GE(u.uit.size(), slot.size()) << u.uit;
+    EXPECT_EQ(u.uit.substr(u.uit.size() - slot.size()), slot) << u.uit;
+}
+
 // Everything is checked before a radio is touched: a fault in the options or the files ends
 // the run with 2, and the radio has not heard a byte.
 TEST_F(Vloot, FaultsBeforeTheStartSendNothing) {

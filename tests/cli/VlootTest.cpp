@@ -109,6 +109,17 @@ TEST(RadioTabel, RefusesTheWholeFileWithLineColumnAndReason) {
         {"Kanaal,Ident\n",
          "regel 1, kolom 1: 'Kanaal' is geen instelling uit de listing en niet Poort"},
         {"Poort,Poort\n", "regel 1, kolom 2: 'Poort' is geen instelling uit de listing"},
+        // A slip in a column's name gets the label meant, whatever the case; the key column
+        // may also have meant Poort. Two labels equally close get no guess.
+        {"Poort,Oproepcode2\n",
+         "regel 1, kolom 2: 'Oproepcode2' is geen instelling uit de listing; bedoelde u "
+         "'OproepCode'?"},
+        {"Port,Ident\n",
+         "regel 1, kolom 1: 'Port' is geen instelling uit de listing en niet Poort; bedoelde u "
+         "'Poort'?"},
+        {"Poort,toetspiepp\n",
+         "'toetspiepp' is geen instelling uit de listing; bedoelde u "
+         "'ToetsPiep'?"},
         {"Poort,Ident,ident\n", "regel 1, kolom Ident: deze kolom staat er twee keer"},
         {"OproepCode,OproepCode\n", "deze kolom staat er twee keer"},
         {"Poort,KanaalUitvoering\n", "wordt niet per radio gezet"},
@@ -255,6 +266,25 @@ TEST(VlootTekst, OneRowPerPortInColumns) {
     EXPECT_EQ(VlootTekst(run, Twee()).find("OproepCode"), std::string::npos);
 }
 
+// Keyed on the port, each radio's key is its port: the column stands once.
+TEST(VlootTekst, KeyedOnThePortThePortColumnStandsOnce) {
+    VlootRun run;
+    run.sleutel = "Poort";
+    std::vector<VlootResultaat> radios = Twee();
+    radios[0].sleutel = radios[0].poort;
+    const std::string t = VlootTekst(run, radios);
+    const std::string kop = t.substr(0, t.find('\n'));
+    EXPECT_EQ(kop.find("Poort"), 0u) << kop;
+    EXPECT_EQ(kop.find("Poort", 1), std::string::npos) << kop;
+    EXPECT_EQ(t.find("COM1", t.find("COM1") + 1), std::string::npos) << t;
+
+    run.proef = true;
+    radios[0].uitkomst = VlootUitkomst::Proef;
+    radios[0].tekst = "proef: geen wijzigingen";
+    const std::string proef = VlootTekst(run, radios);
+    EXPECT_EQ(proef.rfind("COM1 (/dev/ttyUSB0): proef: geen wijzigingen\n", 0), 0u) << proef;
+}
+
 TEST(VlootTekst, ADryRunListsTheChangesPerRadio) {
     VlootRun run;
     run.proef = true;
@@ -270,6 +300,27 @@ TEST(VlootTekst, ADryRunListsTheChangesPerRadio) {
         "  positie 3, TX freq.: 145.00000 -> 145.02500\n\n"
         "Poort ";
     EXPECT_EQ(VlootTekst(run, radios).substr(0, verwacht.size()), verwacht);
+}
+
+// The line under the table counts every outcome that occurred, whichever way the run ended.
+TEST(VlootSamenvatting, CountsTheOutcomesThatOccurred) {
+    using U = VlootUitkomst;
+    const struct {
+        std::vector<U> uitkomsten;
+        const char* tekst;
+    } gevallen[] = {
+        {{U::Gecontroleerd, U::Gecontroleerd}, "2 radio's: 2 gecontroleerd.\n"},
+        {{U::Verbinding}, "1 radio: 1 met een verbindingsfout.\n"},
+        {{U::Verbinding, U::GeenRegel, U::Gecontroleerd, U::Verschilt, U::Verbinding},
+         "5 radio's: 1 gecontroleerd, 1 verschilt na programmeren, 1 niet geprogrammeerd (geen "
+         "regel in radios.csv), 2 met een verbindingsfout.\n"},
+        {{U::Proef, U::Onderbroken}, "2 radio's: 1 gelezen als proef, 1 onderbroken.\n"},
+    };
+    for (const auto& g : gevallen) {
+        std::vector<VlootResultaat> radios;
+        for (const U u : g.uitkomsten) radios.push_back(Uitkomst(u));
+        EXPECT_EQ(VlootSamenvatting(radios), g.tekst);
+    }
 }
 
 TEST(VlootJson, ValidUtf8WhateverACellHolds) {

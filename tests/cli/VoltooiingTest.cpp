@@ -64,9 +64,15 @@ TEST_F(Voltooiing, KnowsEveryCommandAndItsOptions) {
         if (w.rfind("--", 0) == 0) {
             EXPECT_TRUE(w == "--help" || w == "--version" || w == "--versie") << w;
         } else {
-            EXPECT_NE(cli::ZoekOpdracht(w), nullptr) << w;
+            EXPECT_TRUE(cli::ZoekOpdracht(w) != nullptr || w == cli::kHulpOpdracht) << w;
         }
     }
+    EXPECT_EQ(eerste.count(std::string(cli::kHulpOpdracht)), 1u);
+    // After help, the commands (help takes one).
+    Woorden opdrachten = eerste;
+    for (const char* w : {"help", "--help", "--version", "--versie"}) opdrachten.erase(w);
+    EXPECT_EQ(Voltooi("korvain9-cli help "), opdrachten);
+    EXPECT_EQ(Voltooi("korvain9-cli help lees "), Woorden{});
     EXPECT_EQ(Voltooi("korvain9-cli pro"), (Woorden{"programmeer", "programmeren"}));
     EXPECT_EQ(Voltooi("korvain9-cli lezen --p"), (Woorden{"--poort", "--paswoord"}));
 }
@@ -96,6 +102,34 @@ TEST_F(Voltooiing, ValuesAndFilesWhereACommandTakesThem) {
     }
     const Woorden poorten = Voltooi("korvain9-cli lees --poort ");
     for (const char* p : {"1", "2", "3", "4"}) EXPECT_EQ(poorten.count(p), 1u) << p;
+}
+
+// A port is a number, a COM name or a device: in a --poorten list the word after the last
+// comma is completed, the ports before it kept and not offered again; a path being typed is
+// completed to character devices and the folders on the way, not to other files.
+TEST_F(Voltooiing, PortsInAListAndDevicePaths) {
+    const fs::path werk = map / "werk";
+    fs::create_directories(werk / "serieel");
+    std::ofstream(werk / "notities.txt") << "x";
+    const std::string w = werk.string();
+    const struct {
+        std::string regel;
+        Woorden verwacht;
+    } gevallen[] = {
+        {"korvain9-cli vloot plan.bin --poorten 2,CO", {"2,COM1", "2,COM3", "2,COM4"}},
+        {"korvain9-cli vloot plan.bin --poorten COM1,3,C", {"COM1,3,COM2", "COM1,3,COM4"}},
+        {"korvain9-cli vloot plan.bin --poorten 1,/dev/nul", {"1,/dev/null"}},
+        {"korvain9-cli vloot plan.bin --poorten 1," + w + "/", {"1," + w + "/serieel/"}},
+        {"korvain9-cli lees --poort /dev/nul", {"/dev/null"}},
+        {"korvain9-cli dokter --poort " + w + "/", {w + "/serieel"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.regel);
+        EXPECT_EQ(Voltooi(g.regel), g.verwacht);
+    }
+    const Woorden lijst = Voltooi("korvain9-cli vloot plan.bin --poorten 1,");
+    for (const char* p : {"1,2", "1,3", "1,4", "1,COM2"}) EXPECT_EQ(lijst.count(p), 1u) << p;
+    for (const char* p : {"1,1", "1,COM1"}) EXPECT_EQ(lijst.count(p), 0u) << p;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ const Geval kGevallen[] = {
     {"link in de poortenmap wijst naar niets",
      [](NepSysteem& s) { s.PoortLink("com2", "/dev/pts/9"); }, "2", "FNNGGG", 0,
      "/com2 wijst naar /dev/pts/9, dat niet bestaat", ""},
-    {"ttyS zonder UART", [](NepSysteem& s) { s.VoegUartToe(0, 0); }, "1", "FGGGGG", 0,
+    {"ttyS zonder UART", [](NepSysteem& s) { s.VoegUartToe(0, 0); }, "1", "FNNGGG", 0,
      "daar zit geen seriële poort (UART) achter", ""},
     {"ttyS met UART", [](NepSysteem& s) { s.VoegUartToe(0, 4); }, "1", "GGGGGG", 0,
      "COM1 is /dev/ttyS0: seriële poort van de computer", ""},
