@@ -341,8 +341,9 @@ void Tonen(Rij& rij, Kanaal& k) {
     }
 }
 
-// Mode and tuning step: the raster.
-void Raster(Rij& rij, Kanaal& k) {
+// Mode and tuning step: the raster. Without the frequencies (refused already) only the cells
+// themselves are checked.
+void Raster(Rij& rij, Kanaal& k, bool metFrequenties) {
     const std::string_view mode = rij.Cel(kMode);
     std::string breedte;
     if (mode == "NFM") {
@@ -365,6 +366,7 @@ void Raster(Rij& rij, Kanaal& k) {
         if (gelezen == kStap5 * 1000) stap = kStap5;
         if (gelezen == kStap625 * 1000) stap = kStap625;
     }
+    if (!metFrequenties) return;
     if (!stap) {
         // Any other step: the radio's step that fits both frequencies, 5 kHz first.
         for (const long long s : {kStap5, kStap625}) {
@@ -408,8 +410,8 @@ std::optional<Kanaal> LeesKanaal(Rij& rij) {
     if (rx && tx) {
         k.rx = *rx;
         k.tx = *tx;
-        Raster(rij, k);
     }
+    Raster(rij, k, rx && tx);
     Vermogen(rij, k);
     if (rij.Geweigerd()) return std::nullopt;
     return k;
@@ -417,10 +419,12 @@ std::optional<Kanaal> LeesKanaal(Rij& rij) {
 
 void SchrijfKanaal(Image& image, int positie, const Kanaal& k) {
     std::uint8_t* b = image.data() + RecordOffset(positie);
-    if (IsGewist(b)) {
-        std::copy(LeegRecord(), LeegRecord() + kRecordSize, b);
-        SchrijfKanaalVeld(image, 0, positie, std::to_string(positie));
-    }
+    // A record that held no channel (erased, or an empty image's with receive frequency 0)
+    // takes its position as channel number; a channel keeps the number it had.
+    const bool gewist = IsGewist(b);
+    const bool geenKanaal = gewist || BcdFrequentie(b + rec::kRxFreq) == 0;
+    if (gewist) std::copy(LeegRecord(), LeegRecord() + kRecordSize, b);
+    if (geenKanaal) SchrijfKanaalVeld(image, 0, positie, std::to_string(positie));
     SchrijfKanaalVeld(image, 1, positie, GridFrequentie(k.tx));
     SchrijfKanaalVeld(image, 2, positie, GridFrequentie(k.rx));
     SchrijfKanaalVeld(image, 5, positie, k.raster);

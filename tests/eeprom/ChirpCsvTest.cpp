@@ -189,16 +189,34 @@ TEST(SchrijfChirpCsv, EachRowOfTheMappingGivesItsRecordBytes) {
     }
 }
 
-// An erased record starts from an empty image's record (all zeros) and gets its position as
-// channel number; a record with contents keeps its own number.
-TEST(SchrijfChirpCsv, ErasedRecordGetsTheEmptyRecordAndItsPosition) {
-    eeprom::Image image = BasisImage();
-    ZetRecord(image, 123, "FFFF FFFFFFFF FFFFFFFF FF FF FF FF FF FF FF");
-    const eeprom::ChirpInvoerUitkomst u = eeprom::SchrijfChirpCsv(
-        image, ImageKind::K8,
-        Bestand({StandaardRij({{"Location", "123"}, {"Tone", "Tone"}, {"rToneFreq", "67.0"}})}));
-    ASSERT_TRUE(u.ok) << eeprom::WeigeringenTekst(u.weigeringen);
-    EXPECT_EQ(Record(image, 123), Bytes("0123 14562500 14562500 00 00 10 00 3F 00 00"));
+// An erased record starts from an empty image's record (all zeros); a record that holds no
+// channel (erased, or with receive frequency 0 as an empty image's) gets its position as channel
+// number, one that holds a channel keeps its own.
+TEST(SchrijfChirpCsv, RecordWithoutAChannelGetsItsPositionAsNumber) {
+    const struct {
+        const char* voor;
+        const char* na;
+    } gevallen[] = {
+        {"FFFF FFFFFFFF FFFFFFFF FF FF FF FF FF FF FF",
+         "0123 14562500 14562500 00 00 10 00 3F 00 00"},
+        {"0000 00000000 00000000 00 00 00 00 00 00 00",
+         "0123 14562500 14562500 00 00 10 00 3F 00 00"},
+        {"0077 43300000 00000000 26 07 01 35 0D 4D A2",
+         "0123 14562500 14562500 26 07 10 35 3F 4D A2"},
+        {"0077 00000000 43300000 26 07 01 35 0D 4D A2",
+         "0077 14562500 14562500 26 07 10 35 3F 4D A2"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.voor);
+        eeprom::Image image = BasisImage();
+        ZetRecord(image, 123, g.voor);
+        const eeprom::ChirpInvoerUitkomst u = eeprom::SchrijfChirpCsv(
+            image, ImageKind::K8,
+            Bestand(
+                {StandaardRij({{"Location", "123"}, {"Tone", "Tone"}, {"rToneFreq", "67.0"}})}));
+        ASSERT_TRUE(u.ok) << eeprom::WeigeringenTekst(u.weigeringen);
+        EXPECT_EQ(Record(image, 123), Bytes(g.na));
+    }
 }
 
 // Every refusal names its row, column and reason, and leaves the image as it was, also when
@@ -344,7 +362,7 @@ TEST(SchrijfChirpCsv, ReadsColumnsByNameInAnyOrderAndOlderFiles) {
         ASSERT_TRUE(u.ok) << eeprom::WeigeringenTekst(u.weigeringen);
         EXPECT_TRUE(image == volledig);
     }
-    EXPECT_EQ(Record(volledig, 1), Bytes("0000 14502500 14562500 00 00 11 00 0A 7F 00"));
+    EXPECT_EQ(Record(volledig, 1), Bytes("0001 14502500 14562500 00 00 11 00 0A 7F 00"));
 
     // A duplex that needs the missing column is refused for it.
     eeprom::Image image = BasisImage();
