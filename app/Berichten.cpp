@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QWidget>
 
 namespace berichten {
@@ -24,6 +25,17 @@ QMessageBox::StandardButton Toon(QWidget* parent, const QString& tekst, const QS
                                  QMessageBox::StandardButtons knoppen, QMessageBox::Icon icoon) {
     if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
     QMessageBox box(icoon, titel, tekst, knoppen, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QMessageBox::StandardButton Kies(QWidget* parent, const QString& tekst, const QString& titel,
+                                 const std::vector<Keuze>& keuzes) {
+    QMessageBox::StandardButtons knoppen;
+    for (const Keuze& k : keuzes) knoppen |= k.knop;
+    if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
+    QMessageBox box(QMessageBox::Question, titel, tekst, knoppen, parent);
+    for (const Keuze& k : keuzes) box.button(k.knop)->setText(k.tekst);
+    if (!keuzes.empty()) box.setDefaultButton(keuzes.front().knop);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
