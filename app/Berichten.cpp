@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QWidget>
 
@@ -34,7 +35,11 @@ QMessageBox::StandardButton Kies(QWidget* parent, const QString& tekst, const QS
     for (const Keuze& k : keuzes) knoppen |= k.knop;
     if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
     QMessageBox box(QMessageBox::Question, titel, tekst, knoppen, parent);
-    for (const Keuze& k : keuzes) box.button(k.knop)->setText(k.tekst);
+    // The buttons' own texts say what they do; the style's yes and no icons would not fit them.
+    for (const Keuze& k : keuzes) {
+        box.button(k.knop)->setText(k.tekst);
+        box.button(k.knop)->setIcon(QIcon());
+    }
     if (!keuzes.empty()) box.setDefaultButton(keuzes.front().knop);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
