@@ -47,6 +47,17 @@ int Kastanjebruin(const QImage& beeld, const QRect& r) {
     return n;
 }
 
+// Waits for a condition, at most 20 s.
+template <typename Voorwaarde>
+bool WachtTot(Voorwaarde&& voorwaarde) {
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < einde) {
+        if (voorwaarde()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     XvfbSessie x;
     ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
@@ -65,15 +76,6 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
 
     const auto editor = x.Start({KORVAIN9_BIN}, map.string());
     ASSERT_TRUE(editor->Gestart());
-    // Waits for a condition, at most 20 s.
-    const auto wachtTot = [](auto&& voorwaarde) {
-        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < einde) {
-            if (voorwaarde()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    };
     unsigned long hoofd = 0;
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
 
@@ -87,7 +89,7 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     ASSERT_TRUE(x.Toets(hoofd, XK_Return));
 
     // The empty image shows: maroon cells in the grid's first rows (screen coordinates).
-    ASSERT_TRUE(wachtTot([&] {
+    ASSERT_TRUE(WachtTot([&] {
         return x.Schermafdruk(scherm) && Kastanjebruin(QImage(QString::fromStdString(scherm)),
                                                        QRect(40, 170, 100, 60)) > 2000;
     })) << "no channel rows after \"&Leeg\" > \"8K\", see "
@@ -96,7 +98,7 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     const QImage zonderMenu(QString::fromStdString(scherm));
     const QRect menuPlek(24, 34, 110, 110);
     ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
-    ASSERT_TRUE(wachtTot([&] {
+    ASSERT_TRUE(WachtTot([&] {
         return x.Schermafdruk(scherm) &&
                Verschillend(zonderMenu, QImage(QString::fromStdString(scherm)), menuPlek) > 5000;
     })) << "no menu to be seen in "
@@ -117,23 +119,12 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     ASSERT_TRUE(titel.has_value()) << "no window Verschillen";
     EXPECT_EQ(*titel, "Verschillen (5)");
     // Wait until it is painted: its list's white background shows.
-    ASSERT_TRUE(wachtTot([&] {
+    ASSERT_TRUE(WachtTot([&] {
         if (!x.Schermafdruk(verschillen, venster)) return false;
         const QImage beeld(QString::fromStdString(verschillen));
         return beeld.width() > 200 && beeld.pixelColor(beeld.width() / 2, 250) == Qt::white;
     })) << "the window is not painted, see "
         << verschillen;
-}
-
-// Waits for a condition, at most 20 s.
-template <typename Voorwaarde>
-bool WachtTot(Voorwaarde&& voorwaarde) {
-    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < einde) {
-        if (voorwaarde()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
 }
 
 // The window is laid out and drawn: a light background (not what lies beneath it, such as the
