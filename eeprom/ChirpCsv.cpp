@@ -252,14 +252,14 @@ public:
             Weiger(k, "is leeg: de toonmodus " + std::string(modus) + " gebruikt deze toon");
             return std::nullopt;
         }
+        // Read as the grid's tone cell, but "Geen" is no tone here: the mode switches one on.
+        const std::string_view geen = CtcssTextOfTx(0xFF);
         const CelLezing l = LeesKanaalCel(kToonKolom, cel, {});
-        if (l.uitkomst == CelLezing::Uitkomst::Geweigerd) {
-            Weiger(k, l.reden);
-            return std::nullopt;
-        }
-        if (l.tekst == CtcssTextOfTx(0xFF)) {
-            WeigerCel(k,
-                      "is geen toon: de toonmodus " + std::string(modus) + " gebruikt deze toon");
+        if (l.uitkomst == CelLezing::Uitkomst::Geweigerd || l.tekst == geen) {
+            std::vector<std::string_view> tonen = CtcssTexts();
+            tonen.erase(std::remove(tonen.begin(), tonen.end(), geen), tonen.end());
+            WeigerCel(k, "is geen CTCSS-toon van de Korvain 9 (de toonmodus " + std::string(modus) +
+                             " gebruikt hem): " + Opsomming(tonen));
             return std::nullopt;
         }
         return l.tekst;
