@@ -397,8 +397,9 @@ void Vermogen(Rij& rij, Kanaal& k) {
     for (const ListEntry& e : PowerList()) {
         if (std::stoll(std::string(e.text)) * 100 <= *honderdsten) k.vermogen = std::string(e.text);
     }
-    if (!k.vermogen)
+    if (!k.vermogen) {
         rij.WeigerCel(kPower, "is minder dan 1 W, het laagste vermogen van de Korvain 9");
+    }
 }
 
 // Reads the row's cells; nothing when any is refused.
@@ -451,10 +452,6 @@ std::string Meervoud(int n, std::string_view een, std::string_view meer) {
 }
 
 }  // namespace
-
-const std::vector<std::string_view>& ChirpKolommen() {
-    return kKolommen;
-}
 
 bool IsChirpCsv(std::string_view csv) {
     // Only the header line matters; the rest of the file need not be read for it.

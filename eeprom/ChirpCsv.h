@@ -22,9 +22,6 @@
 
 namespace eeprom {
 
-// The header of a complete file, in the order the export writes it.
-[[nodiscard]] const std::vector<std::string_view>& ChirpKolommen();
-
 // Whether the text's header line names "Location" and "Frequency": a file of this form rather
 // than the channel table's own CSV.
 [[nodiscard]] bool IsChirpCsv(std::string_view csv);
@@ -40,8 +37,10 @@ struct ChirpInvoerUitkomst {
 
 // Reads the file's channels into image, whose kind is soort. Each row goes to the position its
 // Location names (one further when any row has Location 0), or with vanaf >= 1 to vanaf,
-// vanaf + 1, ... in the file's order. All or nothing: with any refusal image is exactly as it
-// was, and every refusal is listed.
+// vanaf + 1, ... in the file's order. An erased record first becomes an empty image's record;
+// a record that held no channel (erased, or receive frequency 0) gets its position as channel
+// number. All or nothing: with any refusal image is exactly as it was, and every refusal is
+// listed.
 [[nodiscard]] ChirpInvoerUitkomst SchrijfChirpCsv(Image& image, ImageKind soort,
                                                   std::string_view csv, int vanaf = 0);
 
