@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPushButton>
 #include <QWidget>
 
 namespace berichten {
@@ -24,6 +26,21 @@ QMessageBox::StandardButton Toon(QWidget* parent, const QString& tekst, const QS
                                  QMessageBox::StandardButtons knoppen, QMessageBox::Icon icoon) {
     if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
     QMessageBox box(icoon, titel, tekst, knoppen, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QMessageBox::StandardButton Kies(QWidget* parent, const QString& tekst, const QString& titel,
+                                 const std::vector<Keuze>& keuzes) {
+    QMessageBox::StandardButtons knoppen;
+    for (const Keuze& k : keuzes) knoppen |= k.knop;
+    if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
+    QMessageBox box(QMessageBox::Question, titel, tekst, knoppen, parent);
+    // The buttons' own texts say what they do; the style's yes and no icons would not fit them.
+    for (const Keuze& k : keuzes) {
+        box.button(k.knop)->setText(k.tekst);
+        box.button(k.knop)->setIcon(QIcon());
+    }
+    if (!keuzes.empty()) box.setDefaultButton(keuzes.front().knop);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

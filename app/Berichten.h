@@ -4,6 +4,7 @@
 // window waiting for a person.
 
 #include <functional>
+#include <vector>
 
 #include <QMessageBox>
 #include <QString>
@@ -27,6 +28,16 @@ struct Bericht {
 QMessageBox::StandardButton Toon(QWidget* parent, const QString& tekst, const QString& titel,
                                  QMessageBox::StandardButtons knoppen = QMessageBox::Ok,
                                  QMessageBox::Icon icoon = QMessageBox::Warning);
+
+// A question whose buttons carry their own texts (the button's role stays: Cancel and Escape
+// answer Cancel). Answers the button that closed it; a test's hook sees the buttons as
+// knoppen.
+struct Keuze {
+    QMessageBox::StandardButton knop;
+    QString tekst;
+};
+QMessageBox::StandardButton Kies(QWidget* parent, const QString& tekst, const QString& titel,
+                                 const std::vector<Keuze>& keuzes);
 
 // The general error handler: shows the message of an error the program does not check
 // itself (file input/output, conversions, the serial port) under the application's title.

@@ -33,6 +33,7 @@
 
 #include "Backup.h"
 #include "Berichten.h"
+#include "ChirpCsv.h"
 #include "Help.h"
 #include "ImageFile.h"
 #include "KanaalCsv.h"
@@ -428,15 +429,55 @@ QString TForm1::CsvVoorstel() const {
 
 void TForm1::CsvExporterenClick() {
     if (!BevestigOpenEditor()) return;
+    const QMessageBox::StandardButton vorm = berichten::Kies(
+        this,
+        QStringLiteral("In welke vorm wil je de kanalen exporteren?\n\n"
+                       "Korvain 9: de kanaaltabel zoals het raster haar toont, voor een "
+                       "rekenblad en om weer in te lezen.\n"
+                       "CHIRP: een regel per kanaal, voor CHIRP en andere "
+                       "programmeerprogramma's."),
+        QStringLiteral("CSV exporteren"),
+        {{QMessageBox::Yes, QStringLiteral("&Korvain 9")},
+         {QMessageBox::No, QStringLiteral("&CHIRP")},
+         {QMessageBox::Cancel, QStringLiteral("Annuleren")}});
+    if (vorm != QMessageBox::Yes && vorm != QMessageBox::No) return;
     const QString pad = berichten::VraagBestand(
         this,
         {QStringLiteral("CSV exporteren"), CsvVoorstel(), kCsvFilter, QStringLiteral("csv"), true});
     if (pad.isEmpty()) return;
-    const std::string csv =
-        eeprom::TabelCsv(eeprom::DecodeerTabel(EEprom, ImageSoort), eeprom::CsvVorm::Rekenblad);
+    eeprom::ChirpUitvoer chirp;
+    if (vorm == QMessageBox::No) {
+        chirp = eeprom::ChirpCsv(EEprom, ImageSoort);
+    } else {
+        chirp.csv =
+            eeprom::TabelCsv(eeprom::DecodeerTabel(EEprom, ImageSoort), eeprom::CsvVorm::Rekenblad);
+    }
     const eeprom::FileResult r =
-        eeprom::SchrijfBestandVeilig(pad.toStdString(), csv.data(), csv.size());
-    if (!r.ok) berichten::ToonFout(this, QString::fromStdString(r.error));
+        eeprom::SchrijfBestandVeilig(pad.toStdString(), chirp.csv.data(), chirp.csv.size());
+    if (!r.ok) {
+        berichten::ToonFout(this, QString::fromStdString(r.error));
+        return;
+    }
+    if (vorm == QMessageBox::No) {
+        StatusBar1->ZetMelding(QStringLiteral("%1 kanalen geëxporteerd").arg(chirp.rijen));
+    }
+    if (!chirp.overgeslagen.empty()) {
+        QStringList regels;
+        for (const std::string& o : chirp.overgeslagen) regels << QString::fromStdString(o);
+        berichten::Toon(this,
+                        QStringLiteral("%1 is geschreven met %2 kanalen. Deze %3 kanalen staan er "
+                                       "niet in, de vorm van CHIRP kan ze niet beschrijven:\n\n%4")
+                            .arg(QFileInfo(pad).fileName())
+                            .arg(chirp.rijen)
+                            .arg(chirp.overgeslagen.size())
+                            .arg(regels.join('\n')),
+                        berichten::kWaarschuwing);
+    }
+}
+
+void TForm1::VervangImage(const eeprom::Image& nieuw) {
+    EEprom = nieuw;
+    LeesEEpromData();
 }
 
 void TForm1::CsvImporterenClick() {
@@ -450,19 +491,39 @@ void TForm1::CsvImporterenClick() {
         berichten::ToonFout(this, QString::fromStdString(fout));
         return;
     }
-    const eeprom::CsvInvoerUitkomst r = eeprom::SchrijfCsv(EEprom, ImageSoort, csv);
+    const QString naam = QFileInfo(pad).fileName();
+    eeprom::Image nieuw = EEprom;
+    if (eeprom::IsChirpCsv(csv)) {
+        const eeprom::ChirpInvoerUitkomst r = eeprom::SchrijfChirpCsv(nieuw, ImageSoort, csv);
+        const QString gedaan = QString::fromStdString(eeprom::ChirpSamenvatting(r));
+        if (!r.ok) {
+            berichten::Toon(
+                this,
+                QStringLiteral("Het CHIRP-bestand %1 is niet ingelezen: %2.\n\n%3")
+                    .arg(naam, gedaan,
+                         QString::fromStdString(eeprom::WeigeringenTekst(r.weigeringen)).trimmed()),
+                berichten::kFoutmelding);
+            return;
+        }
+        VervangImage(nieuw);
+        berichten::Toon(
+            this, QStringLiteral("Het CHIRP-bestand %1 is ingelezen: %2.").arg(naam, gedaan),
+            QStringLiteral("CSV importeren"), QMessageBox::Ok, QMessageBox::Information);
+        return;
+    }
+    const eeprom::CsvInvoerUitkomst r = eeprom::SchrijfCsv(nieuw, ImageSoort, csv);
     if (!r.ok) {
         berichten::Toon(
             this,
             QStringLiteral("Het CSV-bestand %1 is niet ingelezen (%2); er is niets "
                            "veranderd.\n\n%3")
-                .arg(QFileInfo(pad).fileName(),
+                .arg(naam,
                      QString::fromStdString(eeprom::AantalWeigeringenTekst(r.weigeringen.size())),
                      QString::fromStdString(eeprom::WeigeringenTekst(r.weigeringen)).trimmed()),
             berichten::kFoutmelding);
         return;
     }
-    LeesEEpromData();
+    VervangImage(nieuw);
     StatusBar1->ZetMelding(QString::fromStdString(eeprom::AantalCellenTekst(r.geschreven)));
 }
 

@@ -71,12 +71,19 @@ public:
     void Open1Click();
     void Bewaar1Click();
     void Leeg(eeprom::ImageKind kind);
-    // "CSV &exporteren...": the channel table in the spreadsheet form (semicolons, a byte order
-    // mark, decimal commas), without asking anything else.
+    // "CSV &exporteren...": asks the form, then the file. Korvain 9: the channel table in the
+    // spreadsheet form (semicolons, a byte order mark, decimal commas); CHIRP: one row per
+    // channel as csv-uit --chirp writes it, and a message naming any channel it leaves out.
     void CsvExporterenClick();
     // "CSV &importeren...": the file applied to the open image exactly as csv-in does, all or
-    // nothing; the refusals in one message box; the cells written in the status bar.
+    // nothing, whichever of the two forms it has. The channel table's form: the refusals in one
+    // message box, the cells written in the status bar. A CHIRP file: one message saying what
+    // was done (rows read, channels written, names dropped, a shift from 0) or every refusal.
     void CsvImporterenClick();
+
+    // Replaces the whole image by nieuw and shows it: the one step an import makes, so that it
+    // can be undone as one.
+    void VervangImage(const eeprom::Image& nieuw);
 
     // Selects a grid cell as a click would (the comparison window points at a channel with it).
     void SelecteerCel(int col, int row);

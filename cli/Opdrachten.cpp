@@ -5,6 +5,7 @@
 
 #include "Afsluitcode.h"
 #include "Bestanden.h"
+#include "ChirpCsv.h"
 #include "ImageFile.h"
 #include "JsonUitvoer.h"
 #include "KanaalCsv.h"
@@ -75,7 +76,49 @@ int CsvUit(const Argumenten& a, Omgeving& o) {
     if (!Laad(a.Posities()[0], image, soort, o)) return kInvoerFout;
     const eeprom::CsvVorm vorm =
         a.Heeft("--rekenblad") ? eeprom::CsvVorm::Rekenblad : eeprom::CsvVorm::Gewoon;
-    return Uitvoer(a.Waarde("-o"), eeprom::TabelCsv(eeprom::DecodeerTabel(image, soort), vorm), o);
+    if (!a.Heeft("--chirp")) {
+        return Uitvoer(a.Waarde("-o"), eeprom::TabelCsv(eeprom::DecodeerTabel(image, soort), vorm),
+                       o);
+    }
+    const eeprom::ChirpUitvoer chirp = eeprom::ChirpCsv(image, soort, vorm);
+    const int code = Uitvoer(a.Waarde("-o"), chirp.csv, o);
+    if (code == kGelukt && !chirp.overgeslagen.empty()) {
+        // The file holds every other channel; the ones it cannot describe are named.
+        o.fout << kProgramma << ": let op: "
+               << (chirp.overgeslagen.size() == 1
+                       ? std::string("1 kanaal")
+                       : std::to_string(chirp.overgeslagen.size()) + " kanalen")
+               << " niet in het CHIRP-bestand, die vorm kan ze niet beschrijven:\n";
+        for (const std::string& r : chirp.overgeslagen) o.fout << "  " << r << '\n';
+    }
+    return code;
+}
+
+// The message of a CSV that was refused: every refusal, and that nothing was written.
+int CsvGeweigerd(Omgeving& o, const std::string& csvPad,
+                 const std::vector<eeprom::CsvWeigering>& weigeringen) {
+    std::string lijst = eeprom::WeigeringenTekst(weigeringen, "  ");
+    lijst.pop_back();  // Fout ends the message
+    return Fout(o, "'" + csvPad + "' is niet ingelezen (" +
+                       eeprom::AantalWeigeringenTekst(weigeringen.size()) +
+                       "); niets geschreven:\n" + lijst);
+}
+
+// The value of --vanaf: a position of the image's kind; 0 when the option is not given.
+bool LeesVanaf(const Argumenten& a, eeprom::ImageKind soort, int& vanaf, Omgeving& o) {
+    vanaf = 0;
+    if (!a.Heeft("--vanaf")) return true;
+    const std::string w = a.Waarde("--vanaf");
+    const int posities = eeprom::ChannelCount(soort);
+    const bool cijfers = !w.empty() && w.size() <= 3 && std::all_of(w.begin(), w.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (cijfers) vanaf = std::stoi(w);
+    if (vanaf < 1 || vanaf > posities) {
+        Fout(o, "--vanaf '" + w + "' is geen positie van 1 tot " + std::to_string(posities));
+        return false;
+    }
+    return true;
 }
 
 int CsvIn(const Argumenten& a, Omgeving& o) {
@@ -86,18 +129,26 @@ int CsvIn(const Argumenten& a, Omgeving& o) {
     std::string csv;
     std::string fout;
     if (!eeprom::LeesTekstBestand(csvPad, csv, fout)) return Fout(o, fout);
-    const eeprom::CsvInvoerUitkomst r = eeprom::SchrijfCsv(image, soort, csv);
-    if (!r.ok) {
-        std::string lijst = eeprom::WeigeringenTekst(r.weigeringen, "  ");
-        lijst.pop_back();  // Fout ends the message
-        return Fout(o, "'" + csvPad + "' is niet ingelezen (" +
-                           eeprom::AantalWeigeringenTekst(r.weigeringen.size()) +
-                           "); niets geschreven:\n" + lijst);
+    int vanaf = 0;
+    if (!LeesVanaf(a, soort, vanaf, o)) return kInvoerFout;
+    std::string gedaan;
+    if (eeprom::IsChirpCsv(csv)) {
+        const eeprom::ChirpInvoerUitkomst r = eeprom::SchrijfChirpCsv(image, soort, csv, vanaf);
+        if (!r.ok) return CsvGeweigerd(o, csvPad, r.weigeringen);
+        gedaan = eeprom::ChirpSamenvatting(r);
+    } else {
+        if (vanaf > 0) {
+            return Fout(o, "--vanaf geldt alleen voor een CHIRP-bestand; '" + csvPad +
+                               "' noemt de positie van elke regel zelf");
+        }
+        const eeprom::CsvInvoerUitkomst r = eeprom::SchrijfCsv(image, soort, csv);
+        if (!r.ok) return CsvGeweigerd(o, csvPad, r.weigeringen);
+        gedaan = eeprom::AantalCellenTekst(r.geschreven);
     }
     const std::string nieuw = a.Waarde("-o");
     const eeprom::FileResult w = eeprom::BewaarImageBestand(nieuw, image, soort);
     if (!w.ok) return Fout(o, "'" + nieuw + "' kan niet geschreven worden: " + w.oorzaak);
-    return Uitvoer({}, eeprom::AantalCellenTekst(r.geschreven) + "\n", o);
+    return Uitvoer({}, gedaan + "\n", o);
 }
 
 int Vergelijk(const Argumenten& a, Omgeving& o) {
@@ -202,6 +253,8 @@ const OptieDefinitie kRadios{"--radios", true};
 const OptieDefinitie kBehoud{"--behoud", true};
 const OptieDefinitie kProef{"--proef", false};
 const OptieDefinitie kRekenblad{"--rekenblad", false};
+const OptieDefinitie kChirp{"--chirp", false};
+const OptieDefinitie kVanaf{"--vanaf", true};
 const std::vector<OptieDefinitie> kLogboekOpties{
     {"--radio", true}, {"--poort", true},    {"--sinds", true},
     {"--tot", true},   {"--mislukt", false}, {"--json", false},
@@ -305,29 +358,36 @@ const std::vector<Opdracht>& Opdrachten() {
          {},
          Toon},
         {"csv-uit",
-         "BESTAND [--rekenblad] [-o CSV]",
+         "BESTAND [--chirp] [--rekenblad] [-o CSV]",
          "De kanaaltabel als CSV (RFC 4180, UTF-8, komma, CR LF): een kopregel, dan een regel "
          "per positie (469 of 108). Met --rekenblad voor een Nederlands rekenblad: puntkomma, "
-         "UTF-8 met BOM, CR LF en decimale komma's in de frequenties en CTCSS-tonen. Zonder -o "
-         "naar de standaarduitvoer.",
-         "korvain9-cli csv-uit radio.bin --rekenblad -o kanalen.csv",
+         "UTF-8 met BOM, CR LF en decimale komma's in de frequenties en CTCSS-tonen. Met --chirp "
+         "in de vorm van CHIRP: een regel per kanaal (niet gewist, ontvangstfrequentie niet 0), "
+         "Location = positie, zonder namen; een kanaal dat die vorm niet kan beschrijven, wordt "
+         "op de standaardfout genoemd. Zonder -o naar de standaarduitvoer.",
+         "korvain9-cli csv-uit radio.bin --chirp -o kanalen.csv",
          1,
          1,
-         {kUitvoerBestand, kRekenblad},
+         {kUitvoerBestand, kRekenblad, kChirp},
          {},
          CsvUit},
         {"csv-in",
-         "BESTAND CSV -o NIEUW",
+         "BESTAND CSV -o NIEUW [--vanaf N]",
          "Schrijft de cellen van CSV (komma, puntkomma of tab, hoogstens 1 MiB) in een kopie van "
          "BESTAND, zoals de celeditors van het raster, en meldt hoeveel cellen gewijzigd zijn. "
          "Een cel wordt gelezen zoals een rekenblad hem schrijft (7 = 007, 145,5 = 145.50000, "
          "77 = 77.0); een cel die betekent wat het raster al toont, wordt niet geschreven. "
+         "Een CSV van CHIRP (herkend aan de kolommen Location en Frequency) wordt kanaal voor "
+         "kanaal gelezen: elke regel op de positie van zijn Location (een bestand dat bij 0 "
+         "begint, een positie verder), of met --vanaf N op N, N+1, ...; squelch, toonsysteem en "
+         "de andere velden die CHIRP niet kent, blijven; DTCS, AM, een frequentie die geen "
+         "veelvoud van 10 Hz is en niet zenden worden geweigerd. "
          "Alles of niets: elke geweigerde cel wordt genoemd (regel, kolom, reden), en NIEUW "
          "wordt dan niet geschreven.",
          "korvain9-cli csv-in radio.bin kanalen.csv -o nieuw.bin",
          2,
          2,
-         {kUitvoerBestand},
+         {kUitvoerBestand, kVanaf},
          {"-o"},
          CsvIn},
         {"vergelijk",

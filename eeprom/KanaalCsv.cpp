@@ -102,8 +102,9 @@ std::string TabelCsv(const std::vector<ChannelRow>& rijen, CsvVorm vorm) {
 std::string CsvWeigering::Tekst() const {
     std::string uit = "regel " + std::to_string(regel);
     if (kolom > 0) {
-        uit += ", kolom " + std::to_string(kolom) + " (" +
-               std::string(kNamen[static_cast<std::size_t>(kolom - 1)]) + ")";
+        const std::string_view naam =
+            kolomNaam.empty() ? kNamen[static_cast<std::size_t>(kolom - 1)] : kolomNaam;
+        uit += ", kolom " + std::to_string(kolom) + " (" + std::string(naam) + ")";
     }
     return uit + ": " + reden;
 }
@@ -111,7 +112,7 @@ std::string CsvWeigering::Tekst() const {
 CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv) {
     CsvInvoerUitkomst uit;
     auto weiger = [&uit](int regel, int kolom, std::string reden) {
-        uit.weigeringen.push_back({regel, kolom, std::move(reden)});
+        uit.weigeringen.push_back({regel, kolom, std::move(reden), {}});
     };
 
     const CsvInhoud inhoud = LeesCsv(csv);

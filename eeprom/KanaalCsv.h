@@ -37,9 +37,10 @@ enum class CsvVorm {
 
 // One refused line or cell of a CSV being read.
 struct CsvWeigering {
-    int regel = 0;      // line of the file, from 1
-    int kolom = 0;      // column of the file, from 1; 0 when the whole line is refused
-    std::string reden;  // what is wrong; a cell's text in it is shown safely and cut short
+    int regel = 0;          // line of the file, from 1
+    int kolom = 0;          // column of the file, from 1; 0 when the whole line is refused
+    std::string reden;      // what is wrong; a cell's text in it is shown safely and cut short
+    std::string kolomNaam;  // the column's name in a file with another header; empty: the table's
 
     // "regel 5, kolom 4 (Squelch): ..." or "regel 5: ...".
     [[nodiscard]] std::string Tekst() const;

@@ -1,11 +1,13 @@
 // "CSV exporteren..." and "CSV importeren..." in the menu "&Bestand": enabled with "&Bewaar",
 // the same files and the same image as the command line's csv-uit --rekenblad and csv-in, all
 // or nothing, and a right click on each entry offers its help.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +40,11 @@ protected:
     void SetUp() override {
         MainFixture::SetUp();
         ASSERT_TRUE(map_.isValid());
+        // The export's question of the form is answered with vorm; other boxes with Ok.
+        berichten::ZetBerichtHook([this](const berichten::Bericht& b) {
+            meldingen.push_back(b);
+            return b.knoppen.testFlag(QMessageBox::Yes) ? vorm : QMessageBox::Ok;
+        });
     }
 
     // Opens the image as "&Open" does.
@@ -65,7 +72,18 @@ protected:
     }
 
     QTemporaryDir map_;
+    QMessageBox::StandardButton vorm = QMessageBox::Yes;  // Yes: Korvain 9, No: CHIRP
 };
+
+const QString kVormVraag = QStringLiteral(
+    "In welke vorm wil je de kanalen exporteren?\n\n"
+    "Korvain 9: de kanaaltabel zoals het raster haar toont, voor een rekenblad en om weer in te "
+    "lezen.\n"
+    "CHIRP: een regel per kanaal, voor CHIRP en andere programmeerprogramma's.");
+
+const std::string kChirpKop =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
 
 TEST_F(CsvMenu, EnabledInTheEditingStateOnlyLikeBewaar) {
     for (QAction* a : {form->CsvExport1, form->CsvImport1, form->Vergelijk1}) {
@@ -85,20 +103,126 @@ TEST_F(CsvMenu, EnabledInTheEditingStateOnlyLikeBewaar) {
               (QStringList{"CSV &exporteren...", "CSV &importeren...", "&Vergelijk met..."}));
 }
 
-// The export asks only for the file and writes what csv-uit --rekenblad writes for the image.
-TEST_F(CsvMenu, ExportWritesTheRekenbladFormOfCsvUit) {
-    Open(testimages::GeldigeKanalen(4, eeprom::ImageKind::K2), eeprom::ImageKind::K2);
-    antwoord = Pad("kanalen.csv");
+// The export asks the form, then the file, and writes what csv-uit writes for the image:
+// --rekenblad for Korvain 9, --chirp for CHIRP. Cancelling the question writes nothing.
+TEST_F(CsvMenu, ExportAsksTheFormAndWritesWhatCsvUitWrites) {
+    eeprom::Image image = testimages::GeldigeKanalen(4, eeprom::ImageKind::K2);
+    for (int p = 1; p <= 108; ++p) {
+        for (const int c : {10, 11}) eeprom::SchrijfKanaalVeld(image, c, p, "94.8");
+    }
+    Open(image, eeprom::ImageKind::K2);
+    const struct {
+        QMessageBox::StandardButton vorm;
+        std::vector<std::string> cli;
+    } gevallen[] = {
+        {QMessageBox::Yes, {"csv-uit", "open.bin", "--rekenblad"}},
+        {QMessageBox::No, {"csv-uit", "open.bin", "--chirp"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.cli.back());
+        vorm = g.vorm;
+        vragen.clear();
+        meldingen.clear();
+        antwoord = Pad("kanalen.csv");
+        form->CsvExport1->trigger();
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].tekst, kVormVraag);
+        EXPECT_EQ(meldingen[0].titel, "CSV exporteren");
+        EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        ASSERT_EQ(vragen.size(), 1u);
+        EXPECT_EQ(vragen[0].filter, "CSV-bestanden (*.csv)");
+        EXPECT_TRUE(vragen[0].bewaren);
+        EXPECT_EQ(vragen[0].voorstel, Pad("open.csv"));
+        const CliUitkomst cli = DraaiCli(g.cli, map_.path().toStdString());
+        ASSERT_EQ(cli.code, 0) << cli.fout;
+        EXPECT_EQ(Lees(Pad("kanalen.csv")), cli.uit);
+    }
+    EXPECT_EQ(form->StatusBar1->Panel(6)->text(), "108 kanalen geëxporteerd");
+
+    vorm = QMessageBox::Cancel;
+    vragen.clear();
+    QFile::remove(Pad("kanalen.csv"));
     form->CsvExport1->trigger();
-    ASSERT_EQ(vragen.size(), 2u);
-    EXPECT_EQ(vragen[1].filter, "CSV-bestanden (*.csv)");
-    EXPECT_TRUE(vragen[1].bewaren);
-    EXPECT_EQ(vragen[1].voorstel, Pad("open.csv"));
-    EXPECT_TRUE(meldingen.empty());
+    EXPECT_TRUE(vragen.empty());
+    EXPECT_FALSE(QFile::exists(Pad("kanalen.csv")));
+}
+
+// A channel the CHIRP form cannot describe is left out of the file and named in a warning.
+TEST_F(CsvMenu, ChirpExportNamesTheChannelsItLeavesOut) {
+    eeprom::Image image = testimages::Leeg(eeprom::ImageKind::K8);
+    eeprom::SchrijfKanaalVeld(image, 2, 1, "145.60000");
+    eeprom::SchrijfKanaalVeld(image, 2, 2, "145.62500");
+    eeprom::SchrijfKanaalVeld(image, 6, 2, "Ja");
+    eeprom::SchrijfKanaalVeld(image, 10, 2, "Geen");
+    Open(image, eeprom::ImageKind::K8);
+    vorm = QMessageBox::No;
+    antwoord = Pad("chirp.csv");
+    form->CsvExport1->trigger();
+    ASSERT_EQ(meldingen.size(), 2u);
+    EXPECT_EQ(meldingen[1].titel, berichten::kWaarschuwing);
+    EXPECT_EQ(meldingen[1].tekst,
+              "chirp.csv is geschreven met 1 kanalen. Deze 1 kanalen staan er niet in, de vorm "
+              "van CHIRP kan ze niet beschrijven:\n\n"
+              "positie 2: CTCSS staat aan zonder toon uit de lijst");
+    const std::string csv = Lees(Pad("chirp.csv"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
+}
+
+// A CHIRP file gives the image csv-in gives, as one replacement, and one message says what was
+// done.
+TEST_F(CsvMenu, ChirpImportGivesTheImageOfCsvInAndSaysWhatItDid) {
+    const eeprom::Image begin = testimages::GeldigeKanalen(8, eeprom::ImageKind::K8);
+    Open(begin, eeprom::ImageKind::K8);
+    Schrijf(Pad("chirp.csv"),
+            kChirpKop +
+                "0,NOORD,145.600000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,"
+                "50W,,,,,\r\n"
+                "1,ZUID,430.075000,+,1.600000,TSQL,88.5,71.0,023,NN,023,Tone->Tone,NFM,12.50,,"
+                "5.0W,,,,,\r\n");
+    antwoord = Pad("chirp.csv");
+    form->CsvImport1->trigger();
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].titel, "CSV importeren");
+    EXPECT_EQ(meldingen[0].tekst,
+              "Het CHIRP-bestand chirp.csv is ingelezen: 2 regels gelezen, 2 kanalen "
+              "geschreven, 2 namen niet overgenomen (de radio heeft geen namen); het bestand "
+              "nummert vanaf 0, dus staat elke regel een positie verder (Location 0 is "
+              "positie 1).");
+
     const CliUitkomst cli =
-        DraaiCli({"csv-uit", "open.bin", "--rekenblad"}, map_.path().toStdString());
+        DraaiCli({"csv-in", "open.bin", "chirp.csv", "-o", "cli.bin"}, map_.path().toStdString());
     ASSERT_EQ(cli.code, 0) << cli.fout;
-    EXPECT_EQ(Lees(Pad("kanalen.csv")), cli.uit);
+    eeprom::Image verwacht{};
+    eeprom::ImageKind soort = eeprom::ImageKind::K8;
+    ASSERT_TRUE(eeprom::LaadImageBestand(Pad("cli.bin").toStdString(), verwacht, soort).ok);
+    EXPECT_FALSE(verwacht == begin);
+    EXPECT_TRUE(EEprom == verwacht);
+    EXPECT_EQ(Raster(), eeprom::DecodeerTabel(verwacht, soort));
+    EXPECT_EQ(form->StringGrid1->Cell(2, 2), "430.07500");
+}
+
+// A CHIRP file with refused rows changes nothing and lists every refusal in one box.
+TEST_F(CsvMenu, ChirpImportWithRefusalsChangesNothing) {
+    const eeprom::Image begin = testimages::GeldigeKanalen(9, eeprom::ImageKind::K8);
+    Open(begin, eeprom::ImageKind::K8);
+    const std::vector<eeprom::ChannelRow> rasterVoor = Raster();
+    Schrijf(Pad("chirp.csv"),
+            kChirpKop +
+                "1,,145.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
+                "2,,145.500000,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,,,,,,\r\n");
+    antwoord = Pad("chirp.csv");
+    form->CsvImport1->trigger();
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].titel, berichten::kFoutmelding);
+    EXPECT_EQ(meldingen[0].tekst,
+              "Het CHIRP-bestand chirp.csv is niet ingelezen: 2 regels gelezen, 2 weigeringen; "
+              "er is niets geschreven.\n\n"
+              "regel 3, kolom 6 (Tone): \"DTCS\" kan de Korvain 9 niet: hij kent CTCSS, geen "
+              "DTCS\n"
+              "regel 3, kolom 13 (Mode): \"AM\" kan de Korvain 9 niet: alleen FM (raster 20) en "
+              "NFM (raster 12,5)");
+    EXPECT_TRUE(EEprom == begin);
+    EXPECT_EQ(Raster(), rasterVoor);
 }
 
 // A file with two refused cells changes nothing and names both in one box.

@@ -436,6 +436,121 @@ TEST_F(Cli, CsvInRefusalWritesNothing) {
     EXPECT_EQ(Inhoud(), voor);
 }
 
+// A CHIRP file, known by its header, goes in channel by channel: csv-in says what it did,
+// refuses by name what the radio cannot do and then writes nothing; --vanaf places the rows.
+TEST_F(Cli, CsvInReadsAChirpFile) {
+    const std::string a = Bewaar("a.bin", testimages::Leeg(ImageKind::K8), ImageKind::K8);
+    const std::string kop =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+    Schrijf(map / "goed.csv",
+            kop +
+                "0,NOORD,145.600000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,"
+                "50W,,,,,\r\n"
+                "1,,430.075000,+,1.600000,TSQL,88.5,71.0,023,NN,023,Tone->Tone,NFM,12.50,,"
+                "5.0W,,,,,\r\n");
+    const CliUitkomst u = Draai({"csv-in", a, "goed.csv", "-o", "b.bin"});
+    ASSERT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.uit,
+              "2 regels gelezen, 2 kanalen geschreven, 1 naam niet overgenomen (de radio heeft "
+              "geen namen); het bestand nummert vanaf 0, dus staat elke regel een positie verder "
+              "(Location 0 is positie 1)\n");
+    const CliUitkomst toon = Draai({"toon", "b.bin"});
+    EXPECT_NE(toon.uit.find("      1  001     145.00000  145.60000  12dB     10     20(5)    Ja   "
+                            "Nee"),
+              std::string::npos)
+        << toon.uit;
+    EXPECT_NE(toon.uit.find("      2  002     431.67500  430.07500  12dB     5      12,5(5)  Ja   "
+                            "Ja"),
+              std::string::npos)
+        << toon.uit;
+
+    ASSERT_EQ(Draai({"csv-in", a, "goed.csv", "-o", "c.bin", "--vanaf", "100"}).code, 0);
+    EXPECT_EQ(Draai({"toon", "c.bin"}).uit.find("      1  001"), std::string::npos);
+    EXPECT_NE(Draai({"toon", "c.bin"}).uit.find("    101  101     431.67500"), std::string::npos);
+
+    Schrijf(map / "fout.csv",
+            kop +
+                "1,,145.500000,off,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,,,,,,"
+                "\r\n");
+    const auto voor = Inhoud();
+    const CliUitkomst f = Draai({"csv-in", a, "fout.csv", "-o", "n.bin"});
+    EXPECT_EQ(f.code, 2);
+    EXPECT_EQ(f.fout,
+              "korvain9-cli: 'fout.csv' is niet ingelezen (3 weigeringen); niets geschreven:\n"
+              "  regel 2, kolom 4 (Duplex): \"off\" (niet zenden) kan de Korvain 9 niet: elk "
+              "kanaal heeft een zendfrequentie\n"
+              "  regel 2, kolom 6 (Tone): \"DTCS\" kan de Korvain 9 niet: hij kent CTCSS, geen "
+              "DTCS\n"
+              "  regel 2, kolom 13 (Mode): \"AM\" kan de Korvain 9 niet: alleen FM (raster 20) en "
+              "NFM (raster 12,5)\n");
+    EXPECT_EQ(Inhoud(), voor);
+
+    // --vanaf: a position of the image, and only for a CHIRP file.
+    ASSERT_EQ(Draai({"csv-uit", a, "-o", "k.csv"}).code, 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string fout;
+    } gevallen[] = {
+        {{"csv-in", a, "goed.csv", "-o", "n.bin", "--vanaf", "0"},
+         "korvain9-cli: --vanaf '0' is geen positie van 1 tot 469\n"},
+        {{"csv-in", a, "goed.csv", "-o", "n.bin", "--vanaf", "12a"},
+         "korvain9-cli: --vanaf '12a' is geen positie van 1 tot 469\n"},
+        {{"csv-in", a, "goed.csv", "-o", "n.bin", "--vanaf", "469"},
+         "korvain9-cli: 'goed.csv' is niet ingelezen (1 weigering); niets geschreven:\n"
+         "  regel 3: positie 470 valt buiten de tabel (1 tot 469)\n"},
+        {{"csv-in", a, "k.csv", "-o", "n.bin", "--vanaf", "3"},
+         "korvain9-cli: --vanaf geldt alleen voor een CHIRP-bestand; 'k.csv' noemt de positie "
+         "van elke regel zelf\n"},
+    };
+    const auto voorVanaf = Inhoud();
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.args[2] + " " + g.args.back());
+        const CliUitkomst v = Draai(g.args);
+        EXPECT_EQ(v.code, 2);
+        EXPECT_EQ(v.fout, g.fout);
+    }
+    EXPECT_EQ(Inhoud(), voorVanaf);
+}
+
+// csv-uit --chirp writes a row per channel; csv-in of it into the image gives the image back. A
+// channel the form cannot describe is left out and named on standard error.
+TEST_F(Cli, CsvUitChirpRoundTrip) {
+    Image image = testimages::GeldigeKanalen(5, ImageKind::K2);
+    for (int p = 1; p <= 108; ++p) {
+        for (const int c : {10, 11}) eeprom::SchrijfKanaalVeld(image, c, p, "94.8");
+    }
+    const std::string a = Bewaar("a.bin", image, ImageKind::K2);
+    for (const bool rekenblad : {false, true}) {
+        SCOPED_TRACE(rekenblad);
+        std::vector<std::string> args{"csv-uit", a, "--chirp", "-o", "c.csv"};
+        if (rekenblad) args.push_back("--rekenblad");
+        const CliUitkomst u = Draai(args);
+        ASSERT_EQ(u.code, 0) << u.fout;
+        EXPECT_EQ(u.fout, "");
+        const std::string csv = BestandInhoud(map / "c.csv");
+        EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 108);
+        EXPECT_EQ(csv.substr(0, rekenblad ? 12 : 9),
+                  rekenblad ? "\xEF\xBB\xBFLocation;" : "Location,");
+        const CliUitkomst in = Draai({"csv-in", a, "c.csv", "-o", "b.bin"});
+        ASSERT_EQ(in.code, 0) << in.fout;
+        EXPECT_EQ(in.uit, "108 regels gelezen, 108 kanalen geschreven\n");
+        EXPECT_EQ(BestandInhoud(map / "b.bin"), BestandInhoud(map / a));
+    }
+
+    eeprom::SchrijfKanaalVeld(image, 6, 7, "Ja");
+    eeprom::SchrijfKanaalVeld(image, 10, 7, "Geen");
+    Bewaar("a.bin", image, ImageKind::K2);
+    const CliUitkomst u = Draai({"csv-uit", a, "--chirp"});
+    EXPECT_EQ(u.code, 0);
+    EXPECT_EQ(std::count(u.uit.begin(), u.uit.end(), '\n'), 1 + 107);
+    EXPECT_EQ(u.fout,
+              "korvain9-cli: let op: 1 kanaal niet in het CHIRP-bestand, die vorm kan ze niet "
+              "beschrijven:\n"
+              "  positie 7: CTCSS staat aan zonder toon uit de lijst\n");
+}
+
 TEST_F(Cli, VergelijkExitCodes) {
     const Image leeg = testimages::Leeg(ImageKind::K8);
     Image anders = leeg;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -46,6 +47,17 @@ int Kastanjebruin(const QImage& beeld, const QRect& r) {
     return n;
 }
 
+// Waits for a condition, at most 20 s.
+template <typename Voorwaarde>
+bool WachtTot(Voorwaarde&& voorwaarde) {
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < einde) {
+        if (voorwaarde()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     XvfbSessie x;
     ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
@@ -64,15 +76,6 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
 
     const auto editor = x.Start({KORVAIN9_BIN}, map.string());
     ASSERT_TRUE(editor->Gestart());
-    // Waits for a condition, at most 20 s.
-    const auto wachtTot = [](auto&& voorwaarde) {
-        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < einde) {
-            if (voorwaarde()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    };
     unsigned long hoofd = 0;
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
 
@@ -86,7 +89,7 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     ASSERT_TRUE(x.Toets(hoofd, XK_Return));
 
     // The empty image shows: maroon cells in the grid's first rows (screen coordinates).
-    ASSERT_TRUE(wachtTot([&] {
+    ASSERT_TRUE(WachtTot([&] {
         return x.Schermafdruk(scherm) && Kastanjebruin(QImage(QString::fromStdString(scherm)),
                                                        QRect(40, 170, 100, 60)) > 2000;
     })) << "no channel rows after \"&Leeg\" > \"8K\", see "
@@ -95,7 +98,7 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     const QImage zonderMenu(QString::fromStdString(scherm));
     const QRect menuPlek(24, 34, 110, 110);
     ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
-    ASSERT_TRUE(wachtTot([&] {
+    ASSERT_TRUE(WachtTot([&] {
         return x.Schermafdruk(scherm) &&
                Verschillend(zonderMenu, QImage(QString::fromStdString(scherm)), menuPlek) > 5000;
     })) << "no menu to be seen in "
@@ -116,12 +119,89 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     ASSERT_TRUE(titel.has_value()) << "no window Verschillen";
     EXPECT_EQ(*titel, "Verschillen (5)");
     // Wait until it is painted: its list's white background shows.
-    ASSERT_TRUE(wachtTot([&] {
+    ASSERT_TRUE(WachtTot([&] {
         if (!x.Schermafdruk(verschillen, venster)) return false;
         const QImage beeld(QString::fromStdString(verschillen));
         return beeld.width() > 200 && beeld.pixelColor(beeld.width() / 2, 250) == Qt::white;
     })) << "the window is not painted, see "
         << verschillen;
+}
+
+// The window is laid out and drawn: a light background (not what lies beneath it, such as the
+// grid's maroon, before it is painted) with many pixels of text and buttons on it. The picture
+// is saved as PNG on the way.
+bool Getekend(XvfbSessie& x, unsigned long venster, const std::string& png) {
+    if (!x.Schermafdruk(png, venster)) return false;
+    const QImage beeld(QString::fromStdString(png));
+    if (beeld.width() < 300 || beeld.height() < 80) return false;  // not yet laid out
+    const QRgb achtergrond = beeld.pixel(beeld.width() - 3, 3);
+    if (qGray(achtergrond) < 200) return false;
+    QImage vlak(beeld.size(), QImage::Format_RGB32);
+    vlak.fill(achtergrond);
+    return Verschillend(beeld.convertToFormat(QImage::Format_RGB32), vlak, beeld.rect()) > 1000;
+}
+
+// "CSV exporteren..." first asks the form (Korvain 9 or CHIRP), which Escape closes.
+// "CSV importeren..." of a CHIRP file ends in one message saying what it did.
+TEST(BestandMenu, CsvFormQuestionAndChirpImportMessage) {
+    XvfbSessie x;
+    ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
+    const TijdelijkeMap tijdelijk("korvain9-chirp");
+    const fs::path& map = tijdelijk.Pad();
+    {
+        std::ofstream f(map / "chirp.csv", std::ios::binary);
+        f << "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+             "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+             "RPT2CALL,DVCODE\r\n"
+             "0,NOORD,145.600000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,50W,,,,,"
+             "\r\n"
+             "1,STAD,430.075000,+,1.600000,TSQL,88.5,71.0,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,,"
+             ",,,\r\n";
+    }
+    const auto editor = x.Start({KORVAIN9_BIN}, map.string());
+    ASSERT_TRUE(editor->Gestart());
+    unsigned long hoofd = 0;
+    ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+    fs::create_directories(KORVAIN_ARTEFACTEN);
+    const std::string vraagPng = std::string(KORVAIN_ARTEFACTEN) + "/csv-vorm-vraag.png";
+    const std::string meldingPng = std::string(KORVAIN_ARTEFACTEN) + "/chirp-import-melding.png";
+
+    // "&Bestand" > "&Leeg" > "8K", then "&Bestand" > "CSV &exporteren...".
+    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
+    ASSERT_TRUE(x.Toets(hoofd, XK_l));
+    ASSERT_TRUE(x.Toets(hoofd, XK_Return));
+    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
+    ASSERT_TRUE(x.Toets(hoofd, XK_e));
+    unsigned long vraag = 0;
+    ASSERT_TRUE(x.WachtOpVenster("CSV exporteren", std::chrono::seconds(20), &vraag))
+        << "no question of the form";
+    ASSERT_TRUE(WachtTot([&] { return Getekend(x, vraag, vraagPng); }))
+        << "the question is not drawn, see " << vraagPng;
+    ASSERT_TRUE(x.Toets(vraag, XK_Escape));
+    ASSERT_TRUE(x.WachtTotWeg(vraag, std::chrono::seconds(20)));
+
+    // "&Bestand" > "CSV &importeren...", the file typed into the file dialog.
+    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
+    ASSERT_TRUE(x.Toets(hoofd, XK_i));
+    unsigned long dialoog = 0;
+    ASSERT_TRUE(x.WachtOpVenster("CSV importeren", std::chrono::seconds(20), &dialoog))
+        << "no file dialog";
+    for (const unsigned long toets : {XK_c, XK_h, XK_i, XK_r, XK_p, XK_period, XK_c, XK_s, XK_v}) {
+        ASSERT_TRUE(x.Toets(dialoog, toets));
+    }
+    ASSERT_TRUE(x.Toets(dialoog, XK_Return));
+    ASSERT_TRUE(x.WachtTotWeg(dialoog, std::chrono::seconds(20)));
+    // The message has the dialog's title: wait for a window other than the dialog, which may
+    // still be there, hidden, for a moment.
+    unsigned long melding = 0;
+    ASSERT_TRUE(WachtTot([&] {
+        return x.WachtOpVenster("CSV importeren", std::chrono::milliseconds(50), &melding) &&
+               melding != dialoog;
+    })) << "no message after the import";
+    ASSERT_TRUE(WachtTot([&] { return Getekend(x, melding, meldingPng); }))
+        << "the message is not drawn, see " << meldingPng;
+    ASSERT_TRUE(x.Toets(melding, XK_Return));
+    EXPECT_TRUE(x.WachtTotWeg(melding, std::chrono::seconds(20)));
 }
 
 }  // namespace

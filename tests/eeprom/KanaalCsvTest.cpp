@@ -259,7 +259,7 @@ TEST(SchrijfCsv, AllRefusalsAtOnce) {
 
     // Twenty lines, then the count.
     std::vector<eeprom::CsvWeigering> veel;
-    for (int i = 1; i <= 45; ++i) veel.push_back({i + 1, 5, "\"x\" staat niet in de lijst"});
+    for (int i = 1; i <= 45; ++i) veel.push_back({i + 1, 5, "\"x\" staat niet in de lijst", {}});
     const std::string tekst = eeprom::WeigeringenTekst(veel, "  ");
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\n'), 21);
     EXPECT_NE(tekst.find("  regel 21, kolom 5 (Squelch): \"x\" staat niet in de lijst\n  en nog "
