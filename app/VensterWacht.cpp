@@ -6,9 +6,13 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,6 +36,10 @@ constexpr const char* kQtDialogen[] = {
 // Marks a message box that has its row for the title.
 constexpr const char* kTitelRuimte = "korvain9_titelruimte";
 
+// The scroll area that holds a window's contents that did not fit, and what it holds.
+constexpr const char* kSchuifvlak = "korvain9_schuifvlak";
+constexpr const char* kInhoud = "korvain9_inhoud";
+
 // A window manager's frame around a window not yet shown: a title bar and thin edges. Only
 // used to keep a window that does not fit within the screen.
 constexpr QMargins kGeschatteRand(4, 32, 4, 4);
@@ -51,6 +59,33 @@ QMargins Rand(const QWidget* venster) {
             return w->frameMargins();
     }
     return kGeschatteRand;
+}
+
+bool IsVast(const QWidget* w) {
+    return w->minimumSize() == w->maximumSize();
+}
+
+// The size of a window that shows contents of this size in a scroll area within the room: as
+// large as the contents, and a scroll bar's width more across a cut side, at most the room.
+QSize VlakMaat(const QScrollArea* vlak, const QSize& inhoud, const QSize& ruimte) {
+    const int balk = vlak->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vlak);
+    QSize maat = inhoud;
+    // A bar for one side takes room from the other, which may then need its own bar.
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        if (maat.height() > ruimte.height()) maat.setWidth(inhoud.width() + balk);
+        if (maat.width() > ruimte.width()) maat.setHeight(inhoud.height() + balk);
+    }
+    return maat.boundedTo(ruimte);
+}
+
+// Gives a window with a scroll area its size: a fixed size stays fixed, at the new size.
+void ZetVlakMaat(QWidget* venster, const QSize& maat) {
+    if (IsVast(venster)) {
+        venster->setFixedSize(maat);
+    } else {
+        venster->setMinimumSize(venster->minimumSize().boundedTo(maat));
+        venster->resize(maat);
+    }
 }
 
 }  // namespace
@@ -84,11 +119,29 @@ void TVensterWacht::BinnenScherm(QWidget* venster) {
     const QMargins rand = Rand(venster);
     const QSize ruimte(vrij.width() - rand.left() - rand.right(),
                        vrij.height() - rand.top() - rand.bottom());
-    const QSize maat = venster->size();
-    if (maat.width() > ruimte.width() || maat.height() > ruimte.height()) {
-        venster->resize(
+    if (const QScrollArea* vlak = Schuifvlak(venster)) {
+        // Contents that did not fit before: as much of them as fits on this screen.
+        const QSize maat = venster->size();
+        if (IsVast(venster) || maat.width() > ruimte.width() || maat.height() > ruimte.height())
+            ZetVlakMaat(venster, VlakMaat(vlak, vlak->widget()->size(), ruimte));
+    } else if (const QSize maat = venster->size();
+               maat.width() > ruimte.width() || maat.height() > ruimte.height()) {
+        // A message box sizes itself to its text when it is shown.
+        if (qobject_cast<QMessageBox*>(venster) != nullptr) return;
+        const QSize kleiner(
             std::max(venster->minimumWidth(), std::min(maat.width(), ruimte.width())),
             std::max(venster->minimumHeight(), std::min(maat.height(), ruimte.height())));
+        // A layout follows a smaller window, down to its minimum; a fixed size, children at
+        // fixed places, or a minimum larger than the screen do not: such a window, Qt's own
+        // dialogs included, shows its contents in a scroll area instead. The main window
+        // keeps its minimum.
+        const bool volgt = venster->layout() != nullptr && !IsVast(venster) &&
+                           kleiner.width() <= ruimte.width() && kleiner.height() <= ruimte.height();
+        if (volgt || qobject_cast<QMainWindow*>(venster) != nullptr) {
+            venster->resize(kleiner);
+        } else {
+            ToonInSchuifvlak(venster, ruimte);
+        }
     }
     // A window the window manager places itself stays where it puts it; one the program placed
     // is moved back so that its frame, and at least its title bar, is on the screen.
@@ -98,6 +151,47 @@ void TVensterWacht::BinnenScherm(QWidget* venster) {
     plek.setX(std::max(vrij.left(), std::min(plek.x(), vrij.right() + 1 - buiten.width())));
     plek.setY(std::max(vrij.top(), std::min(plek.y(), vrij.bottom() + 1 - buiten.height())));
     if (plek != venster->pos()) venster->move(plek);
+}
+
+QScrollArea* TVensterWacht::Schuifvlak(const QWidget* venster) {
+    return venster->findChild<QScrollArea*>(QLatin1String(kSchuifvlak), Qt::FindDirectChildrenOnly);
+}
+
+void TVensterWacht::ToonInSchuifvlak(QWidget* venster, const QSize& ruimte) {
+    // The contents move, as they are, into a widget of the window's full size: the layout with
+    // what it manages, and every child at its place; what was hidden stays hidden.
+    const QSize maat = venster->size();
+    auto* inhoud = new QWidget;
+    inhoud->setObjectName(QLatin1String(kInhoud));
+    if (QLayout* layout = venster->layout()) {
+        // A style gives a window's layout other margins than a child's: keep the window's.
+        layout->setContentsMargins(layout->contentsMargins());
+        inhoud->setLayout(layout);
+    }
+    for (QWidget* kind : venster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind->isWindow()) continue;
+        const QRect plaats = kind->geometry();
+        kind->setParent(inhoud);
+        kind->setGeometry(plaats);
+    }
+    inhoud->setFixedSize(maat);
+
+    auto* vlak = new QScrollArea(venster);
+    vlak->setObjectName(QLatin1String(kSchuifvlak));
+    vlak->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field as before, never to the area itself.
+    vlak->setFocusPolicy(Qt::NoFocus);
+    vlak->setWidget(inhoud);
+    auto* rand = new QVBoxLayout(venster);
+    rand->setContentsMargins(0, 0, 0, 0);
+    rand->addWidget(vlak);
+    // The field that gets the focus, by Tab, a shortcut or a click, is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, vlak, [vlak](QWidget*, QWidget* nu) {
+        if (nu != nullptr && vlak->widget()->isAncestorOf(nu)) vlak->ensureWidgetVisible(nu);
+    });
+
+    ZetVlakMaat(venster, VlakMaat(vlak, maat, ruimte));
+    vlak->show();
 }
 
 void TVensterWacht::RichtVensterIn(QWidget* venster) const {
@@ -162,7 +256,7 @@ bool TVensterWacht::eventFilter(QObject* object, QEvent* event) {
                 if (!w->isWindow() || !IsGewoonVenster(w)) break;
                 // Before the window's own show handler, where a message box takes its size.
                 if (auto* box = qobject_cast<QMessageBox*>(w)) TitelRuimte(box);
-                if (!IsQtDialoog(w)) BinnenScherm(w);
+                BinnenScherm(w);
             }
             break;
         default:

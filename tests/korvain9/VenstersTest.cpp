@@ -1,15 +1,18 @@
 // The editor as it starts, with every window its start-up makes: the program's own main runs,
 // and once its main window is up each of its windows is shown in turn and checked as a user on
-// this desktop sees it. Runs on an X server: plain, under a platform theme with large type and
-// a dark colour scheme, and at scale factor 2 on a small screen.
+// this desktop sees it, and so are Qt's file, print and page dialogs. Runs on an X server:
+// plain, under a platform theme with large type and dark or high-contrast colour schemes, and
+// at scale factors 1.5 and 2 on a small screen.
 //
 // The environment tells a run what to expect and where pictures go:
 //   KORVAIN_TEST_THEMA=donker     the platform theme's dark scheme and its 14-point DejaVu Sans
-//   KORVAIN_SCHERMAFDRUK_SOORT=S  save the main window and the general settings as PNG, named
-//                                 hoofdvenster-S.png and algemeen-S.png,
+//   KORVAIN_SCHERMAFDRUK_SOORT=S  save every window as it shows on the screen as PNG, named
+//                                 after the window and S (hoofdvenster-S.png, algemeen-S.png),
 //   KORVAIN_SCHERMAFDRUK_MAP=DIR  in this folder rather than the build's folder of results
+//   KORVAIN_SCHERMAFDRUK_VENSTERS=hoofdvenster,algemeen  only of these windows
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include <QAbstractButton>
@@ -22,7 +25,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,21 +83,73 @@ void ControleerLettertype(const QWidget* venster) {
     }
 }
 
-// Every label that can be read stands out from what it is drawn on.
-void ControleerContrast(const QWidget* venster) {
-    for (const QLabel* l : venster->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(venster) || !l->isEnabled()) continue;
-        const QColor tekst = l->palette().color(QPalette::Active, l->foregroundRole());
-        const QColor achter = leesbaarheid::Achtergrond(l);
-        EXPECT_GE(leesbaarheid::Contrast(tekst, achter), leesbaarheid::kMinimumContrast)
+// The window as it shows on the screen, read back from the X server: what the user sees.
+QImage Schermbeeld(QWidget* venster) {
+    // Everything painted has reached the server before the picture is taken.
+    venster->repaint();
+    QCoreApplication::processEvents();
+    return venster->screen()->grabWindow(venster->winId()).toImage();
+}
+
+// The contrast of a text as drawn: the background is the most frequent colour of its area, the
+// text the pixel that stands out most from it (where a glyph covers a pixel whole).
+double GetekendContrast(const QImage& beeld, const QRect& gebied, QColor* tekst, QColor* achter) {
+    std::map<QRgb, int> aantal;
+    for (int y = gebied.top(); y <= gebied.bottom(); ++y) {
+        for (int x = gebied.left(); x <= gebied.right(); ++x)
+            ++aantal[beeld.pixel(x, y) | 0xff000000u];
+    }
+    if (aantal.empty()) return 0;
+    QRgb meest = aantal.begin()->first;
+    for (const auto& [kleur, n] : aantal) {
+        if (n > aantal[meest]) meest = kleur;
+    }
+    *achter = QColor::fromRgb(meest);
+    double beste = 1;
+    *tekst = *achter;
+    for (const auto& [kleur, n] : aantal) {
+        const double c = leesbaarheid::Contrast(QColor::fromRgb(kleur), *achter);
+        if (c > beste) {
+            beste = c;
+            *tekst = QColor::fromRgb(kleur);
+        }
+    }
+    return beste;
+}
+
+// Every label that can be read stands out from what it is drawn on, measured on the screen. An
+// empty label (a status or a cause still to come) shows a sample text for the measurement.
+void ControleerContrast(QWidget* venster) {
+    std::vector<std::pair<QLabel*, QString>> leeg;
+    for (QLabel* l : venster->findChildren<QLabel*>()) {
+        if (l->text().isEmpty() && l->pixmap().isNull() && l->movie() == nullptr) {
+            leeg.emplace_back(l, l->text());
+            l->setText(QStringLiteral("8192 : bytes gelezen. Gecontroleerd: de radio antwoordt"));
+        }
+    }
+    const QImage beeld = Schermbeeld(venster);
+    const qreal schaal = beeld.devicePixelRatio();
+    for (QLabel* l : venster->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(venster) || !l->isEnabled() || l->text().isEmpty()) continue;
+        // Only what shows: a label scrolled out of view is measured where it can be seen.
+        const QRect zichtbaar = l->visibleRegion().boundingRect() & l->contentsRect();
+        if (zichtbaar.isEmpty()) continue;
+        const QRectF gebied(QPointF(l->mapTo(venster, zichtbaar.topLeft())) * schaal,
+                            QSizeF(zichtbaar.size()) * schaal);
+        QColor tekst, achter;
+        const double contrast =
+            GetekendContrast(beeld, gebied.toRect() & beeld.rect(), &tekst, &achter);
+        EXPECT_GE(contrast, leesbaarheid::kMinimumContrast)
             << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" "
             << tekst.name().toStdString() << " on " << achter.name().toStdString();
     }
+    for (const auto& [l, tekst] : leeg) l->setText(tekst);
 }
 
 // The whole window, frame included, lies within the screen's free area; the main window's
-// status bar too.
-void ControleerScherm(const QWidget* venster) {
+// status bar too. Every button can be reached: it shows whole, or is scrolled into view whole
+// in the scroll area a window gets whose contents do not fit, and only then.
+void ControleerScherm(QWidget* venster) {
     const QRect vrij = venster->screen()->availableGeometry();
     EXPECT_TRUE(vrij.contains(venster->frameGeometry()))
         << "window " << venster->frameGeometry().x() << "," << venster->frameGeometry().y() << " "
@@ -99,6 +160,39 @@ void ControleerScherm(const QWidget* venster) {
         const QRect rect(balk->mapToGlobal(QPoint(0, 0)), balk->size());
         EXPECT_TRUE(vrij.contains(rect)) << "status bar off the screen";
     }
+    QScrollArea* vlak = TVensterWacht::Schuifvlak(venster);
+    if (vlak != nullptr) {
+        const QSize inhoud = vlak->widget()->size(), te_zien = vlak->viewport()->size();
+        EXPECT_TRUE(inhoud.width() > te_zien.width() || inhoud.height() > te_zien.height())
+            << "a scroll area around contents that fit: " << inhoud.width() << "x"
+            << inhoud.height();
+    }
+    for (QPushButton* knop : venster->findChildren<QPushButton*>()) {
+        if (!knop->isVisibleTo(venster)) continue;
+        if (vlak != nullptr) {
+            vlak->ensureWidgetVisible(knop, 0, 0);
+            QCoreApplication::processEvents();
+        }
+        const QRect plaats(knop->mapTo(venster, QPoint(0, 0)), knop->size());
+        const QRect binnen = vlak != nullptr ? QRect(vlak->viewport()->mapTo(venster, QPoint(0, 0)),
+                                                     vlak->viewport()->size())
+                                             : venster->rect();
+        EXPECT_TRUE(binnen.contains(plaats))
+            << "button \"" << knop->text().toStdString() << "\" at " << plaats.x() << ","
+            << plaats.y() << " outside " << binnen.width() << "x" << binnen.height();
+    }
+    if (vlak != nullptr) {
+        vlak->horizontalScrollBar()->setValue(0);
+        vlak->verticalScrollBar()->setValue(0);
+    }
+}
+
+// A name for the pictures of a window.
+QString AfdrukNaam(const QWidget* venster) {
+    const QString klasse = QString::fromLatin1(venster->metaObject()->className());
+    if (klasse == QStringLiteral("TForm1")) return QStringLiteral("hoofdvenster");
+    if (klasse == QStringLiteral("TForm3")) return QStringLiteral("algemeen");
+    return klasse.toLower();
 }
 
 void BewaarSchermafdruk(QWidget* venster) {
@@ -106,16 +200,11 @@ void BewaarSchermafdruk(QWidget* venster) {
     if (soort.isEmpty()) return;
     QString map = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_MAP");
     if (map.isEmpty()) map = QStringLiteral(KORVAIN_ARTEFACTEN);
-    const struct {
-        const char* klasse;
-        const char* naam;
-    } afdrukken[] = {{"TForm1", "hoofdvenster"}, {"TForm3", "algemeen"}};
-    for (const auto& a : afdrukken) {
-        if (qstrcmp(venster->metaObject()->className(), a.klasse) != 0) continue;
-        QDir().mkpath(map);
-        const QString pad = QStringLiteral("%1/%2-%3.png").arg(map, QLatin1String(a.naam), soort);
-        EXPECT_TRUE(venster->grab().save(pad)) << pad.toStdString();
-    }
+    const QString alleen = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_VENSTERS");
+    if (!alleen.isEmpty() && !alleen.split(QLatin1Char(',')).contains(AfdrukNaam(venster))) return;
+    QDir().mkpath(map);
+    const QString pad = QStringLiteral("%1/%2-%3.png").arg(map, AfdrukNaam(venster), soort);
+    EXPECT_TRUE(Schermbeeld(venster).save(pad)) << pad.toStdString();
 }
 
 void ControleerVenster(QWidget* venster) {
@@ -152,7 +241,25 @@ void ControleerQtDialogen(QWidget* hoofd) {
     dialoog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialoog, kWacht));
     EXPECT_EQ(QFontInfo(dialoog.font()).family(), QFontInfo(bureaublad).family());
+    {
+        SCOPED_TRACE("file dialog");
+        ControleerScherm(&dialoog);
+        BewaarSchermafdruk(&dialoog);
+    }
     dialoog.hide();
+
+    // The print and page dialogs, as "Afdrukken" and "Printerinstellingen" open them.
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog afdrukken(&printer, hoofd);
+    QPageSetupDialog pagina(&printer, hoofd);
+    for (QDialog* d : {static_cast<QDialog*>(&afdrukken), static_cast<QDialog*>(&pagina)}) {
+        SCOPED_TRACE(d->metaObject()->className());
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWacht));
+        ControleerScherm(d);
+        BewaarSchermafdruk(d);
+        d->hide();
+    }
 }
 
 // Opens the radio simulator's image, as "&Open" does, so that windows show real values.
