@@ -61,6 +61,32 @@ QMargins Rand(const QWidget* venster) {
     return kGeschatteRand;
 }
 
+// The room a window has within the screen's free area, its frame not counted.
+QSize Ruimte(const QWidget* venster) {
+    const QScreen* scherm = venster->screen();
+    if (scherm == nullptr) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect vrij = scherm->availableGeometry();
+    const QMargins rand = Rand(venster);
+    return {vrij.width() - rand.left() - rand.right(), vrij.height() - rand.top() - rand.bottom()};
+}
+
+bool PastOpScherm(const QWidget* venster) {
+    const QSize ruimte = Ruimte(venster);
+    return venster->width() <= ruimte.width() && venster->height() <= ruimte.height();
+}
+
+// Moves a window so that its frame, and at least its title bar, is on the screen.
+void HoudOpScherm(QWidget* venster) {
+    const QScreen* scherm = venster->screen();
+    if (scherm == nullptr) return;
+    const QRect vrij = scherm->availableGeometry();
+    const QSize buiten = venster->size().grownBy(Rand(venster));
+    QPoint plek = venster->pos();  // the frame's corner
+    plek.setX(std::max(vrij.left(), std::min(plek.x(), vrij.right() + 1 - buiten.width())));
+    plek.setY(std::max(vrij.top(), std::min(plek.y(), vrij.bottom() + 1 - buiten.height())));
+    if (plek != venster->pos()) venster->move(plek);
+}
+
 bool IsVast(const QWidget* w) {
     return w->minimumSize() == w->maximumSize();
 }
@@ -76,6 +102,12 @@ QSize VlakMaat(const QScrollArea* vlak, const QSize& inhoud, const QSize& ruimte
         if (maat.width() > ruimte.width()) maat.setHeight(inhoud.height() + balk);
     }
     return maat.boundedTo(ruimte);
+}
+
+// The least room the contents of a scroll area need: a layout's minimum, where the contents
+// follow the area's size; else their own size.
+QSize InhoudMaat(const QScrollArea* vlak) {
+    return vlak->widgetResizable() ? vlak->widget()->minimumSizeHint() : vlak->widget()->size();
 }
 
 // Gives a window with a scroll area its size: a fixed size stays fixed, at the new size.
@@ -113,19 +145,17 @@ int TVensterWacht::TitelBreedte(const QWidget* box) {
 }
 
 void TVensterWacht::BinnenScherm(QWidget* venster) {
-    const QScreen* scherm = venster->screen();
-    if (scherm == nullptr) return;
-    const QRect vrij = scherm->availableGeometry();
-    const QMargins rand = Rand(venster);
-    const QSize ruimte(vrij.width() - rand.left() - rand.right(),
-                       vrij.height() - rand.top() - rand.bottom());
+    if (venster->screen() == nullptr) return;
+    const QSize ruimte = Ruimte(venster);
     if (const QScrollArea* vlak = Schuifvlak(venster)) {
         // Contents that did not fit before: as much of them as fits on this screen.
         const QSize maat = venster->size();
-        if (IsVast(venster) || maat.width() > ruimte.width() || maat.height() > ruimte.height())
-            ZetVlakMaat(venster, VlakMaat(vlak, vlak->widget()->size(), ruimte));
-    } else if (const QSize maat = venster->size();
-               maat.width() > ruimte.width() || maat.height() > ruimte.height()) {
+        if (IsVast(venster) || !PastOpScherm(venster))
+            ZetVlakMaat(
+                venster,
+                VlakMaat(vlak, InhoudMaat(vlak), ruimte).expandedTo(maat.boundedTo(ruimte)));
+    } else if (!PastOpScherm(venster)) {
+        const QSize maat = venster->size();
         // A message box sizes itself to its text when it is shown.
         if (qobject_cast<QMessageBox*>(venster) != nullptr) return;
         const QSize kleiner(
@@ -145,12 +175,7 @@ void TVensterWacht::BinnenScherm(QWidget* venster) {
     }
     // A window the window manager places itself stays where it puts it; one the program placed
     // is moved back so that its frame, and at least its title bar, is on the screen.
-    if (!venster->testAttribute(Qt::WA_Moved)) return;
-    const QSize buiten = venster->size().grownBy(rand);
-    QPoint plek = venster->pos();  // the frame's corner
-    plek.setX(std::max(vrij.left(), std::min(plek.x(), vrij.right() + 1 - buiten.width())));
-    plek.setY(std::max(vrij.top(), std::min(plek.y(), vrij.bottom() + 1 - buiten.height())));
-    if (plek != venster->pos()) venster->move(plek);
+    if (venster->testAttribute(Qt::WA_Moved)) HoudOpScherm(venster);
 }
 
 QScrollArea* TVensterWacht::Schuifvlak(const QWidget* venster) {
@@ -159,8 +184,10 @@ QScrollArea* TVensterWacht::Schuifvlak(const QWidget* venster) {
 
 void TVensterWacht::ToonInSchuifvlak(QWidget* venster, const QSize& ruimte) {
     // The contents move, as they are, into a widget of the window's full size: the layout with
-    // what it manages, and every child at its place; what was hidden stays hidden.
+    // what it manages, and every child at its place; what was hidden stays hidden. A layout
+    // that may follow the window's size keeps following the area's, down to its minimum.
     const QSize maat = venster->size();
+    const bool volgt = venster->layout() != nullptr && !IsVast(venster);
     auto* inhoud = new QWidget;
     inhoud->setObjectName(QLatin1String(kInhoud));
     if (QLayout* layout = venster->layout()) {
@@ -174,10 +201,11 @@ void TVensterWacht::ToonInSchuifvlak(QWidget* venster, const QSize& ruimte) {
         kind->setParent(inhoud);
         kind->setGeometry(plaats);
     }
-    inhoud->setFixedSize(maat);
+    if (!volgt) inhoud->setFixedSize(maat);
 
     auto* vlak = new QScrollArea(venster);
     vlak->setObjectName(QLatin1String(kSchuifvlak));
+    vlak->setWidgetResizable(volgt);
     vlak->setFrameShape(QFrame::NoFrame);
     // Tab goes from field to field as before, never to the area itself.
     vlak->setFocusPolicy(Qt::NoFocus);
@@ -190,7 +218,8 @@ void TVensterWacht::ToonInSchuifvlak(QWidget* venster, const QSize& ruimte) {
         if (nu != nullptr && vlak->widget()->isAncestorOf(nu)) vlak->ensureWidgetVisible(nu);
     });
 
-    ZetVlakMaat(venster, VlakMaat(vlak, maat, ruimte));
+    ZetVlakMaat(venster,
+                VlakMaat(vlak, InhoudMaat(vlak), ruimte).expandedTo(maat.boundedTo(ruimte)));
     vlak->show();
 }
 
@@ -257,6 +286,26 @@ bool TVensterWacht::eventFilter(QObject* object, QEvent* event) {
                 // Before the window's own show handler, where a message box takes its size.
                 if (auto* box = qobject_cast<QMessageBox*>(w)) TitelRuimte(box);
                 BinnenScherm(w);
+            }
+            break;
+        case QEvent::Resize:
+            // A shown window that grows past the screen (a print dialog showing its options) is
+            // fitted and moved back onto it, once its own resizing is done.
+            if (object->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(object);
+                if (!w->isWindow() || !w->isVisible() || !IsGewoonVenster(w) ||
+                    qobject_cast<QMessageBox*>(w) != nullptr ||
+                    (PastOpScherm(w) && w->screen() != nullptr &&
+                     w->screen()->availableGeometry().contains(w->frameGeometry())))
+                    break;
+                // Where it stands already, it stays on the screen once grown.
+                QMetaObject::invokeMethod(
+                    w,
+                    [w] {
+                        BinnenScherm(w);
+                        HoudOpScherm(w);
+                    },
+                    Qt::QueuedConnection);
             }
             break;
         default:

@@ -117,6 +117,30 @@ double GetekendContrast(const QImage& beeld, const QRect& gebied, QColor* tekst,
     return beste;
 }
 
+// A name for the pictures of a window.
+QString AfdrukNaam(const QWidget* venster) {
+    const QString klasse = QString::fromLatin1(venster->metaObject()->className());
+    if (klasse == QStringLiteral("TForm1")) return QStringLiteral("hoofdvenster");
+    if (klasse == QStringLiteral("TForm3")) return QStringLiteral("algemeen");
+    return klasse.toLower();
+}
+
+// Saves the picture of a window (as it shows now, unless given) under its name and the run's.
+void BewaarSchermafdruk(QWidget* venster, const QImage& gegeven = {},
+                        const QString& naam = QString()) {
+    const QString soort = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_SOORT");
+    if (soort.isEmpty()) return;
+    QString map = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_MAP");
+    if (map.isEmpty()) map = QStringLiteral(KORVAIN_ARTEFACTEN);
+    const QString alleen = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_VENSTERS");
+    if (!alleen.isEmpty() && !alleen.split(QLatin1Char(',')).contains(AfdrukNaam(venster))) return;
+    QDir().mkpath(map);
+    const QString pad =
+        QStringLiteral("%1/%2-%3.png").arg(map, naam.isEmpty() ? AfdrukNaam(venster) : naam, soort);
+    const QImage beeld = gegeven.isNull() ? Schermbeeld(venster) : gegeven;
+    EXPECT_TRUE(beeld.save(pad)) << pad.toStdString();
+}
+
 // Every label that can be read stands out from what it is drawn on, measured on the screen. An
 // empty label (a status or a cause still to come) shows a sample text for the measurement.
 void ControleerContrast(QWidget* venster) {
@@ -128,6 +152,9 @@ void ControleerContrast(QWidget* venster) {
         }
     }
     const QImage beeld = Schermbeeld(venster);
+    // The picture with the sample texts, to look at them.
+    if (!leeg.empty())
+        BewaarSchermafdruk(venster, beeld, AfdrukNaam(venster) + QStringLiteral("-teksten"));
     const qreal schaal = beeld.devicePixelRatio();
     for (QLabel* l : venster->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(venster) || !l->isEnabled() || l->text().isEmpty()) continue;
@@ -187,26 +214,6 @@ void ControleerScherm(QWidget* venster) {
     }
 }
 
-// A name for the pictures of a window.
-QString AfdrukNaam(const QWidget* venster) {
-    const QString klasse = QString::fromLatin1(venster->metaObject()->className());
-    if (klasse == QStringLiteral("TForm1")) return QStringLiteral("hoofdvenster");
-    if (klasse == QStringLiteral("TForm3")) return QStringLiteral("algemeen");
-    return klasse.toLower();
-}
-
-void BewaarSchermafdruk(QWidget* venster) {
-    const QString soort = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_SOORT");
-    if (soort.isEmpty()) return;
-    QString map = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_MAP");
-    if (map.isEmpty()) map = QStringLiteral(KORVAIN_ARTEFACTEN);
-    const QString alleen = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_VENSTERS");
-    if (!alleen.isEmpty() && !alleen.split(QLatin1Char(',')).contains(AfdrukNaam(venster))) return;
-    QDir().mkpath(map);
-    const QString pad = QStringLiteral("%1/%2-%3.png").arg(map, AfdrukNaam(venster), soort);
-    EXPECT_TRUE(Schermbeeld(venster).save(pad)) << pad.toStdString();
-}
-
 void ControleerVenster(QWidget* venster) {
     SCOPED_TRACE(Naam(venster).toStdString());
     const bool wasZichtbaar = venster->isVisible();
@@ -258,6 +265,17 @@ void ControleerQtDialogen(QWidget* hoofd) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWacht));
         ControleerScherm(d);
         BewaarSchermafdruk(d);
+        // The print dialog grows by its options when asked: it still fits.
+        for (QPushButton* knop : d->findChildren<QPushButton*>()) {
+            if (!knop->isVisible() || !knop->text().endsWith(QStringLiteral(">>"))) continue;
+            knop->click();
+            EXPECT_FALSE(knop->text().endsWith(QStringLiteral(">>"))) << "no options shown";
+            // The window system confirms the larger size, then the dialog is fitted again.
+            const QRect vrij = d->screen()->availableGeometry();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return vrij.contains(d->frameGeometry()); }, kWacht));
+            ControleerScherm(d);
+            BewaarSchermafdruk(d, {}, AfdrukNaam(d) + QStringLiteral("-opties"));
+        }
         d->hide();
     }
 }
