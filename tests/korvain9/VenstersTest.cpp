@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -29,10 +30,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -141,8 +145,32 @@ void BewaarSchermafdruk(QWidget* venster, const QImage& gegeven = {},
     EXPECT_TRUE(beeld.save(pad)) << pad.toStdString();
 }
 
-// Every label that can be read stands out from what it is drawn on, measured on the screen. An
-// empty label (a status or a cause still to come) shows a sample text for the measurement.
+// The area a control draws its text in, in its own coordinates, and that text; nothing for a
+// control without text or of another kind.
+std::pair<QRect, QString> TekstGebied(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return {l->contentsRect(), l->text()};
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        // Beside a check box's or radio button's indicator; inside a button's bevel.
+        QStyleOptionButton optie;
+        optie.initFrom(b);
+        QStyle::SubElement deel = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(b)) deel = QStyle::SE_CheckBoxContents;
+        if (qobject_cast<const QRadioButton*>(b)) deel = QStyle::SE_RadioButtonContents;
+        if (!qobject_cast<const QPushButton*>(b) && deel == QStyle::SE_PushButtonContents)
+            return {};
+        return {b->style()->subElementRect(deel, &optie, b), b->text()};
+    }
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        // Within the frame.
+        const int rand = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+        return {e->rect().adjusted(rand, rand, -rand, -rand), e->text()};
+    }
+    return {};
+}
+
+// Every text that can be read (labels, buttons, check boxes, edit fields) stands out from what
+// it is drawn on, measured on the screen. An empty label (a status or a cause still to come)
+// shows a sample text for the measurement.
 void ControleerContrast(QWidget* venster) {
     std::vector<std::pair<QLabel*, QString>> leeg;
     for (QLabel* l : venster->findChildren<QLabel*>()) {
@@ -156,19 +184,22 @@ void ControleerContrast(QWidget* venster) {
     if (!leeg.empty())
         BewaarSchermafdruk(venster, beeld, AfdrukNaam(venster) + QStringLiteral("-teksten"));
     const qreal schaal = beeld.devicePixelRatio();
-    for (QLabel* l : venster->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(venster) || !l->isEnabled() || l->text().isEmpty()) continue;
-        // Only what shows: a label scrolled out of view is measured where it can be seen.
-        const QRect zichtbaar = l->visibleRegion().boundingRect() & l->contentsRect();
-        if (zichtbaar.isEmpty()) continue;
-        const QRectF gebied(QPointF(l->mapTo(venster, zichtbaar.topLeft())) * schaal,
-                            QSizeF(zichtbaar.size()) * schaal);
-        QColor tekst, achter;
+    for (const QWidget* w : venster->findChildren<QWidget*>()) {
+        const auto [rect, tekst] = TekstGebied(w);
+        // A disabled control need not stand out.
+        if (tekst.isEmpty() || !w->isVisibleTo(venster) || !w->isEnabled()) continue;
+        // Only a text that shows whole: one partly scrolled out of view is measured at the scale
+        // and in the colour schemes where its window fits.
+        if ((w->visibleRegion().boundingRect() & rect) != rect) continue;
+        const QRectF gebied(QPointF(w->mapTo(venster, rect.topLeft())) * schaal,
+                            QSizeF(rect.size()) * schaal);
+        QColor voor, achter;
         const double contrast =
-            GetekendContrast(beeld, gebied.toRect() & beeld.rect(), &tekst, &achter);
+            GetekendContrast(beeld, gebied.toRect() & beeld.rect(), &voor, &achter);
         EXPECT_GE(contrast, leesbaarheid::kMinimumContrast)
-            << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" "
-            << tekst.name().toStdString() << " on " << achter.name().toStdString();
+            << w->metaObject()->className() << " " << w->objectName().toStdString() << " \""
+            << tekst.toStdString() << "\" " << voor.name().toStdString() << " on "
+            << achter.name().toStdString();
     }
     for (const auto& [l, tekst] : leeg) l->setText(tekst);
 }
