@@ -70,9 +70,19 @@ QSize Ruimte(const QWidget* venster) {
     return {vrij.width() - rand.left() - rand.right(), vrij.height() - rand.top() - rand.bottom()};
 }
 
+// The least size a window's contents need: Qt bounds a window's own minimum by the screen,
+// its layout's stays whole.
+QSize Minimum(const QWidget* venster) {
+    const QLayout* layout = venster->layout();
+    return layout != nullptr ? venster->minimumSize().expandedTo(layout->totalMinimumSize())
+                             : venster->minimumSize();
+}
+
+// Whether a window, and what its layout needs at least, fit within its room.
 bool PastOpScherm(const QWidget* venster) {
     const QSize ruimte = Ruimte(venster);
-    return venster->width() <= ruimte.width() && venster->height() <= ruimte.height();
+    const QSize nodig = venster->size().expandedTo(Minimum(venster));
+    return nodig.width() <= ruimte.width() && nodig.height() <= ruimte.height();
 }
 
 // Moves a window so that its frame, and at least its title bar, is on the screen.
@@ -158,9 +168,9 @@ void TVensterWacht::BinnenScherm(QWidget* venster) {
         const QSize maat = venster->size();
         // A message box sizes itself to its text when it is shown.
         if (qobject_cast<QMessageBox*>(venster) != nullptr) return;
-        const QSize kleiner(
-            std::max(venster->minimumWidth(), std::min(maat.width(), ruimte.width())),
-            std::max(venster->minimumHeight(), std::min(maat.height(), ruimte.height())));
+        const QSize minimum = Minimum(venster);
+        const QSize kleiner(std::max(minimum.width(), std::min(maat.width(), ruimte.width())),
+                            std::max(minimum.height(), std::min(maat.height(), ruimte.height())));
         // A layout follows a smaller window, down to its minimum; a fixed size, children at
         // fixed places, or a minimum larger than the screen do not: such a window, Qt's own
         // dialogs included, shows its contents in a scroll area instead. The main window
@@ -186,7 +196,7 @@ void TVensterWacht::ToonInSchuifvlak(QWidget* venster, const QSize& ruimte) {
     // The contents move, as they are, into a widget of the window's full size: the layout with
     // what it manages, and every child at its place; what was hidden stays hidden. A layout
     // that may follow the window's size keeps following the area's, down to its minimum.
-    const QSize maat = venster->size();
+    const QSize maat = venster->size().expandedTo(Minimum(venster));
     const bool volgt = venster->layout() != nullptr && !IsVast(venster);
     auto* inhoud = new QWidget;
     inhoud->setObjectName(QLatin1String(kInhoud));
@@ -289,21 +299,24 @@ bool TVensterWacht::eventFilter(QObject* object, QEvent* event) {
             }
             break;
         case QEvent::Resize:
-            // A shown window that grows past the screen (a print dialog showing its options) is
-            // fitted and moved back onto it, once its own resizing is done.
+            // A shown window that grows larger than the screen is fitted again, once its own
+            // resizing is done, and moved back onto the screen; so is a Qt dialog that grows
+            // past the screen's edge (the print dialog showing its options). A window the user
+            // resized across the edge stays where the user has it.
             if (object->isWidgetType()) {
                 auto* w = static_cast<QWidget*>(object);
                 if (!w->isWindow() || !w->isVisible() || !IsGewoonVenster(w) ||
-                    qobject_cast<QMessageBox*>(w) != nullptr ||
-                    (PastOpScherm(w) && w->screen() != nullptr &&
-                     w->screen()->availableGeometry().contains(w->frameGeometry())))
+                    qobject_cast<QMessageBox*>(w) != nullptr || w->screen() == nullptr)
                     break;
-                // Where it stands already, it stays on the screen once grown.
+                const bool overRand = IsQtDialoog(w) && !w->screen()->availableGeometry().contains(
+                                                            w->frameGeometry());
+                if (PastOpScherm(w) && !overRand) break;
                 QMetaObject::invokeMethod(
                     w,
-                    [w] {
+                    [w, overRand] {
+                        const QSize voor = w->size();
                         BinnenScherm(w);
-                        HoudOpScherm(w);
+                        if (overRand || w->size() != voor) HoudOpScherm(w);
                     },
                     Qt::QueuedConnection);
             }

@@ -3,9 +3,9 @@
 // may set the application's font after start-up, and its own fonts per kind of widget; the
 // fixed pixel layouts only fit in the program's narrow face, so every window of the program
 // keeps that face, while Qt's own dialogs (files, printing, questions) follow the desktop.
-// Besides: a window never opens larger than the screen's free area (a fixed layout that does
-// not fit is shown in a scroll area, Qt's own dialogs are made smaller), and a message box is
-// wide enough to show its whole title.
+// Besides: a window never opens larger than the screen's free area (a layout that can shrink
+// is made smaller, a fixed layout that does not fit is shown in a scroll area), and a message
+// box is wide enough to show its whole title.
 
 #include <QFont>
 #include <QObject>
@@ -30,8 +30,8 @@ public:
     [[nodiscard]] static int TitelBreedte(const QWidget* box);
     // Places a window that is about to be shown within the screen's free area: a window larger
     // than that area is made smaller where its layout can follow, shows its contents in a
-    // scroll area where it cannot (a fixed size, children at fixed places), and is moved so that
-    // its title bar can be reached.
+    // scroll area where it cannot (a fixed size, children at fixed places, a minimum larger than
+    // the area), and is moved so that its title bar can be reached.
     static void BinnenScherm(QWidget* venster);
     // The scroll area that holds a window's contents since they did not fit; none while they
     // always did.

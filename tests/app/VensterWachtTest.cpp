@@ -277,9 +277,9 @@ TEST(VensterWacht, AFixedLayoutTooLargeForTheScreenScrolls) {
         };
         EXPECT_FALSE(inBeeld(knop));
         knop->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(inBeeld(knop));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inBeeld(knop); }));
         veld->setFocus(Qt::BacktabFocusReason);
-        QTRY_VERIFY(inBeeld(veld));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inBeeld(veld); }));
         // Shown again, it stays within the screen and keeps its contents in the area.
         venster.hide();
         venster.show();
@@ -287,6 +287,29 @@ TEST(VensterWacht, AFixedLayoutTooLargeForTheScreenScrolls) {
         EXPECT_EQ(TVensterWacht::Schuifvlak(&venster), vlak);
         EXPECT_TRUE(vrij.contains(venster.frameGeometry()));
     }
+}
+
+// A shown window whose layout grows larger than the screen (a dialog showing more options)
+// gets the scroll area then, and stays within the screen.
+TEST(VensterWacht, AShownWindowThatGrowsPastTheScreenIsFittedAgain) {
+    const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog venster;
+    auto* layout = new QVBoxLayout(&venster);
+    auto* opties = new QWidget;
+    opties->setMinimumSize(100, 100);
+    layout->addWidget(opties);
+    auto* knop = new QPushButton(QStringLiteral("&Terug"));
+    layout->addWidget(knop);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    EXPECT_EQ(TVensterWacht::Schuifvlak(&venster), nullptr);
+
+    opties->setMinimumSize(100, vrij.height() + 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TVensterWacht::Schuifvlak(&venster) != nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vrij.contains(venster.frameGeometry()); }))
+        << venster.frameGeometry().width() << "x" << venster.frameGeometry().height();
+    EXPECT_TRUE(knop->isVisible());
+    EXPECT_GE(opties->height(), vrij.height() + 100) << "the contents keep their minimum";
 }
 
 // Qt's own dialogs lay themselves out: one larger than the screen is made smaller, never put
