@@ -471,6 +471,8 @@ void TForm1::SelecteerCel(int col, int row) {
     if (row < 1 || row >= StringGrid1->RowCount()) return;
     StringGrid1->setFocus(Qt::OtherFocusReason);
     StringGrid1->Select(col, row);
+    // No editor opens, but the cell chosen is where the user now works.
+    StatusBar1->ZetPositie(row);
     activateWindow();
     raise();
 }
