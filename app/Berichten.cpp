@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace berichten {
@@ -25,6 +26,26 @@ QMessageBox::StandardButton Toon(QWidget* parent, const QString& tekst, const QS
     if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
     QMessageBox box(icoon, titel, tekst, knoppen, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void Vraag(QWidget* parent, const QString& tekst, const QString& titel,
+           QMessageBox::StandardButtons knoppen, QMessageBox::StandardButton standaard,
+           std::function<void(QMessageBox::StandardButton)> antwoord) {
+    if (BerichtHookRef()) {
+        // Answered at once, but handed over later, as the box would.
+        const QMessageBox::StandardButton knop = BerichtHookRef()({tekst, titel, knoppen});
+        QTimer::singleShot(0, parent, [knop, antwoord = std::move(antwoord)] { antwoord(knop); });
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, titel, tekst, knoppen, parent);
+    box->setDefaultButton(standaard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, parent, [box, antwoord = std::move(antwoord)](int) {
+        QAbstractButton* geklikt = box->clickedButton();
+        if (geklikt == nullptr) geklikt = box->escapeButton();
+        antwoord(box->standardButton(geklikt));
+    });
+    box->open();
 }
 
 void ToonFout(QWidget* parent, const QString& tekst) {

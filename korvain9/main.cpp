@@ -87,6 +87,10 @@ int Editor(int argc, char* argv[]) {
         programmeer.BeeindigOverdracht();
         QCoreApplication::exit(0);
     });
+    // Afsluiten or the main window's close while a transfer runs asks first; Yes ends the
+    // transfer as a signal does, then the program.
+    hoofd.ZetAfsluitControle(
+        [&programmeer, &hoofd] { return programmeer.MagAfsluiten([&hoofd] { hoofd.close(); }); });
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -121,7 +125,11 @@ int Editor(int argc, char* argv[]) {
         }
         QApplication::setWindowIcon(icoon);
     });
-    return app.exec();
+    const int code = app.exec();
+    // However the program ends (Afsluiten, the window's close, a signal), edits are kept as
+    // before "&Open"; no message box waits for a user now.
+    hoofd.BewaarWerkKopie(TForm1::FoutMelding::Foutuitvoer);
+    return code;
 }
 
 // Whatever escapes start-up or the event loop ends the program with a message, never an abort

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "ChannelCodec.h"
+#include "Image.h"
 #include "KindProces.h"
 #include "TijdelijkeMap.h"
 #include "XvfbSessie.h"
@@ -40,6 +42,23 @@ bool WachtOpGrootte(const fs::path& pad, std::uintmax_t n, std::chrono::seconds 
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
+}
+
+// "&Bestand" > "&Leeg" > "8K", until its rows show (keys typed before the menu is up are lost on
+// a busy machine).
+bool LaadLeeg8K(XvfbSessie& x, unsigned long hoofd) {
+    bool geladen = false;
+    for (int poging = 0; poging < 5 && !geladen; ++poging) {
+        if (!x.Toets(hoofd, XK_b, true) || !x.Toets(hoofd, XK_l) || !x.Toets(hoofd, XK_Return)) {
+            return false;
+        }
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!geladen && std::chrono::steady_clock::now() < einde) {
+            geladen = x.KanaalRijenTeZien(hoofd);
+        }
+        if (!geladen) (void)x.Toets(hoofd, XK_Escape);  // a menu left open
+    }
+    return geladen;
 }
 
 const Bytes kD2 = {0xD2, 0xD2, 0xD2, 0xD2};
@@ -115,21 +134,9 @@ TEST_P(EditorSignaal, TheRadioHearsItsClosingBytes) {
     editor = x.Start({programma.string()}, basis.string(), omgeving);
     unsigned long hoofd = 0;
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+    // An empty 8K image to program.
     if (!g.lezen) {
-        // An empty 8K image to program: "&Bestand" > "&Leeg" > "8K", until its rows show (keys
-        // typed before the menu is up are lost on a busy machine).
-        bool geladen = false;
-        for (int poging = 0; poging < 5 && !geladen; ++poging) {
-            ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
-            ASSERT_TRUE(x.Toets(hoofd, XK_l));
-            ASSERT_TRUE(x.Toets(hoofd, XK_Return));
-            const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!geladen && std::chrono::steady_clock::now() < einde) {
-                geladen = x.KanaalRijenTeZien(hoofd);
-            }
-            if (!geladen) (void)x.Toets(hoofd, XK_Escape);  // a menu left open
-        }
-        ASSERT_TRUE(geladen) << "no image after \"&Leeg\" > \"8K\"";
+        ASSERT_TRUE(LaadLeeg8K(x, hoofd)) << "no image after \"&Leeg\" > \"8K\"";
     }
     // "Korv&ain 9": the read/program window, then "&Lezen" or "&Programmeren".
     unsigned long venster = 0;
@@ -195,6 +202,80 @@ INSTANTIATE_TEST_SUITE_P(Signalen, EditorSignaal,
                                            Geval{"SigintProgrammeren", SIGINT, false},
                                            Geval{"SigtermProgrammeren", SIGTERM, false},
                                            Geval{"SighupProgrammeren", SIGHUP, false}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+// Edits are kept however the editor ends: closed, or stopped by a signal. The work backup is
+// written as before "&Open", nothing is asked, and a signal still ends the program by itself.
+struct Einde {
+    const char* naam;
+    int signaal;  // 0: the main window's close
+};
+
+void PrintTo(const Einde& e, std::ostream* os) {
+    *os << e.naam;
+}
+
+class EditorEinde : public ::testing::TestWithParam<Einde> {
+protected:
+    TijdelijkeMap tijdelijk{"korvain9-einde"};
+    const fs::path basis = tijdelijk.Pad();
+};
+
+TEST_P(EditorEinde, KeepsTheEditedImage) {
+    const Einde& e = GetParam();
+    XvfbSessie x;
+    ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
+    const std::vector<std::string> omgeving = {"XDG_DATA_HOME=" + (basis / "data").string(),
+                                               "XDG_STATE_HOME=" + (basis / "state").string(),
+                                               "XDG_CONFIG_HOME=" + (basis / "config").string()};
+    std::unique_ptr<KindProces> editor =
+        x.Start({std::string(KORVAIN9_BIN)}, basis.string(), omgeving);
+    unsigned long hoofd = 0;
+    ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+    ASSERT_TRUE(LaadLeeg8K(x, hoofd)) << "no image after \"&Leeg\" > \"8K\"";
+    // Tab opens the first frequency cell; a frequency typed into it from its start. "Ba&tch" then
+    // opens its window, which comes only once every key before it has been taken.
+    ASSERT_TRUE(x.Toets(hoofd, XK_Tab));
+    ASSERT_TRUE(x.Toets(hoofd, XK_Home));
+    for (const unsigned long cijfer : {XK_1, XK_4, XK_5, XK_6, XK_2, XK_5, XK_0, XK_0}) {
+        ASSERT_TRUE(x.Toets(hoofd, cijfer));
+    }
+    unsigned long batch = 0;
+    for (int poging = 0; poging < 20 && batch == 0; ++poging) {
+        ASSERT_TRUE(x.Toets(hoofd, XK_t, true));
+        (void)x.WachtOpVenster("Batch programmeren", std::chrono::milliseconds(500), &batch);
+    }
+    ASSERT_NE(batch, 0u) << "the batch window did not appear";
+
+    int signaal = 0;
+    int status = 0;
+    if (e.signaal != 0) {
+        editor->Signaal(e.signaal);
+        status = editor->Wacht(std::chrono::seconds(20), &signaal);
+    } else {
+        ASSERT_TRUE(x.Sluit(hoofd));
+        status = editor->Wacht(std::chrono::seconds(20), &signaal);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(signaal, e.signaal) << "exit status " << status;
+
+    const fs::path kopieen = basis / "data" / "korvain9" / "backups";
+    std::vector<fs::path> gevonden;
+    if (fs::exists(kopieen)) {
+        for (const auto& f : fs::directory_iterator(kopieen)) gevonden.push_back(f.path());
+    }
+    ASSERT_EQ(gevonden.size(), 1u);
+    const std::string naam = gevonden[0].filename().string();
+    EXPECT_NE(naam.find("_werk_8K_bewerkt.bin"), std::string::npos) << naam;
+    eeprom::Image verwacht{};
+    eeprom::MaakLeegImage(verwacht, eeprom::ImageKind::K8);
+    eeprom::SchrijfKanaalVeld(verwacht, 1, 1, "145.62500");
+    EXPECT_TRUE(LeesBytes(gevonden[0]) == Bytes(verwacht.begin(), verwacht.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Einden, EditorEinde,
+                         ::testing::Values(Einde{"Sluiten", 0}, Einde{"Sigterm", SIGTERM},
+                                           Einde{"Sighup", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.naam); });
 
 }  // namespace
