@@ -879,6 +879,7 @@ TEST_F(Programmeer, AfsluitenDuringARunAsksFirst) {
                     {"programmeren, ja", false, true},
                     {"programmeren, nee", false, false}};
     const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
+    std::vector<berichten::Bericht> vragen;  // outlives the answering hook
     const auto sporen = [] {
         return QDir(qEnvironmentVariable("XDG_STATE_HOME") + "/korvain9/sporen")
             .entryList(QDir::Files);
@@ -891,14 +892,14 @@ TEST_F(Programmeer, AfsluitenDuringARunAsksFirst) {
         form->show();
         form->ZetAfsluitControle(
             [this] { return dialoog->MagAfsluiten([this] { form->close(); }); });
-        std::vector<berichten::Bericht> vragen;
-        berichten::ZetBerichtHook([&](const berichten::Bericht& b) {
+        vragen.clear();
+        berichten::ZetBerichtHook([this, &vragen, ja = g.ja](const berichten::Bericht& b) {
             if (!(b.knoppen & QMessageBox::Yes)) {
                 meldingen.push_back(b);
                 return QMessageBox::Ok;
             }
             vragen.push_back(b);
-            return g.ja ? QMessageBox::Yes : QMessageBox::No;
+            return ja ? QMessageBox::Yes : QMessageBox::No;
         });
         LaadImage();
         StartSim(Patroon(8192, 6), {}, "1A2B3C4D");
@@ -1612,11 +1613,15 @@ TEST_F(Programmeer, AReadBackWithManyDifferencesShowsTheFirstOnes) {
 // rests before the read-back: nothing more is sent and nothing is asked; shown again the window
 // is idle.
 TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
+    enum class Einde { Verborgen, Signaal, Afsluiten };
     const struct {
         const char* naam;
-        bool signaal;
-    } gevallen[] = {{"verborgen", false}, {"signaal", true}};
+        Einde einde;
+    } gevallen[] = {{"verborgen", Einde::Verborgen},
+                    {"signaal", Einde::Signaal},
+                    {"afsluiten, ja", Einde::Afsluiten}};
     std::size_t rijen = 0;
+    std::vector<QString> vragen;  // outlives the answering hook
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         NieuwVenster();
@@ -1627,10 +1632,29 @@ TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
         ASSERT_TRUE(Wacht([&] { return dialoog->Verloop->RustTimer()->isActive(); }, 60000));
         EXPECT_EQ(dialoog->Label3->text(), "2048 : bytes geschreven.");
         EXPECT_FALSE(dialoog->Button4->isEnabled());
-        if (g.signaal) {
-            dialoog->BeeindigOverdracht();
-        } else {
-            dialoog->hide();
+        switch (g.einde) {
+            case Einde::Verborgen:
+                dialoog->hide();
+                break;
+            case Einde::Signaal:
+                dialoog->BeeindigOverdracht();
+                break;
+            case Einde::Afsluiten:
+                // The radio is programmed; only the read-back would be lost.
+                form->ZetAfsluitControle(
+                    [this] { return dialoog->MagAfsluiten([this] { form->close(); }); });
+                berichten::ZetBerichtHook([&](const berichten::Bericht& b) {
+                    vragen.push_back(b.tekst);
+                    return QMessageBox::Yes;
+                });
+                form->Afsluiten1->trigger();
+                ASSERT_TRUE(Wacht([&] { return !form->isVisible(); }, 5000));
+                EXPECT_FALSE(dialoog->isVisible());
+                EXPECT_EQ(vragen, std::vector<QString>{QStringLiteral(
+                                      "De radio wordt nog teruggelezen ter controle: afsluiten "
+                                      "breekt de controle af; de radio is wel geprogrammeerd. "
+                                      "Toch afsluiten?")});
+                break;
         }
         EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
         QTest::qWait(TOverdracht::kHerstelMs + 500);
@@ -1638,7 +1662,7 @@ TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
             << "received " << sim->Ontvangen().size();
         EXPECT_EQ(LogboekRijen().size(), ++rijen);
         EXPECT_TRUE(meldingen.empty());
-        if (!g.signaal) {
+        if (g.einde == Einde::Verborgen) {
             Toon();
             VerwachtRust();
         }
