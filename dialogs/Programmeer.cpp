@@ -615,11 +615,66 @@ void TForm7::Button4Click() {
     reject();
 }
 
+void TForm7::reject() {
+    if (!Button4->isEnabled()) return;
+    TDialoogVenster::reject();
+}
+
 void TForm7::BeeindigOverdracht() {
     afsluiten_ = true;
     Overdracht->Annuleer();
     // Nothing of the run follows: not after a rest, nor after the ending just told.
     Verloop->Stop();
+    ZetRust();
+}
+
+QString TForm7::AfsluitVraag() const {
+    Stap stap = Verloop->Huidig();
+    // A transfer outside a run (none starts one) is taken by its direction.
+    if (stap == Stap::Rust && Overdracht->Bezig()) {
+        stap = Overdracht->ProgrammeerModus() ? Stap::Programmeren : Stap::Lezen;
+    }
+    switch (stap) {
+        case Stap::Rust:
+            break;
+        case Stap::Lezen:
+            return QStringLiteral(
+                "Er wordt nog gelezen: afsluiten breekt het lezen af en het image blijft zoals "
+                "het was. Toch afsluiten?");
+        case Stap::Reservekopie:
+        case Stap::RustVoorProgrammeren:
+            return QStringLiteral(
+                "Er wordt nog een reservekopie van de radio gelezen: afsluiten breekt het af en "
+                "er wordt niets geprogrammeerd. Toch afsluiten?");
+        case Stap::Programmeren:
+            return QStringLiteral(
+                "Er wordt nog geprogrammeerd: afsluiten laat de radio half geprogrammeerd "
+                "achter. Toch afsluiten?");
+        case Stap::RustVoorControle:
+        case Stap::Controle:
+            return QStringLiteral(
+                "De radio wordt nog teruggelezen ter controle: afsluiten breekt de controle af; "
+                "de radio is wel geprogrammeerd. Toch afsluiten?");
+    }
+    return {};
+}
+
+bool TForm7::MagAfsluiten(std::function<void()> daarna) {
+    const QString vraag = AfsluitVraag();
+    if (vraag.isEmpty() || afsluiten_) return true;
+    // Asked once: a second Afsluiten while the question waits adds nothing.
+    if (vraagtAfsluiten_) return false;
+    vraagtAfsluiten_ = true;
+    berichten::Vraag(this, vraag, berichten::kWaarschuwing, QMessageBox::Yes | QMessageBox::No,
+                     QMessageBox::No,
+                     [this, daarna = std::move(daarna)](QMessageBox::StandardButton knop) {
+                         vraagtAfsluiten_ = false;
+                         if (knop != QMessageBox::Yes) return;
+                         // Also when the run ended meanwhile: the user chose to end the program.
+                         BeeindigOverdracht();
+                         daarna();
+                     });
+    return false;
 }
 
 void TForm7::OnClose() {
