@@ -271,6 +271,8 @@ TEST_F(Vloot, OneRadiosFaultNeverReachesAnother) {
     Sim(Willekeurig(302, ImageKind::K8), {"--geen-antwoord"});
     Sim(Willekeurig(303, ImageKind::K8), {"--paswoord", "11223344"});
     Sim(Willekeurig(304, ImageKind::K8), {"--ophangen-na", "6000"});
+    // Its receiver fails in the middle of programming: the bus gives nothing back any more.
+    Sim(Willekeurig(305, ImageKind::K8), {"--echo-stop-na", "9000"});
 
     const CliUitkomst u = Draai({"plan.bin", "--poorten", Poorten(), "--json"});
     EXPECT_EQ(u.code, 3) << u.fout;
@@ -299,6 +301,13 @@ TEST_F(Vloot, OneRadiosFaultNeverReachesAnother) {
         << Tekst(r3, "tekst");
     EXPECT_NE(Tekst(r3, "tekst").find("maar voor een deel geprogrammeerd"), std::string::npos);
     EXPECT_FALSE(sims[3]->Geprogrammeerd(std::chrono::milliseconds(0)).has_value());
+    const QJsonObject r4 = Radio(rapport, sims[4]->Poort());
+    EXPECT_EQ(Tekst(r4, "uitkomst"), "verbinding");
+    EXPECT_EQ(Tekst(r4, "tekst").rfind("de echo stopte tijdens programmeren na ", 0), 0u)
+        << Tekst(r4, "tekst");
+    EXPECT_NE(Tekst(r4, "tekst").find("maar voor een deel geprogrammeerd"), std::string::npos);
+    // Its stream ended well-formed, with the closing bytes.
+    EXPECT_TRUE(EindigtOp(sims[4]->Ontvangen(), kSluitProgrammeren));
 }
 
 // A dry run reads every radio and shows what it would get, field by field; not one
