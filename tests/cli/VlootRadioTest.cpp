@@ -125,6 +125,12 @@ void ControleerRadio(const Bytes& voor, const Bytes& plan, const Bytes& na, Imag
     for (const auto& [adres, masker] : onbekend) {
         EXPECT_EQ(na[adres] & masker, voor[adres] & masker) << "adres " << adres;
     }
+    // A flag's nibble (it reads "Ja" only as 8) that reads the same as before stays the radio's.
+    for (const std::size_t adres : {std::size_t{0x25}, std::size_t{0x27}}) {
+        if (((na[adres] >> 4) == 8) == ((voor[adres] >> 4) == 8)) {
+            EXPECT_EQ(na[adres] >> 4, voor[adres] >> 4) << "adres " << adres;
+        }
+    }
     const std::size_t tabelEinde = eeprom::RecordOffset(eeprom::ChannelCount(soort) + 1);
     EXPECT_TRUE(std::equal(na.begin() + eeprom::kSettingsSize, na.begin() + tabelEinde,
                            plan.begin() + eeprom::kSettingsSize))
