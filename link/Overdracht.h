@@ -19,8 +19,9 @@
 //
 // Timing: a read waits 2000 ms for the acknowledgement, then 40000 ms from the
 // acknowledgement; when the reply is one byte short of complete a final wait of 1000 ms starts,
-// after which the read ends. Programming gives the event loop a turn after every write and
-// runs no time-out; its final wait of 1000 ms comes before the closing bytes.
+// after which the read ends. Programming gives the event loop a turn after every write; its
+// only time limit is the echo's (below), and its final wait of 1000 ms comes before the
+// closing bytes.
 //
 // Pacing: the radio takes the stream at the line's own speed (2400 baud, about 102 s for 8K).
 // On a real serial port every write returns once its bytes have left the wire, so the line
