@@ -385,7 +385,11 @@ void TForm7::ToonAantal(const TOverdrachtResultaat& r) {
 void TForm7::MeldMislukking(const TOverdrachtResultaat& r) {
     if (afsluiten_) return;  // the program ends: nobody is left to answer a message box
     const bool tijd = IsTijdFout(r);
-    if (tijd) {
+    if (tijd && r.richting == TOverdrachtRichting::Programmeren) {
+        // The radio's echo stayed away: no time-out of a read, the cause says what happened.
+        if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
+        berichten::ToonFout(this, QString::fromStdString(r.oorzaak));
+    } else if (tijd) {
         if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
         berichten::Toon(this, QStringLiteral("Timeout"), berichten::kFout, QMessageBox::Ok);
     } else if (r.uitkomst == TOverdrachtUitkomst::Verbroken) {

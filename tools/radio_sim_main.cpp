@@ -72,6 +72,8 @@ const char* const kHelp =
     "                               pauze, ophangen waar de lijn toen wegviel; een\n"
     "                               bestand met meer sporen speelt er een per opening\n"
     "Fouten voor tests:\n"
+    "  --echo-stop-na N, --echo-stop-after N\n"
+    "                                      geef na N ontvangen bytes niets meer terug\n"
     "  --geen-antwoord, --no-answer        beantwoord geen leesverzoek\n"
     "  --ack-omgewisseld, --swap-ack       stuur 46 F8 in plaats van F8 46\n"
     "  --stop-na N, --stop-after N         stop het antwoord na N EEPROM-bytes\n"
@@ -162,6 +164,8 @@ Options Parse(int argc, char** argv) {
             o.faults.quietAfterCloseMs = Number(arg, need());
         } else if (is("--geen-echo", "--no-echo")) {
             o.echo = false;
+        } else if (is("--echo-stop-na", "--echo-stop-after")) {
+            o.faults.echoStopAfter = Number(arg, need());
         } else if (is("--trace")) {
             o.trace = true;
         } else if (is("--klaar-bestand", "--ready-file")) {

@@ -1127,6 +1127,59 @@ TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
     }
 }
 
+// ---- A radio that gives nothing back ---------------------------------------------------------
+
+// A radio whose bus gives nothing back, or stops giving back in the middle: programming ends as
+// a link failure soon after, told once with its cause (no "Timeout" of a read), in the cause
+// line too; the run is recorded as failed, nothing is kept as a backup, the dialog is idle.
+TEST_F(Programmeer, ProgrammingARadioWithoutEchoIsTold) {
+    const struct {
+        const char* naam;
+        std::vector<std::string> opties;
+        const char* melding;
+        const char* uitkomst;  // the ledger's
+    } gevallen[] = {
+        {"geen echo",
+         {"--geen-echo"},
+         "Programmeren via COM1 mislukt: de radio antwoordt niet: geen echo; controleer kabel en "
+         "voeding.",
+         "geen antwoord"},
+        {"echo stopt",
+         {"--echo-stop-na", "600"},
+         "Programmeren via COM1 mislukt: de echo van de radio stopte na 600 bytes; de radio moet "
+         "opnieuw geprogrammeerd worden.",
+         "onvolledig"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        meldingen.clear();
+        LaadImage();
+        ASSERT_NO_FATAL_FAILURE(Bereid2K(Patroon(2048, 98), g.opties, false, false));
+        const QString label = dialoog->Label3->text();
+        const eeprom::Image voor = EEprom;
+        QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+        ASSERT_TRUE(
+            Wacht([&] { return !meldingen.empty() && dialoog->Button4->isEnabled(); }, 15000));
+        QTest::qWait(200);  // nothing more is told
+        ASSERT_EQ(meldingen.size(), 1u) << meldingen.back().tekst.toStdString();
+        EXPECT_EQ(meldingen[0].tekst.toStdString(), g.melding);
+        EXPECT_TRUE(dialoog->Label4->text().startsWith(QString::fromUtf8(g.melding)))
+            << dialoog->Label4->text().toStdString();
+        EXPECT_EQ(dialoog->Label3->text(), label);
+        EXPECT_TRUE(EEprom == voor);
+        VerwachtRust();
+        const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
+        ASSERT_FALSE(rijen.empty());
+        EXPECT_EQ(rijen.front().richting, "geprogrammeerd");
+        EXPECT_EQ(rijen.front().uitkomst, g.uitkomst);
+        for (const std::string& b : Bestanden(BackupMap())) {
+            EXPECT_FALSE(QString::fromStdString(b).endsWith("_geprogrammeerd.bin")) << b;
+        }
+        dialoog->hide();
+        sim.reset();
+    }
+}
+
 // ---- The backup that cannot be written -------------------------------------------------------
 
 TEST_F(Programmeer, AnUnwritableBackupFolderIsToldOnceAndTheTransferStands) {

@@ -499,6 +499,33 @@ TEST(RadioProtocolQuiet, RequestsWithinTheQuietTimeAreIgnored) {
     }
 }
 
+// A radio whose echo stops: the bytes up to the count come back, over every transfer, then none;
+// what it does with the bytes is unchanged (a programming run is still taken in).
+TEST(RadioProtocolEcho, TheEchoStopsAfterTheBytesAskedFor) {
+    const std::vector<std::uint8_t> image(2048, 0x5A);
+    const std::uint8_t password[4] = {0xD2, 0xD2, 0xD2, 0xD2};
+    const std::vector<std::uint8_t> program = {0xF9, 0x07, 0xD2, 0xD2, 0xD2, 0xD2, 0x00,
+                                               0x05, 0x11, 0xF9, 0x27, 0xFF, 0x0D};
+    for (const long stop : {-1L, 0L, 4L, 20L}) {
+        SCOPED_TRACE(stop);
+        RadioFaults faults;
+        faults.echoStopAfter = stop;
+        RadioProtocol radio(image, password, faults);
+        std::vector<std::uint8_t> out;
+        radio.Receive(program.data(), 6, out, 0);
+        radio.Receive(program.data() + 6, program.size() - 6, out, 10);
+        radio.Receive(program.data(), program.size(), out, 20);
+        const std::size_t n =
+            stop < 0 ? 2 * program.size()
+                     : std::min<std::size_t>(static_cast<std::size_t>(stop), 2 * program.size());
+        std::vector<std::uint8_t> twice = program;
+        twice.insert(twice.end(), program.begin(), program.end());
+        EXPECT_EQ(out, std::vector<std::uint8_t>(twice.begin(), twice.begin() + n));
+        EXPECT_TRUE(radio.TakeProgrammed());
+        EXPECT_EQ(radio.Image()[5], 0x11);
+    }
+}
+
 TEST(RadioPassword, DigitPairsMakeTheBytes) {
     const struct {
         const char* text;
