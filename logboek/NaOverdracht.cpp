@@ -16,8 +16,8 @@
 #include <QUuid>
 
 #include "Backup.h"
-#include "ImageFile.h"
 #include "LogboekSchrijver.h"
+#include "PriveOpslag.h"
 #include "SettingsMap.h"
 #include "Sporen.h"
 #include "UsbIdentiteit.h"
@@ -105,7 +105,8 @@ void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrach
                                    b.fout);
     }
     if (context.spoorBestand.empty()) return;
-    // The user asked for this file: a failure is told every time.
+    // The user asked for this file: a failure is told every time. It holds the password as
+    // the traces do, so it is for the user alone too.
     std::string inhoud;
     if (context.spoorToevoegen) {
         std::ifstream f(context.spoorBestand, std::ios::binary);
@@ -114,7 +115,7 @@ void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrach
     }
     inhoud += tekst;
     const eeprom::FileResult f =
-        eeprom::SchrijfBestandVeilig(context.spoorBestand, inhoud.data(), inhoud.size());
+        eeprom::SchrijfPriveBestand(context.spoorBestand, inhoud.data(), inhoud.size());
     if (!f.ok) {
         v.waarschuwingen.push_back("het spoor kon niet geschreven worden naar " +
                                    context.spoorBestand + ": " + f.oorzaak);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AndereUmask.h"
 #include "BestandInhoud.h"
 #include "NaOverdracht.h"
 #include "Sporen.h"
@@ -117,8 +118,16 @@ TEST_F(Sporen, EveryEndingLeavesItsTrace) {
 TEST_F(Sporen, TheNewestTwentyAreKept) {
     map = basis / "sporen";
     fs::create_directories(map);
-    std::ofstream(map / "notities.txt") << "van de gebruiker";
-    std::ofstream(map / "2020-01-01_000000.000_COM1_lezen.bin") << "geen spoor";
+    // Names of the user's, beside the program's: a trace renamed to keep it, one copied.
+    const char* vanGebruiker[] = {
+        "notities.txt",
+        "2020-01-01_000000.000_COM1_lezen.bin",
+        "2020-01-01_000000.000_COM1_lezen_BEWAREN.txt",
+        "2020-01-01_000000.000_COM1_programmeren (kopie).txt",
+        "2020-01-01_000000.000_COM1_lezen_2_oud.txt",
+        "2020-01-01_000000.000__lezen.txt",
+    };
+    for (const char* naam : vanGebruiker) std::ofstream(map / naam) << "van de gebruiker";
     std::vector<std::string> gemaakt;
     // Begun out of order: what counts is when each began.
     const long long tijden[] = {5000,  1000,  24000, 3000,  2000,  4000,  22000, 6000,  7000,
@@ -137,8 +146,7 @@ TEST_F(Sporen, TheNewestTwentyAreKept) {
             "/dev/ttyUSB3", TOverdrachtRichting::Lezen);
         EXPECT_EQ(fs::path(sporen[i]).filename(), verwacht) << i;
     }
-    EXPECT_TRUE(fs::exists(map / "notities.txt"));
-    EXPECT_TRUE(fs::exists(map / "2020-01-01_000000.000_COM1_lezen.bin"));
+    for (const char* naam : vanGebruiker) EXPECT_TRUE(fs::exists(map / naam)) << naam;
 }
 
 TEST_F(Sporen, SpoorWritesTheTraceToTheUsersFileToo) {
@@ -160,6 +168,22 @@ TEST_F(Sporen, SpoorWritesTheTraceToTheUsersFileToo) {
     ASSERT_EQ(gelezen.size(), 2u);
     EXPECT_EQ(gelezen[0].kop.Waarde("richting"), "programmeren");
     EXPECT_EQ(gelezen[1].kop.Waarde("uitkomst"), "geen antwoord");
+}
+
+// A trace holds the radio's password: with the usual umask 022 the traces' folder and every
+// trace are the user's alone, and so is a --spoor file, also one that others could read before.
+TEST_F(Sporen, TracesAreTheUsersAlone) {
+    const AndereUmask umask(0022);
+    map = basis / "toestand" / "korvain9" / "sporen";
+    const fs::path bestand = basis / "mijn-spoor.txt";
+    std::ofstream(bestand) << "oud\n";
+    fs::permissions(bestand, fs::perms(0644));
+    const TVastlegging v = LegVast(Resultaat(TOverdrachtUitkomst::Gelukt), bestand.string());
+    ASSERT_TRUE(v.waarschuwingen.empty());
+    EXPECT_EQ(Rechten(v.spoor), 0600);
+    EXPECT_EQ(Rechten(bestand), 0600);
+    EXPECT_EQ(Rechten(map), 0700);
+    EXPECT_EQ(Rechten(map.parent_path()), 0700);
 }
 
 TEST_F(Sporen, AFailureIsToldAndTheTransferStands) {
