@@ -27,7 +27,7 @@ namespace {
 constexpr std::string_view kProgramma = "korvain9-cli";
 
 int Fout(Omgeving& o, const std::string& melding, int code = kInvoerFout) {
-    o.fout << kProgramma << ": " << melding << '\n';
+    MeldFout(o.fout, melding);
     return code;
 }
 

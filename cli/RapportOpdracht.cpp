@@ -23,6 +23,7 @@
 #include "Sporen.h"
 #include "TarGz.h"
 #include "TekstBestand.h"
+#include "ToonbareTekst.h"
 #include "VaSerialDevice.h"
 #include "Versie.h"
 
@@ -222,7 +223,7 @@ int Rapport(const Argumenten& a, Omgeving& o) {
     std::string gz;
     std::string fout;
     if (!tar.Maak(gz, fout)) {
-        o.fout << "korvain9-cli: rapport: " << fout << '\n';
+        MeldFout(o.fout, "rapport: " + fout);
         return kInvoerFout;
     }
     // With the images it holds the radio's passwords: then it is for the user alone, like the
@@ -231,12 +232,11 @@ int Rapport(const Argumenten& a, Omgeving& o) {
         pad, gz.data(), gz.size(),
         metImages ? eeprom::Toegang::AlleenEigenaar : eeprom::Toegang::Gewoon);
     if (!f.ok) {
-        o.fout << "korvain9-cli: rapport: '" << pad << "' kan niet geschreven worden: " << f.oorzaak
-               << '\n';
+        MeldFout(o.fout, "rapport: '" + pad + "' kan niet geschreven worden: " + f.oorzaak);
         return kInvoerFout;
     }
-    std::string lijst = "Rapport geschreven naar " + pad + ":\n";
-    for (const std::string& n : tar.Namen()) lijst += "  " + n + "\n";
+    std::string lijst = "Rapport geschreven naar " + eeprom::ZichtbareTekst(pad) + ":\n";
+    for (const std::string& n : tar.Namen()) lijst += "  " + eeprom::ZichtbareTekst(n) + "\n";
     if (metImages) {
         lijst +=
             "Let op: de images in het rapport bevatten de paswoorden van de radio (het "
@@ -244,8 +244,7 @@ int Rapport(const Argumenten& a, Omgeving& o) {
     }
     // Only a name too long for the archive keeps a file out; it is said, not passed over.
     for (const std::string& n : weggelaten) {
-        o.fout << "korvain9-cli: rapport: " << n
-               << " staat niet in het rapport: de naam is te lang\n";
+        MeldFout(o.fout, "rapport: " + n + " staat niet in het rapport: de naam is te lang");
     }
     return SchrijfResultaat(lijst, o.uit, o.fout, kGelukt);
 }
