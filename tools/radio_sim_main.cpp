@@ -27,6 +27,7 @@
 #include "SpoorSpeler.h"
 #include "SpoorTekst.h"
 #include "TekstBestand.h"
+#include "ToonbareTekst.h"
 #include "VoorbeeldImage.h"
 #include "ZonderAfbreken.h"
 
@@ -103,7 +104,8 @@ struct Options {
 };
 
 [[noreturn]] void Fail(const std::string& message, int code = 2) {
-    std::fprintf(stderr, "korvain9-radiosim: %s\n", message.c_str());
+    // The message may quote a path from the command line: shown, never obeyed by the terminal.
+    std::fprintf(stderr, "korvain9-radiosim: %s\n", eeprom::TerminalTekst(message).c_str());
     std::exit(code);
 }
 
