@@ -1,13 +1,12 @@
 #include "NaOverdracht.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include <QCryptographicHash>
@@ -20,6 +19,7 @@
 #include "PriveOpslag.h"
 #include "SettingsMap.h"
 #include "Sporen.h"
+#include "TekstBestand.h"
 #include "UsbIdentiteit.h"
 
 namespace logboek {
@@ -108,9 +108,17 @@ void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrach
     // The user asked for this file: a failure is told every time. It holds the password as
     // the traces do, so it is for the user alone too.
     std::string inhoud;
-    if (context.spoorToevoegen) {
-        std::ifstream f(context.spoorBestand, std::ios::binary);
-        inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    struct stat st {};
+    if (context.spoorToevoegen && ::stat(context.spoorBestand.c_str(), &st) == 0) {
+        // What is there is read back first, with the traces' limit: a device or FIFO named as
+        // the file is neither read without end nor waited on.
+        std::string fout;
+        if (!eeprom::LeesTekstBestand(context.spoorBestand, inhoud, fout, kMaxSpoorBestand,
+                                      kSpoorMaat)) {
+            v.waarschuwingen.push_back("het spoor kon niet geschreven worden naar " +
+                                       context.spoorBestand + ": " + fout);
+            return;
+        }
         if (!inhoud.empty() && inhoud.back() != '\n') inhoud += '\n';
     }
     inhoud += tekst;

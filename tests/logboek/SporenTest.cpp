@@ -199,6 +199,13 @@ TEST_F(Sporen, AFailureIsToldAndTheTransferStands) {
         0u)
         << een.waarschuwingen[0];
     EXPECT_TRUE(LegVast(r).waarschuwingen.empty());
+    // A device named as the file, for a second transfer: not read without end, but told.
+    for (const bool toevoegen : {false, true}) {
+        const TVastlegging v = LegVast(r, "/dev/zero", toevoegen);
+        ASSERT_EQ(v.waarschuwingen.size(), 1u);
+        EXPECT_NE(v.waarschuwingen[0].find("geen gewoon bestand"), std::string::npos)
+            << v.waarschuwingen[0];
+    }
     // The user's own file that cannot be written: told every time, with its name.
     const std::string bestand = (basis / "geen-map" / "spoor.txt").string();
     for (int i = 0; i < 2; ++i) {
