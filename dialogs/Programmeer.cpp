@@ -25,6 +25,7 @@
 #include "Main.h"
 #include "NaOverdracht.h"
 #include "PoortInventaris.h"
+#include "PriveOpslag.h"
 #include "SettingsMap.h"
 #include "StringGrid.h"
 #include "VaComm.h"
@@ -697,6 +698,11 @@ void TForm7::LaadKeuzes() {
 
 void TForm7::BewaarKeuzes() const {
     QSettings voorkeur(kVoorkeurMap, kVoorkeurBestand);
+    // The program's configuration folder is the user's alone, as its state and data folders
+    // are; should it fail, QSettings finds the same cause and the choices are simply not kept.
+    std::string fout;
+    (void)eeprom::MaakPriveMap(QFileInfo(voorkeur.fileName()).absolutePath().toStdString(), 1,
+                               fout);
     voorkeur.setValue(kSleutelReservekopie, CheckBox1->isChecked());
     voorkeur.setValue(kSleutelControle, CheckBox2->isChecked());
 }

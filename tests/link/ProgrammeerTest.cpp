@@ -32,6 +32,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "AndereUmask.h"
 #include "Help.h"
 #include "HelpViewer.h"
 #include "HexEdit.h"
@@ -1412,6 +1413,11 @@ TEST_P(Keuzes, TheRadioGetsTheStepsChosenAndEachIsKept) {
         }
     }
     EXPECT_EQ(Bestanden(BackupMap()).size(), rijen.size());
+    // Choices that were made are kept in the program's configuration folder, which is the
+    // user's alone (with both off there may be nothing to keep).
+    if (g.reservekopie || g.controle) {
+        EXPECT_EQ(Rechten(QFileInfo(VoorkeurBestand()).absolutePath().toStdString()), 0700);
+    }
     // The cause line names the backup of what the radio held.
     if (g.reservekopie) {
         EXPECT_EQ(dialoog->Label4->text().toStdString(),

@@ -452,6 +452,35 @@ TEST_F(RadioSimTest, StopsOnSigtermAndRemovesItsRegistration) {
     EXPECT_NE(::lstat(sim.LinkPath().c_str(), &st), 0);
 }
 
+// A trace to replay is read whole before the simulator starts: what is no regular file, or
+// is far larger than any file of traces, is refused at once instead of filling the memory
+// (/dev/zero) or waiting for a writer (a FIFO).
+TEST_F(RadioSimTest, AReplayThatIsNoTraceFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(File("fifo").c_str(), 0600), 0);
+    { std::ofstream groot(File("groot.txt")); }
+    // Sparse: no room taken on the disk.
+    ASSERT_EQ(::truncate(File("groot.txt").c_str(), 200LL * 1024 * 1024), 0);
+    const struct {
+        std::string pad;
+        const char* reden;
+    } gevallen[] = {
+        {"/dev/zero", "geen gewoon bestand"},
+        {File("fifo"), "geen gewoon bestand"},
+        {ports.Path(), "geen gewoon bestand"},
+        {File("groot.txt"), "te groot"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        KindProces::Opties opties;
+        opties.foutuitvoer = File("fout.txt");
+        KindProces sim({KORVAIN9_RADIOSIM, "--speel", g.pad}, opties);
+        ASSERT_TRUE(sim.Gestart());
+        EXPECT_EQ(sim.Wacht(std::chrono::seconds(20)), 2);
+        const Bytes fout = ReadFile(File("fout.txt"));
+        EXPECT_NE(fout.find(g.reden), Bytes::npos) << fout;
+    }
+}
+
 // A radio still busy after the closing bytes ignores requests for the quiet time, counted from
 // the moment it took the last closing byte: a read request gets only its echo, a programming
 // run is kept nowhere.
