@@ -59,6 +59,9 @@ protected:
         return LopendeCli(args, werk.string(), {},
                           {"XDG_DATA_HOME=" + data.string(),
                            "XDG_CONFIG_HOME=" + (basis / "config").string(),
+                           // What a program remembers of a server it could not reach stays
+                           // with this test (its server's port may later be another's).
+                           "XDG_STATE_HOME=" + (basis / "toestand").string(),
                            "KORVAIN9_LOGBOEK=" + logboek})
             .Wacht();
     }

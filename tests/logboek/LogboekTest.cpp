@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -372,6 +373,35 @@ TEST_P(Opslag, SixteenThreadsOfOneProcessWritingAtOnceLoseNone) {
     std::set<std::string> uuids;
     for (const TLogboekRij& r : *alle) uuids.insert(r.uuid);
     EXPECT_EQ(uuids.size(), static_cast<std::size_t>(kDraden * kPerDraad));
+}
+
+// The four writers on a busy machine: two programs that only burn the CPU beside them make
+// every writer wait far longer for its turn at the file, the way a bench that builds or runs a
+// fleet does. Runs that test, both databases, in a program of its own.
+TEST(OnderLast, FourProcessesLoseNoneBesideTwoCpuBurners) {
+    std::vector<std::unique_ptr<KindProces>> branders;
+    for (int i = 0; i < 2; ++i) {
+        branders.push_back(std::make_unique<KindProces>(
+            std::vector<std::string>{"/bin/sh", "-c", "while :; do :; done"}));
+        ASSERT_TRUE(branders.back()->Gestart());
+    }
+    TijdelijkeMap tijdelijk{"korvain9-onder-last"};
+    const std::string uitvoer = tijdelijk.Pad().string() + "/uitvoer";
+    KindProces::Opties opties;
+    opties.uitvoer = uitvoer;
+    opties.foutuitvoer = uitvoer + ".fout";
+    KindProces test(
+        {std::filesystem::read_symlink("/proc/self/exe").string(),
+         "--gtest_filter=Databases/Opslag.FourProcessesWriting250RowsEachAtOnceLoseNone/*"},
+        opties);
+    ASSERT_TRUE(test.Gestart());
+    const int code = test.Wacht(std::chrono::seconds(270));
+    std::ifstream f(uitvoer);
+    const std::string tekst(std::istreambuf_iterator<char>(f), {});
+    std::ifstream g(uitvoer + ".fout");
+    const std::string fout(std::istreambuf_iterator<char>(g), {});
+    EXPECT_EQ(code, 0) << tekst << fout;
+    EXPECT_NE(tekst.find("[  PASSED  ] 2 tests."), std::string::npos) << tekst << fout;
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, Opslag,
