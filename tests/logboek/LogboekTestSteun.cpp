@@ -109,8 +109,12 @@ std::string LegeDatabase::VoerUit(const std::string& sql) const {
 }
 
 std::string LegeDatabase::Waarde(const std::string& sql) const {
+    return logboektest::Waarde(adres_, sql);
+}
+
+std::string Waarde(const logboek::TLogboekAdres& adres, const std::string& sql) {
     std::string waarde = "?";
-    const std::string fout = MetVerbinding(adres_, [&](QSqlDatabase& db) -> std::string {
+    const std::string fout = MetVerbinding(adres, [&](QSqlDatabase& db) -> std::string {
         QSqlQuery q(db);
         if (!q.exec(QString::fromStdString(sql)) || !q.next()) {
             return q.lastError().text().toStdString();

@@ -52,6 +52,10 @@ private:
     std::string fout_;
 };
 
+// The first column of the first row a query answers on a connection of the test's own; "?"
+// when it fails.
+[[nodiscard]] std::string Waarde(const logboek::TLogboekAdres& adres, const std::string& sql);
+
 // Another program holding a lock on a ledger: a connection of its own, on a thread of its own,
 // runs `statements` (say "BEGIN EXCLUSIVE", or "BEGIN" and "LOCK TABLE ...") and keeps its
 // transaction open until Laat() is called, the object goes, or `hoogstens` has passed (so
