@@ -21,6 +21,7 @@
 #include "Logboek.h"
 #include "LogboekTestSteun.h"
 #include "LogboekVelden.h"
+#include "LogboekWachtMap.h"
 #include "NaOverdracht.h"
 #include "TijdelijkeMap.h"
 
@@ -282,8 +283,10 @@ TEST_P(Opslag, ANewLedgerGetsTheCurrentSchemaAndOneOfANewerProgramIsLeftAlone) {
 }
 
 TEST_P(Opslag, FourProcessesWriting250RowsEachAtOnceLoseNone) {
+    // A row that found the file locked too long waits in this test's own state folder.
     std::vector<std::string> zet{"XDG_DATA_HOME=" + map + "/data",
-                                 "XDG_CONFIG_HOME=" + map + "/config"};
+                                 "XDG_CONFIG_HOME=" + map + "/config",
+                                 "XDG_STATE_HOME=" + map + "/state"};
     if (GetParam() == Database::SQLite) {
         // The local ledger, where the step writes without a shared one.
         zet.push_back("KORVAIN9_LOGBOEK=");
@@ -319,6 +322,13 @@ TEST_P(Opslag, FourProcessesWriting250RowsEachAtOnceLoseNone) {
             : db->Adres();
     TLogboek logboek(adres, false);
     ASSERT_TRUE(logboek.Open()) << logboek.Fout();
+    // Rows the last writers had to leave beside the file count too: the next writer moves them
+    // in. None may be lost, and none is there twice.
+    if (GetParam() == Database::SQLite) {
+        const logboek::TVerplaatsing v =
+            logboek::TLogboekWachtMap(map + "/state/korvain9").VerplaatsNaar(logboek);
+        EXPECT_EQ(v.over, 0) << v.fout;
+    }
     const auto rijen = logboek.Zoek({});
     ASSERT_TRUE(rijen) << logboek.Fout();
     EXPECT_EQ(rijen->size(), 1000u);
