@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include "LogboekVelden.h"
 #include "Onderbreking.h"
 
@@ -33,6 +35,19 @@ constexpr const char* kMigratieSlot = "SELECT pg_advisory_xact_lock(7412690901)"
 constexpr const char* kStandaardWachtS = "3";
 
 std::atomic<unsigned> gVerbindingen{0};
+
+// SQLite's busy handler: asked again and again while another program holds the file, each
+// time after a short pause (short, so that a waiting writer is not passed over by the others
+// again and again); nonzero: ask once more.
+extern "C" int WachtOpBezet(void* wacht, int keer) {
+    auto* w = static_cast<TLogboek::TBezigWacht*>(wacht);
+    const auto nu = std::chrono::steady_clock::now();
+    if (keer == 0) w->sinds = nu;
+    if (TOnderbreking::Ontvangen() != 0) return 0;
+    if (nu - w->sinds >= std::chrono::milliseconds(w->ms)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(1 + 2 * keer, 25)));
+    return 1;
+}
 
 // Version 1 of the table, frozen as it was: a later version adds its own step and leaves this
 // one alone, so that every older ledger is brought up step by step. {ID} is the dialect's
@@ -161,9 +176,8 @@ TLogboek::TLogboek(const TLogboekAdres& adres, bool maken, int bezigWachtMs)
     }
     // SQLite answers "locked" at once to the pragmas of an opening while another program
     // holds the file (the busy handler does not wait for them): the opening is tried again,
-    // with a growing pause, for as long as a write would wait, unless a signal comes.
+    // with a growing pause, for as long as a write would wait, unless a stop was asked.
     const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(bezigWachtMs);
-    const unsigned signalen = TOnderbreking::Aantal();
     std::chrono::milliseconds pauze{5};
     std::minstd_rand toeval(static_cast<unsigned>(
         std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
@@ -173,7 +187,7 @@ TLogboek::TLogboek(const TLogboekAdres& adres, bool maken, int bezigWachtMs)
         bezet_ = false;
         open_ = OpenSQLite(maken, static_cast<int>(std::max<std::int64_t>(over.count(), 0))) &&
                 Migreer();
-        if (open_ || !bezet_ || TOnderbreking::Aantal() != signalen) return;
+        if (open_ || !bezet_ || TOnderbreking::Ontvangen() != 0) return;
         if (std::chrono::steady_clock::now() + pauze >= tot) return;
         Sluit();
         // A random part keeps programs that collided from colliding again in step.
@@ -283,6 +297,15 @@ bool TLogboek::OpenSQLite(bool maken, int bezigWachtMs) {
     db.setDatabaseName(pad);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(bezigWachtMs));
     if (!db.open()) return Mislukt("kan niet geopend worden", db.lastError());
+    // Waiting for the file is this object's own: it ends after the busy time, or at once when
+    // a stop was asked (Ctrl+C, SIGTERM, SIGHUP), so that an ending program does not wait for
+    // another one; its row then waits beside the ledger.
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        bezigWacht_.ms = bezigWachtMs;
+        sqlite3_busy_handler(*static_cast<sqlite3* const*>(handle.constData()), &WachtOpBezet,
+                             &bezigWacht_);
+    }
     QSqlQuery q(db);
     // WAL: readers never wait for a writer, and writers of several programs take turns.
     if (!Voer(q, QStringLiteral("PRAGMA journal_mode=WAL"))) {

@@ -7,15 +7,16 @@
 //
 // Several programs write one SQLite file at once (the editor, command lines, a fleet run):
 // the file is in WAL mode and a writer that finds it busy waits up to the busy time-out
-// before it gives up; opening it (whose pragmas SQLite does not let wait) is tried again with
-// a growing pause within that same time, until a signal comes. Every statement on a
-// PostgreSQL ledger may take kStatementMs at most, and a signal ends it at once. Every object has
-// its own connection and is used on the thread that made it: a thread that writes makes its own
-// TLogboek.
+// before it gives up, or at once when a stop was asked (a signal came); opening it (whose
+// pragmas SQLite does not let wait) is tried again with a growing pause within that same time.
+// Every statement on a PostgreSQL ledger may take kStatementMs at most, and a signal ends it at
+// once. Every object has its own connection and is used on the thread that made it: a thread that
+// writes makes its own TLogboek.
 //
 // Nothing throws: a failure is answered as false or nothing, with the cause in Fout() (Dutch,
 // with the database's own words after it, never the password).
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,12 @@ public:
     static constexpr int kSchemaVersie = 1;
     static constexpr int kBezigWachtMs = 5000;
     static constexpr int kStatementMs = 5000;
+
+    // How long a SQLite statement waits for a file another program holds (its busy handler's).
+    struct TBezigWacht {
+        int ms = kBezigWachtMs;
+        std::chrono::steady_clock::time_point sinds{};
+    };
 
     // Opens the ledger. A SQLite file that is not there is made (with its folder) only when
     // `maken`; otherwise Open() is false and Bestaat() tells why.
@@ -115,6 +122,7 @@ private:
     TVraagBewaking::Einde afgebroken_ = TVraagBewaking::Einde::Geen;
     std::string fout_;
     std::unique_ptr<TVraagBewaking> bewaking_;
+    TBezigWacht bezigWacht_;
 };
 
 }  // namespace logboek

@@ -1,5 +1,9 @@
 // The post-transfer step: which endings leave a backup, of which kind and direction, and that a
 // backup that cannot be written is told once per run, whatever the number of transfers.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +32,7 @@
 #include "LogboekTestSteun.h"
 #include "NaOverdracht.h"
 #include "NepSysteem.h"
+#include "Onderbreking.h"
 #include "TijdelijkeMap.h"
 
 namespace {
@@ -440,6 +445,35 @@ TEST_F(NaOverdracht, ALockedLedgerKeepsTheRowBesideItUntilTheNextWriterMovesItIn
     for (const auto& rij : rijen) uuids.insert(rij.uuid);
     EXPECT_EQ(uuids.size(), 4u);
     for (const std::string& uuid : bewaard) EXPECT_EQ(uuids.count(uuid), 1u) << uuid;
+}
+
+// Once a stop was asked (Ctrl+C, SIGTERM, SIGHUP) an ending program does not wait for a
+// ledger another program holds: the row waits beside it at once. Run in a child process of its
+// own: a signal, once noted, stays noted for the rest of the process.
+TEST_F(NaOverdracht, AfterAStopARowDoesNotWaitForALockedLedger) {
+    const TOverdrachtResultaat r =
+        Resultaat(TOverdrachtRichting::Lezen, TOverdrachtUitkomst::GeenAntwoord, 0);
+    ASSERT_FALSE(Stap((basis / "kopie").string()).LegVast(r, {}).rij.uuid.empty());
+    const fs::path wacht = basis / "staat/logboek-wacht";
+    EXPECT_EXIT(
+        {
+            Slot slot(LogboekPad());
+            const TOnderbreking onderbreking([](int) {});
+            std::raise(SIGINT);
+            const auto begin = std::chrono::steady_clock::now();
+            const logboek::TVastlegging v = Stap((basis / "kopie").string(), 20000).LegVast(r, {});
+            const auto duur = std::chrono::steady_clock::now() - begin;
+            const bool ok = slot.Genomen() && TOnderbreking::Ontvangen() == SIGINT &&
+                            duur < std::chrono::seconds(3) && !v.rij.uuid.empty() &&
+                            Bestanden(wacht).size() == 1;
+            std::fprintf(stderr, "%s\n", ok ? "goed" : "fout");
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "goed");
+    // The next program moves it in.
+    ASSERT_FALSE(Stap((basis / "kopie").string()).LegVast(r, {}).rij.uuid.empty());
+    EXPECT_TRUE(Bestanden(wacht).empty());
+    EXPECT_EQ(Rijen().size(), 3u);
 }
 
 // A server that takes connections and never answers: what a shared ledger behind a dead
