@@ -1,5 +1,6 @@
 #include "Onderbreking.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 
@@ -14,11 +15,15 @@ namespace {
 volatile std::sig_atomic_t gSignaal = 0;  // the first since the last installation
 volatile std::sig_atomic_t gEerste = 0;   // the first in this process
 volatile std::sig_atomic_t gSchrijfKant = -1;
+std::atomic<unsigned> gAantal{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free,
+              "the handler may only use lock-free atomics");
 
 extern "C" void BijSignaal(int signaal) {
     const int oudeErrno = errno;
     if (gSignaal == 0) gSignaal = signaal;
     if (gEerste == 0) gEerste = signaal;
+    gAantal.fetch_add(1, std::memory_order_relaxed);
     const unsigned char byte = static_cast<unsigned char>(signaal);
     // A full pipe already holds a byte that wakes the loop: losing this one is harmless.
     if (gSchrijfKant >= 0) (void)!::write(gSchrijfKant, &byte, 1);
@@ -71,6 +76,10 @@ int TOnderbreking::Signaal() const {
 
 int TOnderbreking::Ontvangen() {
     return gEerste;
+}
+
+unsigned TOnderbreking::Aantal() {
+    return gAantal.load(std::memory_order_relaxed);
 }
 
 void TOnderbreking::SterfDoor(int signaal) {

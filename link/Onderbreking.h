@@ -33,6 +33,9 @@ public:
     [[nodiscard]] int Signaal() const;
     // The first signal any of them noted in this process, also after it went; 0 when none.
     [[nodiscard]] static int Ontvangen();
+    // How many signals the handlers noted in this process so far: a wait that began at one
+    // count and sees another was interrupted, also when it runs on a thread of its own.
+    [[nodiscard]] static unsigned Aantal();
     // Ends the process by `signaal` with its default action, as if the handler had never
     // been there.
     [[noreturn]] static void SterfDoor(int signaal);

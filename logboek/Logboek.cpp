@@ -1,16 +1,26 @@
 #include "Logboek.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include "LogboekVelden.h"
 #include "PriveOpslag.h"
+#include "Onderbreking.h"
 
 namespace logboek {
 namespace {
@@ -25,6 +35,19 @@ constexpr const char* kMigratieSlot = "SELECT pg_advisory_xact_lock(7412690901)"
 constexpr const char* kStandaardWachtS = "3";
 
 std::atomic<unsigned> gVerbindingen{0};
+
+// SQLite's busy handler: asked again and again while another program holds the file, each
+// time after a short pause (short, so that a waiting writer is not passed over by the others
+// again and again); nonzero: ask once more.
+extern "C" int WachtOpBezet(void* wacht, int keer) {
+    auto* w = static_cast<TLogboek::TBezigWacht*>(wacht);
+    const auto nu = std::chrono::steady_clock::now();
+    if (keer == 0) w->sinds = nu;
+    if (TOnderbreking::Ontvangen() != 0) return 0;
+    if (nu - w->sinds >= std::chrono::milliseconds(w->ms)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(1 + 2 * keer, 25)));
+    return 1;
+}
 
 // Version 1 of the table, frozen as it was: a later version adds its own step and leaves this
 // one alone, so that every older ledger is brought up step by step. {ID} is the dialect's
@@ -147,17 +170,90 @@ QString LibpqWaarde(const std::string& waarde) {
 
 TLogboek::TLogboek(const TLogboekAdres& adres, bool maken, int bezigWachtMs)
     : adres_(adres), verbinding_("korvain9-logboek-" + std::to_string(++gVerbindingen)) {
-    open_ = (adres_.soort() == TLogboekAdres::Soort::SQLite ? OpenSQLite(maken, bezigWachtMs)
-                                                            : OpenPostgreSQL()) &&
-            Migreer();
+    if (adres_.soort() == TLogboekAdres::Soort::PostgreSQL) {
+        open_ = OpenPostgreSQL() && Migreer();
+        return;
+    }
+    // SQLite answers "locked" at once to the pragmas of an opening while another program
+    // holds the file (the busy handler does not wait for them): the opening is tried again,
+    // with a growing pause, for as long as a write would wait, unless a stop was asked.
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(bezigWachtMs);
+    std::chrono::milliseconds pauze{5};
+    std::minstd_rand toeval(static_cast<unsigned>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
+    for (;;) {
+        const auto over = std::chrono::duration_cast<std::chrono::milliseconds>(
+            tot - std::chrono::steady_clock::now());
+        bezet_ = false;
+        open_ = OpenSQLite(maken, static_cast<int>(std::max<std::int64_t>(over.count(), 0))) &&
+                Migreer();
+        if (open_ || !bezet_ || TOnderbreking::Ontvangen() != 0) return;
+        if (std::chrono::steady_clock::now() + pauze >= tot) return;
+        Sluit();
+        // A random part keeps programs that collided from colliding again in step.
+        std::this_thread::sleep_for(pauze +
+                                    std::chrono::milliseconds(toeval() % (pauze.count() + 1)));
+        pauze = std::min(pauze * 2, std::chrono::milliseconds(200));
+    }
 }
 
 TLogboek::~TLogboek() {
+    Sluit();
+}
+
+void TLogboek::Sluit() {
+    bewaking_.reset();
     {
         QSqlDatabase db = Verbinding(verbinding_);
         if (db.isValid()) db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromStdString(verbinding_));
+}
+
+TVraagBewaking::Einde TLogboek::Afgebroken() const {
+    return afgebroken_;
+}
+
+bool TLogboek::Voer(QSqlQuery& q) {
+    const TVraagBewaking::TStatement bewaakt(bewaking_.get());
+    return q.exec();
+}
+
+bool TLogboek::Bereid(QSqlQuery& q, const QString& sql) {
+    // PostgreSQL prepares on the server, which already waits for a lock on the table.
+    const TVraagBewaking::TStatement bewaakt(bewaking_.get());
+    return q.prepare(sql);
+}
+
+bool TLogboek::Voer(QSqlQuery& q, const QString& sql) {
+    const TVraagBewaking::TStatement bewaakt(bewaking_.get());
+    return q.exec(sql);
+}
+
+bool TLogboek::Mislukt(const std::string& wat, const QSqlError& fout) {
+    const bool sqlite = adres_.soort() == TLogboekAdres::Soort::SQLite;
+    // SQLite's own codes: SQLITE_BUSY (5) and SQLITE_LOCKED (6), also as extended codes.
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal);
+    bezet_ = sqlite && getal && ((code & 0xff) == 5 || (code & 0xff) == 6);
+    afgebroken_ = bewaking_ ? bewaking_->Afgebroken() : TVraagBewaking::Einde::Geen;
+    // The server's own statement time-out (query_canceled; lock_not_available for a lock
+    // time-out the server was set up with) is the same time running out.
+    if (!sqlite && afgebroken_ == TVraagBewaking::Einde::Geen &&
+        (fout.nativeErrorCode() == QLatin1String("57014") ||
+         fout.nativeErrorCode() == QLatin1String("55P03"))) {
+        afgebroken_ = TVraagBewaking::Einde::Tijd;
+    }
+    switch (afgebroken_) {
+        case TVraagBewaking::Einde::Tijd:
+            return Mislukt(wat, "geen antwoord binnen " + std::to_string(kStatementMs / 1000) +
+                                    " s; " + Oorzaak(fout));
+        case TVraagBewaking::Einde::Signaal:
+            return Mislukt(wat, "onderbroken; " + Oorzaak(fout));
+        case TVraagBewaking::Einde::Geen:
+            break;
+    }
+    return Mislukt(wat, Oorzaak(fout));
 }
 
 bool TLogboek::Mislukt(const std::string& wat, const std::string& oorzaak) {
@@ -183,7 +279,7 @@ bool TLogboek::OpenSQLite(bool maken, int bezigWachtMs) {
     }
     if (!QFileInfo::exists(pad) && !maken) {
         bestaat_ = false;
-        return Mislukt("er is nog geen logboek", {});
+        return Mislukt("er is nog geen logboek", std::string());
     }
     // The ledger names every radio, port and user: folder and files are for the user alone,
     // made so before SQLite opens them (its journals take the database's permissions).
@@ -204,14 +300,23 @@ bool TLogboek::OpenSQLite(bool maken, int bezigWachtMs) {
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromStdString(verbinding_));
     db.setDatabaseName(pad);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(bezigWachtMs));
-    if (!db.open()) return Mislukt("kan niet geopend worden", Oorzaak(db.lastError()));
+    if (!db.open()) return Mislukt("kan niet geopend worden", db.lastError());
+    // Waiting for the file is this object's own: it ends after the busy time, or at once when
+    // a stop was asked (Ctrl+C, SIGTERM, SIGHUP), so that an ending program does not wait for
+    // another one; its row then waits beside the ledger.
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        bezigWacht_.ms = bezigWachtMs;
+        sqlite3_busy_handler(*static_cast<sqlite3* const*>(handle.constData()), &WachtOpBezet,
+                             &bezigWacht_);
+    }
     QSqlQuery q(db);
     // WAL: readers never wait for a writer, and writers of several programs take turns.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        return Mislukt("kan niet geopend worden", Oorzaak(q.lastError()));
+    if (!Voer(q, QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        return Mislukt("kan niet geopend worden", q.lastError());
     }
-    if (!q.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-        return Mislukt("kan niet geopend worden", Oorzaak(q.lastError()));
+    if (!Voer(q, QStringLiteral("PRAGMA synchronous=FULL"))) {
+        return Mislukt("kan niet geopend worden", q.lastError());
     }
     return true;
 }
@@ -237,7 +342,21 @@ bool TLogboek::OpenPostgreSQL() {
     if (!wachtGegeven)
         opties << QStringLiteral("connect_timeout=") + QLatin1String(kStandaardWachtS);
     db.setConnectOptions(opties.join(QLatin1Char(';')));
-    if (!db.open()) return Mislukt("is niet bereikbaar", Oorzaak(db.lastError()));
+    if (!db.open()) return Mislukt("is niet bereikbaar", db.lastError());
+    const QVariant pg = db.driver()->handle();
+    // Qt names the type by libpq's struct or by its typedef, depending on its version.
+    if (pg.isValid() &&
+        (qstrcmp(pg.typeName(), "PGconn*") == 0 || qstrcmp(pg.typeName(), "pg_conn*") == 0)) {
+        bewaking_ =
+            std::make_unique<TVraagBewaking>(*static_cast<void* const*>(pg.constData()),
+                                             std::chrono::milliseconds(kStatementMs + 1500));
+    }
+    // The server ends a statement that waits too long itself (a lock another session holds):
+    // the watch above is for a server that does not answer at all.
+    QSqlQuery q(db);
+    if (!Voer(q, QStringLiteral("SET statement_timeout = %1").arg(kStatementMs))) {
+        return Mislukt("is niet bereikbaar", q.lastError());
+    }
     return true;
 }
 
@@ -248,12 +367,13 @@ bool TLogboek::Migreer() {
 namespace {
 
 // Runs the steps after version `van`, each statement with the dialect's key put in.
-bool VoerStappenUit(QSqlQuery& q, int van, const QString& sleutel, QSqlError& fout) {
+template <typename Voer>
+bool VoerStappenUit(QSqlQuery& q, Voer voer, int van, const QString& sleutel, QSqlError& fout) {
     for (int stap = van; stap < TLogboek::kSchemaVersie; ++stap) {
         for (auto s = kStappen[stap].begin; s != kStappen[stap].einde; ++s) {
             QString sql = QString::fromLatin1(*s);
             sql.replace(QStringLiteral("{ID}"), sleutel);
-            if (!q.exec(sql)) {
+            if (!voer(q, sql)) {
                 fout = q.lastError();
                 return false;
             }
@@ -267,81 +387,85 @@ bool VoerStappenUit(QSqlQuery& q, int van, const QString& sleutel, QSqlError& fo
 bool TLogboek::MigreerSQLite() {
     QSqlDatabase db = Verbinding(verbinding_);
     QSqlQuery q(db);
-    const auto versie = [&q]() -> std::optional<int> {
-        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return std::nullopt;
+    const auto voer = [this](QSqlQuery& query, const QString& sql) { return Voer(query, sql); };
+    const auto versie = [&q, &voer]() -> std::optional<int> {
+        if (!voer(q, QStringLiteral("PRAGMA user_version")) || !q.next()) return std::nullopt;
         return q.value(0).toInt();
     };
     std::optional<int> v = versie();
-    if (!v) return Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
+    if (!v) return Mislukt("kan niet gelezen worden", q.lastError());
     if (*v == kSchemaVersie) return true;
     if (*v > kSchemaVersie) return Nieuwer(*v);
     // One program migrates; one that started at the same time waits and finds it done.
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Mislukt("kan niet bijgewerkt worden", Oorzaak(q.lastError()));
+    if (!Voer(q, QStringLiteral("BEGIN IMMEDIATE"))) {
+        return Mislukt("kan niet bijgewerkt worden", q.lastError());
     }
     v = versie();
     QSqlError fout;
     bool ok = v.has_value();
     if (ok && *v < kSchemaVersie) {
-        ok = VoerStappenUit(q, *v, QStringLiteral("INTEGER PRIMARY KEY"), fout) &&
-             q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersie));
+        ok = VoerStappenUit(q, voer, *v, QStringLiteral("INTEGER PRIMARY KEY"), fout) &&
+             Voer(q, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersie));
     }
-    if (ok && *v <= kSchemaVersie && q.exec(QStringLiteral("COMMIT"))) return true;
+    if (ok && *v <= kSchemaVersie && Voer(q, QStringLiteral("COMMIT"))) return true;
     if (fout.type() == QSqlError::NoError) fout = q.lastError();
     QSqlQuery terug(db);
-    terug.exec(QStringLiteral("ROLLBACK"));
+    Voer(terug, QStringLiteral("ROLLBACK"));
     if (ok && *v > kSchemaVersie) return Nieuwer(*v);
-    return Mislukt("kan niet bijgewerkt worden", Oorzaak(fout));
+    return Mislukt("kan niet bijgewerkt worden", fout);
 }
 
 bool TLogboek::Nieuwer(int versie) {
     return Mislukt("is van een nieuwere versie van het programma (schema " +
                        std::to_string(versie) + ", dit programma kent " +
                        std::to_string(kSchemaVersie) + ")",
-                   {});
+                   std::string());
 }
 
 bool TLogboek::MigreerPostgreSQL() {
     QSqlDatabase db = Verbinding(verbinding_);
     {
         QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT versie FROM ") + QLatin1String(kVersieTabel)) &&
+        if (Voer(q, QStringLiteral("SELECT versie FROM ") + QLatin1String(kVersieTabel)) &&
             q.next()) {
             const int v = q.value(0).toInt();
             if (v == kSchemaVersie) return true;
             if (v > kSchemaVersie) return Nieuwer(v);
         }
     }
-    if (!db.transaction()) return Mislukt("kan niet bijgewerkt worden", Oorzaak(db.lastError()));
+    const auto voer = [this](QSqlQuery& query, const QString& sql) { return Voer(query, sql); };
     QSqlQuery q(db);
+    if (!Voer(q, QStringLiteral("BEGIN")))
+        return Mislukt("kan niet bijgewerkt worden", q.lastError());
     QSqlError fout;
     const QString versieTabel = QLatin1String(kVersieTabel);
     int v = 0;
-    bool ok = q.exec(QLatin1String(kMigratieSlot)) &&
-              q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + versieTabel +
-                     QStringLiteral(" (versie INTEGER NOT NULL)")) &&
-              q.exec(QStringLiteral("SELECT versie FROM ") + versieTabel);
+    bool ok = Voer(q, QLatin1String(kMigratieSlot)) &&
+              Voer(q, QStringLiteral("CREATE TABLE IF NOT EXISTS ") + versieTabel +
+                          QStringLiteral(" (versie INTEGER NOT NULL)")) &&
+              Voer(q, QStringLiteral("SELECT versie FROM ") + versieTabel);
     if (ok && q.next()) v = q.value(0).toInt();
     if (ok && v < kSchemaVersie) {
-        ok = VoerStappenUit(q, v,
+        ok = VoerStappenUit(q, voer, v,
                             QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"),
                             fout) &&
-             q.exec(QStringLiteral("DELETE FROM ") + versieTabel) &&
-             q.exec(QStringLiteral("INSERT INTO ") + versieTabel +
-                    QStringLiteral(" (versie) VALUES (%1)").arg(kSchemaVersie));
+             Voer(q, QStringLiteral("DELETE FROM ") + versieTabel) &&
+             Voer(q, QStringLiteral("INSERT INTO ") + versieTabel +
+                         QStringLiteral(" (versie) VALUES (%1)").arg(kSchemaVersie));
     }
     if (!ok && fout.type() == QSqlError::NoError) fout = q.lastError();
+    QSqlQuery terug(db);
     if (ok && v > kSchemaVersie) {
-        db.rollback();
+        Voer(terug, QStringLiteral("ROLLBACK"));
         return Nieuwer(v);
     }
-    if (ok && db.commit()) return true;
-    if (ok) fout = db.lastError();
-    db.rollback();
-    return Mislukt("kan niet bijgewerkt worden", Oorzaak(fout));
+    if (ok && Voer(q, QStringLiteral("COMMIT"))) return true;
+    if (ok) fout = q.lastError();
+    Voer(terug, QStringLiteral("ROLLBACK"));
+    return Mislukt("kan niet bijgewerkt worden", fout);
 }
 
-bool TLogboek::Schrijf(const TLogboekRij& rij) {
+bool TLogboek::Schrijf(const TLogboekRij& rij, bool* nieuw) {
     if (!open_) return false;
     QSqlDatabase db = Verbinding(verbinding_);
     QString kolommen;
@@ -351,18 +475,21 @@ bool TLogboek::Schrijf(const TLogboekRij& rij) {
         plaatsen += QStringLiteral("?, ");
     }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO ") + QLatin1String(kTabel) + QStringLiteral(" (") +
-              kolommen + QStringLiteral("wacht) VALUES (") + plaatsen +
-              QStringLiteral("?) ON CONFLICT (uuid) DO NOTHING"));
+    if (!Bereid(q, QStringLiteral("INSERT INTO ") + QLatin1String(kTabel) + QStringLiteral(" (") +
+                       kolommen + QStringLiteral("wacht) VALUES (") + plaatsen +
+                       QStringLiteral("?) ON CONFLICT (uuid) DO NOTHING"))) {
+        return Mislukt("de rij kan niet geschreven worden", q.lastError());
+    }
     for (const TVeld& v : Velden()) q.addBindValue(Waarde(rij, v));
     q.addBindValue(rij.wacht ? 1 : 0);
-    if (!q.exec()) return Mislukt("de rij kan niet geschreven worden", Oorzaak(q.lastError()));
+    if (!Voer(q)) return Mislukt("de rij kan niet geschreven worden", q.lastError());
+    // Nothing changed when the uuid was there already: another program wrote it first.
+    if (nieuw != nullptr) *nieuw = q.numRowsAffected() > 0;
     return true;
 }
 
 std::optional<std::vector<TLogboekRij>> TLogboek::Zoek(const TZoekOpdracht& z) {
     if (!open_) return std::nullopt;
-    QSqlDatabase db = Verbinding(verbinding_);
     QStringList voorwaarden;
     QVariantList waarden;
     if (!z.radio.empty()) {
@@ -395,12 +522,20 @@ std::optional<std::vector<TLogboekRij>> TLogboek::Zoek(const TZoekOpdracht& z) {
     if (!voorwaarden.isEmpty()) sql += QStringLiteral(" WHERE ") + voorwaarden.join(" AND ");
     sql += QStringLiteral(" ORDER BY tijd DESC, id DESC");
     if (z.max > 0) sql += QStringLiteral(" LIMIT %1").arg(static_cast<qulonglong>(z.max));
-    QSqlQuery q(db);
+    return LeesRijen(sql, waarden);
+}
+
+std::optional<std::vector<TLogboekRij>> TLogboek::LeesRijen(const QString& sql,
+                                                            const QVariantList& waarden) {
+    QSqlQuery q(Verbinding(verbinding_));
     q.setForwardOnly(true);
-    q.prepare(sql);
+    if (!Bereid(q, sql)) {
+        Mislukt("kan niet gelezen worden", q.lastError());
+        return std::nullopt;
+    }
     for (const QVariant& w : waarden) q.addBindValue(w);
-    if (!q.exec()) {
-        Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
+    if (!Voer(q)) {
+        Mislukt("kan niet gelezen worden", q.lastError());
         return std::nullopt;
     }
     std::vector<TLogboekRij> rijen;
@@ -410,19 +545,18 @@ std::optional<std::vector<TLogboekRij>> TLogboek::Zoek(const TZoekOpdracht& z) {
 
 std::optional<TLogboekRij> TLogboek::Rij(const std::string& sleutel) {
     if (!open_) return std::nullopt;
-    QSqlDatabase db = Verbinding(verbinding_);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const bool getal = !sleutel.empty() && sleutel.size() <= 18 &&
                        sleutel.find_first_not_of("0123456789") == std::string::npos;
     const QString select =
         QStringLiteral("SELECT ") + Kolommen() + QStringLiteral(" FROM ") + QLatin1String(kTabel);
+    QString sql;
+    QVariantList waarden;
     if (getal) {
-        q.prepare(select + QStringLiteral(" WHERE id = ?"));
-        q.addBindValue(QVariant::fromValue<qlonglong>(std::stoll(sleutel)));
+        sql = select + QStringLiteral(" WHERE id = ?");
+        waarden << QVariant::fromValue<qlonglong>(std::stoll(sleutel));
     } else {
         if (sleutel.size() < 4) {
-            Mislukt("'" + sleutel + "' is geen nummer en te kort voor een uuid", {});
+            Mislukt("'" + sleutel + "' is geen nummer en te kort voor een uuid", std::string());
             return std::nullopt;
         }
         std::string begin;
@@ -431,48 +565,39 @@ std::optional<TLogboekRij> TLogboek::Rij(const std::string& sleutel) {
         }
         // A uuid has no wildcard characters; a key that has one matches nothing.
         if (begin.find_first_of("%_\\") != std::string::npos) begin = "-";
-        q.prepare(select + QStringLiteral(" WHERE uuid = ? OR uuid LIKE ? LIMIT 2"));
-        q.addBindValue(QString::fromStdString(begin));
-        q.addBindValue(QString::fromStdString(begin) + QLatin1Char('%'));
+        sql = select + QStringLiteral(" WHERE uuid = ? OR uuid LIKE ? LIMIT 2");
+        waarden << QString::fromStdString(begin)
+                << QString::fromStdString(begin) + QLatin1Char('%');
     }
-    if (!q.exec()) {
-        Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
-        return std::nullopt;
-    }
-    std::vector<TLogboekRij> rijen;
-    while (q.next()) rijen.push_back(LeesRij(q));
-    if (rijen.size() == 1) return rijen[0];
-    if (rijen.empty()) {
-        Mislukt("geen overdracht '" + sleutel + "'", {});
+    const auto rijen = LeesRijen(sql, waarden);
+    if (!rijen) return std::nullopt;
+    if (rijen->size() == 1) return (*rijen)[0];
+    if (rijen->empty()) {
+        Mislukt("geen overdracht '" + sleutel + "'", std::string());
     } else {
-        Mislukt("'" + sleutel + "' past bij meer dan een overdracht; geef meer van de uuid", {});
+        Mislukt("'" + sleutel + "' past bij meer dan een overdracht; geef meer van de uuid",
+                std::string());
     }
     return std::nullopt;
 }
 
 std::optional<std::vector<TLogboekRij>> TLogboek::Wachtend() {
     if (!open_) return std::nullopt;
-    QSqlDatabase db = Verbinding(verbinding_);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT ") + Kolommen() + QStringLiteral(" FROM ") +
-                QLatin1String(kTabel) + QStringLiteral(" WHERE wacht = 1 ORDER BY id"))) {
-        Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
-        return std::nullopt;
-    }
-    std::vector<TLogboekRij> rijen;
-    while (q.next()) rijen.push_back(LeesRij(q));
-    return rijen;
+    return LeesRijen(QStringLiteral("SELECT ") + Kolommen() + QStringLiteral(" FROM ") +
+                         QLatin1String(kTabel) + QStringLiteral(" WHERE wacht = 1 ORDER BY id"),
+                     {});
 }
 
 bool TLogboek::Verzonden(const std::string& uuid) {
     if (!open_) return false;
     QSqlDatabase db = Verbinding(verbinding_);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE ") + QLatin1String(kTabel) +
-              QStringLiteral(" SET wacht = 0 WHERE uuid = ?"));
+    if (!Bereid(q, QStringLiteral("UPDATE ") + QLatin1String(kTabel) +
+                       QStringLiteral(" SET wacht = 0 WHERE uuid = ?"))) {
+        return Mislukt("kan niet bijgewerkt worden", q.lastError());
+    }
     q.addBindValue(QString::fromStdString(uuid));
-    if (!q.exec()) return Mislukt("kan niet bijgewerkt worden", Oorzaak(q.lastError()));
+    if (!Voer(q)) return Mislukt("kan niet bijgewerkt worden", q.lastError());
     return true;
 }
 
@@ -480,10 +605,10 @@ std::optional<std::int64_t> TLogboek::AantalWachtend() {
     if (!open_) return std::nullopt;
     QSqlDatabase db = Verbinding(verbinding_);
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(kTabel) +
-                QStringLiteral(" WHERE wacht = 1")) ||
+    if (!Voer(q, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(kTabel) +
+                     QStringLiteral(" WHERE wacht = 1")) ||
         !q.next()) {
-        Mislukt("kan niet gelezen worden", Oorzaak(q.lastError()));
+        Mislukt("kan niet gelezen worden", q.lastError());
         return std::nullopt;
     }
     return q.value(0).toLongLong();
@@ -495,8 +620,8 @@ std::optional<int> TLogboek::SchemaVersie() {
     QSqlQuery q(db);
     const bool ok =
         adres_.soort() == TLogboekAdres::Soort::SQLite
-            ? q.exec(QStringLiteral("PRAGMA user_version"))
-            : q.exec(QStringLiteral("SELECT versie FROM ") + QLatin1String(kVersieTabel));
+            ? Voer(q, QStringLiteral("PRAGMA user_version"))
+            : Voer(q, QStringLiteral("SELECT versie FROM ") + QLatin1String(kVersieTabel));
     if (!ok || !q.next()) return std::nullopt;
     return q.value(0).toInt();
 }

@@ -11,16 +11,20 @@ namespace {
 
 constexpr const char* kOmgeving = "KORVAIN9_LOGBOEK";
 
-// $<xdg>/korvain9/<naam>, or $HOME/<standaard>/korvain9/<naam>; an XDG folder counts only
-// when it is absolute.
-std::string XdgPad(const char* xdg, const char* standaard, const char* naam) {
+// $<xdg>/korvain9, or $HOME/<standaard>/korvain9; an XDG folder counts only when it is
+// absolute.
+std::string XdgMap(const char* xdg, const char* standaard) {
     const char* map = std::getenv(xdg);
-    if (map != nullptr && map[0] == '/') return std::string(map) + "/korvain9/" + naam;
+    if (map != nullptr && map[0] == '/') return std::string(map) + "/korvain9";
     const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return std::string(home) + "/" + standaard + "/korvain9/" + naam;
-    }
+    if (home != nullptr && home[0] != '\0')
+        return std::string(home) + "/" + standaard + "/korvain9";
     return {};
+}
+
+std::string XdgPad(const char* xdg, const char* standaard, const char* naam) {
+    const std::string map = XdgMap(xdg, standaard);
+    return map.empty() ? map : map + "/" + naam;
 }
 
 std::string Bijgesneden(const std::string& tekst) {
@@ -80,6 +84,10 @@ std::string LokaalLogboekPad() {
     return XdgPad("XDG_DATA_HOME", ".local/share", "logboek.sqlite");
 }
 
+std::string LogboekStaatMap() {
+    return XdgMap("XDG_STATE_HOME", ".local/state");
+}
+
 std::string ConfiguratiePad() {
     return XdgPad("XDG_CONFIG_HOME", ".config", "korvain9.conf");
 }
@@ -87,6 +95,7 @@ std::string ConfiguratiePad() {
 TLogboekKeuze KiesLogboek() {
     TLogboekKeuze k;
     k.lokaal = TLogboekAdres::SQLite(LokaalLogboekPad());
+    k.staatMap = LogboekStaatMap();
 
     std::optional<std::string> uri;
     if (const char* omgeving = std::getenv(kOmgeving)) {

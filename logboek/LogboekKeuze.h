@@ -24,6 +24,10 @@ struct TLogboekKeuze {
     bool gedeeldGenoemd = false;
     // ... and can be used. Empty when it is named but its address or file is refused.
     std::optional<TLogboekAdres> gedeeld;
+    // $XDG_STATE_HOME/korvain9 (or ~/.local/state/korvain9): rows that found the local ledger
+    // locked wait in its folder logboek-wacht, and a shared ledger that did not answer is
+    // remembered there for every program of this user. Empty: neither.
+    std::string staatMap;
     std::string bron;  // where it is named: "KORVAIN9_LOGBOEK" or the file's path
     std::string fout;  // why a named one is refused; never holds the password
 };
@@ -33,6 +37,9 @@ struct TLogboekKeuze {
 
 // $XDG_DATA_HOME/korvain9/logboek.sqlite, or under ~/.local/share; empty without either.
 [[nodiscard]] std::string LokaalLogboekPad();
+
+// $XDG_STATE_HOME/korvain9, or ~/.local/state/korvain9; empty without either.
+[[nodiscard]] std::string LogboekStaatMap();
 
 // $XDG_CONFIG_HOME/korvain9/korvain9.conf, or under ~/.config; empty without either.
 [[nodiscard]] std::string ConfiguratiePad();

@@ -1,54 +1,14 @@
 #include "LogboekSchrijver.h"
 
-#include <chrono>
-#include <mutex>
 #include <utility>
 
+#include "LogboekRust.h"
+#include "LogboekWachtMap.h"
+
 namespace logboek {
-namespace {
-
-// A shared ledger that could not be reached is left alone for a while: otherwise every
-// transfer of a fleet run would wait out the connection time-out in turn, one after another,
-// and hold up every radio. Its rows wait locally meanwhile and go with a later transfer.
-constexpr std::chrono::seconds kOnbereikbaarRust{60};
-
-struct Onbereikbaar {
-    std::mutex mutex;
-    std::string adres;  // the server, as its address reads
-    std::string fout;   // why it could not be reached
-    std::chrono::steady_clock::time_point tot{};
-};
-
-Onbereikbaar& gOnbereikbaar() {
-    static Onbereikbaar o;
-    return o;
-}
-
-// True, with the reason, while `adres` is being left alone.
-bool LaatMetRust(const TLogboekAdres& adres, std::string& fout) {
-    Onbereikbaar& o = gOnbereikbaar();
-    const std::lock_guard<std::mutex> slot(o.mutex);
-    if (o.adres != adres.Tekst() || std::chrono::steady_clock::now() >= o.tot) return false;
-    fout = o.fout;
-    return true;
-}
-
-void MerkOnbereikbaar(const TLogboekAdres& adres, const std::string& fout) {
-    Onbereikbaar& o = gOnbereikbaar();
-    const std::lock_guard<std::mutex> slot(o.mutex);
-    o.adres = adres.Tekst();
-    o.fout = fout;
-    o.tot = std::chrono::steady_clock::now() + kOnbereikbaarRust;
-}
-
-}  // namespace
 
 void TLogboekSchrijver::VergeetOnbereikbaar() {
-    Onbereikbaar& o = gOnbereikbaar();
-    const std::lock_guard<std::mutex> slot(o.mutex);
-    o.adres.clear();
-    o.fout.clear();
-    o.tot = {};
+    TLogboekRust::VergeetInProces();
 }
 
 TLogboekSchrijver::TLogboekSchrijver(TLogboekKeuze keuze, int bezigWachtMs)
@@ -56,19 +16,30 @@ TLogboekSchrijver::TLogboekSchrijver(TLogboekKeuze keuze, int bezigWachtMs)
 
 TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
     TSchrijfUitkomst u;
-    if (keuze_.gedeeld && !LaatMetRust(*keuze_.gedeeld, u.gedeeldFout)) {
+    const TLogboekRust rust(keuze_.staatMap);
+    const TLogboekWachtMap wachtMap(keuze_.staatMap);
+    if (keuze_.gedeeld && !rust.Rust(*keuze_.gedeeld, u.gedeeldFout)) {
         TLogboek gedeeld(*keuze_.gedeeld);
         rij.wacht = false;
         const bool open = gedeeld.Open();
         if (open && gedeeld.Schrijf(rij)) {
             u.opgeslagen = true;
+            rust.Bereikt(*keuze_.gedeeld);
             // The rows that waited here follow the first one that got through.
-            TLogboek lokaal(keuze_.lokaal, false, bezigWachtMs_);
-            if (lokaal.Open()) (void)Synchroniseer(lokaal, gedeeld);
+            TLogboek lokaal(keuze_.lokaal, wachtMap.Wacht(), bezigWachtMs_);
+            if (lokaal.Open()) {
+                (void)wachtMap.VerplaatsNaar(lokaal);
+                (void)Synchroniseer(lokaal, gedeeld);
+            }
             return u;
         }
         u.gedeeldFout = gedeeld.Fout();
-        if (!open) MerkOnbereikbaar(*keuze_.gedeeld, u.gedeeldFout);
+        const TVraagBewaking::Einde afgebroken = gedeeld.Afgebroken();
+        // Stopped by a signal: the program is ending, and its other rows must not wait for
+        // the server either; the other programs still ask it.
+        if (!open || afgebroken != TVraagBewaking::Einde::Geen) {
+            rust.Merk(*keuze_.gedeeld, u.gedeeldFout, afgebroken != TVraagBewaking::Einde::Signaal);
+        }
     } else if (keuze_.gedeeldGenoemd && !keuze_.gedeeld) {
         u.gedeeldFout = keuze_.fout;
     }
@@ -77,34 +48,61 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
     if (lokaal.Open() && lokaal.Schrijf(rij)) {
         u.opgeslagen = true;
         u.wachtLokaal = rij.wacht;
-    } else {
-        u.fout = lokaal.Fout();
+        (void)wachtMap.VerplaatsNaar(lokaal);
+        return u;
     }
+    u.fout = lokaal.Fout();
+    if (!lokaal.Bezet()) return u;
+    // Another program keeps the file locked: the row waits beside it, never lost.
+    std::string fout;
+    if (!wachtMap.Bewaar(rij, fout)) {
+        u.fout += "; de regel kon ook niet bewaard worden: " + fout;
+        return u;
+    }
+    u.opgeslagen = true;
+    u.wachtLokaal = rij.wacht;
+    u.wachtMap = wachtMap.Map();
+    u.bezetFout = u.fout;
+    u.fout.clear();
     return u;
 }
 
 TSynchronisatie TLogboekSchrijver::Synchroniseer() const {
     TSynchronisatie s;
+    const TLogboekWachtMap wachtMap(keuze_.staatMap);
+    const bool wacht = wachtMap.Wacht();
     if (!keuze_.gedeeldGenoemd) {
+        // Rows that found the local ledger locked still go into it.
+        if (wacht) {
+            TLogboek lokaal(keuze_.lokaal, true, bezigWachtMs_);
+            if (lokaal.Open()) (void)wachtMap.VerplaatsNaar(lokaal);
+        }
         s.fout =
             "er is geen gedeeld logboek ingesteld (KORVAIN9_LOGBOEK of " + ConfiguratiePad() + ")";
         return s;
     }
-    TLogboek lokaal(keuze_.lokaal, false, bezigWachtMs_);
+    TLogboek lokaal(keuze_.lokaal, wacht, bezigWachtMs_);
     if (!lokaal.Open()) {
-        // No local ledger: nothing can be waiting.
+        // No local ledger and nothing beside it: nothing can be waiting.
         if (!lokaal.Bestaat()) return s;
         s.fout = lokaal.Fout();
         return s;
     }
+    const TVerplaatsing verplaatst = wachtMap.VerplaatsNaar(lokaal);
     if (!keuze_.gedeeld) {
         s.fout = keuze_.fout;
     } else {
         TLogboek gedeeld(*keuze_.gedeeld);
-        if (gedeeld.Open()) return Synchroniseer(lokaal, gedeeld);
+        if (gedeeld.Open()) {
+            TLogboekRust(keuze_.staatMap).Bereikt(*keuze_.gedeeld);
+            s = Synchroniseer(lokaal, gedeeld);
+            s.wachtend += verplaatst.over;
+            if (s.fout.empty()) s.fout = verplaatst.fout;
+            return s;
+        }
         s.fout = gedeeld.Fout();
     }
-    s.wachtend = lokaal.AantalWachtend().value_or(0);
+    s.wachtend = lokaal.AantalWachtend().value_or(0) + verplaatst.over;
     return s;
 }
 
@@ -117,7 +115,8 @@ TSynchronisatie TLogboekSchrijver::Synchroniseer(TLogboek& lokaal, TLogboek& ged
     }
     for (TLogboekRij rij : *rijen) {
         rij.wacht = false;
-        if (!gedeeld.Schrijf(rij)) {
+        bool nieuw = false;
+        if (!gedeeld.Schrijf(rij, &nieuw)) {
             s.fout = gedeeld.Fout();
             break;
         }
@@ -127,10 +126,9 @@ TSynchronisatie TLogboekSchrijver::Synchroniseer(TLogboek& lokaal, TLogboek& ged
             s.fout = lokaal.Fout();
             break;
         }
-        ++s.verzonden;
+        if (nieuw) ++s.verzonden;
     }
-    s.wachtend =
-        lokaal.AantalWachtend().value_or(static_cast<std::int64_t>(rijen->size()) - s.verzonden);
+    s.wachtend = lokaal.AantalWachtend().value_or(static_cast<std::int64_t>(rijen->size()));
     return s;
 }
 

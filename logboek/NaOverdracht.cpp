@@ -31,6 +31,8 @@ std::atomic<bool> gBackupGemeld{false};
 std::atomic<bool> gLogboekGemeld{false};
 // Set once a shared ledger that did not take a row has been told.
 std::atomic<bool> gGedeeldGemeld{false};
+// Set once a row that waits beside a locked ledger has been told.
+std::atomic<bool> gBezetGemeld{false};
 // The same for the traces' folder.
 std::atomic<bool> gSpoorGemeld{false};
 
@@ -87,6 +89,7 @@ void TNaOverdracht::VergeetWaarschuwingen() {
     gBackupGemeld = false;
     gLogboekGemeld = false;
     gGedeeldGemeld = false;
+    gBezetGemeld = false;
     gSpoorGemeld = false;
     TLogboekSchrijver::VergeetOnbereikbaar();
 }
@@ -220,6 +223,12 @@ TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
             (u.opgeslagen ? "; de regel wacht in het lokale logboek tot een volgende overdracht "
                             "of korvain9-cli logboek --synchroniseer"
                           : ""));
+    }
+    if (!u.wachtMap.empty() && EersteKeer(gBezetGemeld)) {
+        v.waarschuwingen.push_back("het logboek is bezet door een ander programma: " + u.bezetFout +
+                                   "; de regel wacht in " + u.wachtMap +
+                                   " en gaat mee met de volgende overdracht of korvain9-cli "
+                                   "logboek --synchroniseer");
     }
     if (!u.opgeslagen && EersteKeer(gLogboekGemeld)) {
         v.waarschuwingen.push_back("het logboek kon niet geschreven worden: " + u.fout);

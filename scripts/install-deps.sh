@@ -16,7 +16,7 @@ packages=(
   dpkg-dev file man-db groff-base locales
   desktop-file-utils appstream lintian
   qt6ct
-  libqt6sql6-sqlite libqt6sql6-psql postgresql
+  libqt6sql6-sqlite libqt6sql6-psql postgresql libpq-dev libsqlite3-dev
   libreoffice-calc-nogui
 )
 

@@ -9,7 +9,8 @@
 #   postgresql-test.sh remove MAP   stop it and remove everything
 #
 # MAP/adres holds the connection URI (with its password: the folder is for tests only),
-# MAP/cluster the temporary folder of the cluster.
+# MAP/cluster the temporary folder of the cluster, made in $TMPDIR (else /tmp): the server's
+# user must be able to reach it, which a /tmp only root may enter does not allow.
 set -euo pipefail
 
 opdracht=${1:?"gebruik: $0 init|stop|start|remove MAP"}
@@ -44,7 +45,7 @@ case "$opdracht" in
     # A server left behind by a run that was killed goes first.
     if [ -f "$map/cluster" ]; then "$0" remove "$map"; fi
     mkdir -p "$map"
-    cluster=$(mktemp -d /tmp/korvain9-pg-XXXXXX)
+    cluster=$(mktemp -d "${TMPDIR:-/tmp}/korvain9-pg-XXXXXX")
     chmod 700 "$cluster"
     paswoord="k9-$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
     printf '%s\n' "$paswoord" >"$cluster/paswoord"
@@ -77,7 +78,7 @@ case "$opdracht" in
     if [ -f "$map/cluster" ]; then
       cluster=$(cat "$map/cluster")
       als_server "$bin/pg_ctl" stop -w -t 60 -m immediate -D "$cluster/data" >/dev/null 2>&1 || true
-      case "$cluster" in /tmp/korvain9-pg-*) rm -rf "$cluster" ;; esac
+      case "$cluster" in /*/korvain9-pg-*) rm -rf "$cluster" ;; esac
     fi
     rm -f "$map/cluster" "$map/poort" "$map/adres"
     ;;

@@ -3,6 +3,8 @@
 // a shared PostgreSQL ledger whose server stops in the middle of the work: the rows wait
 // locally and arrive after --synchroniseer, each exactly once.
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCryptographicHash>
@@ -18,6 +21,7 @@
 
 #include "CliProces.h"
 #include "Logboek.h"
+#include "LogboekTestSteun.h"
 #include "RadioSim.h"
 #include "SettingsMap.h"
 #include "TestImages.h"
@@ -59,6 +63,9 @@ protected:
         return LopendeCli(args, werk.string(), {},
                           {"XDG_DATA_HOME=" + data.string(),
                            "XDG_CONFIG_HOME=" + (basis / "config").string(),
+                           // What a program remembers of a server it could not reach stays
+                           // with this test (its server's port may later be another's).
+                           "XDG_STATE_HOME=" + (basis / "toestand").string(),
                            "KORVAIN9_LOGBOEK=" + logboek})
             .Wacht();
     }
@@ -285,6 +292,53 @@ TEST_F(LogboekRadio, RowsWrittenWhileTheServerIsDownArriveOnceAfterSynchronising
     EXPECT_EQ(u.code, 0);
     EXPECT_EQ(u.fout, "");
     EXPECT_EQ(std::count(u.uit.begin(), u.uit.end(), '\n'), 4);
+}
+
+// Ctrl+C while the row waits for a table another session holds: the program ends at once, as
+// a signal ends it, not when the lock goes; the row waits locally and is sent once later.
+TEST_F(LogboekRadio, CtrlCWhileTheSharedLedgerIsBlockedEndsAtOnceAndTheRowWaitsLocally) {
+    EigenServer server(basis / "pg");
+    ASSERT_TRUE(server.Ok());
+    std::string fout;
+    const auto adres = logboek::TLogboekAdres::UitUri(server.Uri(), fout);
+    ASSERT_TRUE(adres) << fout;
+    {
+        logboek::TLogboek maak(*adres);
+        ASSERT_TRUE(maak.Open()) << maak.Fout();
+    }
+    auto slot = std::make_unique<logboektest::SlotHouder>(
+        *adres,
+        std::vector<std::string>{"BEGIN", "LOCK TABLE overdrachten IN ACCESS EXCLUSIVE MODE"},
+        std::chrono::seconds(60));
+    ASSERT_TRUE(slot->Genomen()) << slot->Fout();
+    RadioSim sim(Willekeurig(51), {});
+    ASSERT_TRUE(sim.Klaar());
+    LopendeCli cli(
+        {"lees", "-o", "a.bin", "--poort", sim.Poort(), "--stil"}, werk.string(), {},
+        {"XDG_DATA_HOME=" + data.string(), "XDG_CONFIG_HOME=" + (basis / "config").string(),
+         "XDG_STATE_HOME=" + (basis / "toestand").string(), "KORVAIN9_LOGBOEK=" + server.Uri()});
+    ASSERT_TRUE(cli.Gestart());
+    // The program's row waits for the lock, as the server sees it.
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (logboektest::Waarde(*adres, "SELECT COUNT(*) FROM pg_locks WHERE NOT granted") == "0" &&
+           std::chrono::steady_clock::now() < tot) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    cli.Signaal(SIGINT);
+    const auto signaal = std::chrono::steady_clock::now();
+    const CliUitkomst u = cli.Wacht();
+    EXPECT_LT(std::chrono::steady_clock::now() - signaal, std::chrono::milliseconds(2500));
+    EXPECT_EQ(u.code, 130) << u.fout;
+    std::vector<TLogboekRij> lokaal = Rijen(Lokaal());
+    ASSERT_EQ(lokaal.size(), 1u) << u.fout;
+    EXPECT_TRUE(lokaal[0].wacht);
+    EXPECT_EQ(lokaal[0].uitkomst, "gelukt");
+
+    slot.reset();
+    const CliUitkomst s = Draai({"logboek", "--synchroniseer"}, server.Uri());
+    EXPECT_EQ(s.code, 0) << s.fout;
+    EXPECT_EQ(s.uit.rfind("1 overdracht verzonden naar ", 0), 0u) << s.uit;
+    EXPECT_EQ(Rijen(*adres).size(), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A program that records N transfers through the post-transfer step, as fast as it can, with
 // the ledger the environment names: several of them at once show whether writers of several
 // processes lose rows. Writes "N geschreven, W waarschuwingen" to the file named by its second
-// argument when it is done (through a rename, so that a reader never sees half of it).
+// argument when it is done (through a rename, so that a reader never sees half of it). A row
+// that found the file locked past the busy time is kept beside it and counts as written; the
+// note that says so is no warning of a loss, and is only shown.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -26,8 +28,11 @@ int main(int argc, char** argv) {
         context.programma = "logboek-schrijver";
         const logboek::TVastlegging v = stap.LegVast(r, context);
         if (!v.rij.uuid.empty()) ++geschreven;
-        waarschuwingen += static_cast<int>(v.waarschuwingen.size());
-        for (const std::string& w : v.waarschuwingen) std::fprintf(stderr, "%s\n", w.c_str());
+        for (const std::string& w : v.waarschuwingen) {
+            std::fprintf(stderr, "%s\n", w.c_str());
+            if (w.rfind("het logboek is bezet door een ander programma: ", 0) != 0)
+                ++waarschuwingen;
+        }
     }
     {
         std::ofstream f(uit + ".tmp");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "Logboek.h"
 #include "LogboekTestSteun.h"
 #include "LogboekVelden.h"
+#include "LogboekWachtMap.h"
 #include "NaOverdracht.h"
 #include "TijdelijkeMap.h"
 
@@ -282,8 +284,10 @@ TEST_P(Opslag, ANewLedgerGetsTheCurrentSchemaAndOneOfANewerProgramIsLeftAlone) {
 }
 
 TEST_P(Opslag, FourProcessesWriting250RowsEachAtOnceLoseNone) {
+    // A row that found the file locked too long waits in this test's own state folder.
     std::vector<std::string> zet{"XDG_DATA_HOME=" + map + "/data",
-                                 "XDG_CONFIG_HOME=" + map + "/config"};
+                                 "XDG_CONFIG_HOME=" + map + "/config",
+                                 "XDG_STATE_HOME=" + map + "/state"};
     if (GetParam() == Database::SQLite) {
         // The local ledger, where the step writes without a shared one.
         zet.push_back("KORVAIN9_LOGBOEK=");
@@ -319,6 +323,13 @@ TEST_P(Opslag, FourProcessesWriting250RowsEachAtOnceLoseNone) {
             : db->Adres();
     TLogboek logboek(adres, false);
     ASSERT_TRUE(logboek.Open()) << logboek.Fout();
+    // Rows the last writers had to leave beside the file count too: the next writer moves them
+    // in. None may be lost, and none is there twice.
+    if (GetParam() == Database::SQLite) {
+        const logboek::TVerplaatsing v =
+            logboek::TLogboekWachtMap(map + "/state/korvain9").VerplaatsNaar(logboek);
+        EXPECT_EQ(v.over, 0) << v.fout;
+    }
     const auto rijen = logboek.Zoek({});
     ASSERT_TRUE(rijen) << logboek.Fout();
     EXPECT_EQ(rijen->size(), 1000u);
@@ -373,6 +384,35 @@ TEST_P(Opslag, SixteenThreadsOfOneProcessWritingAtOnceLoseNone) {
     std::set<std::string> uuids;
     for (const TLogboekRij& r : *alle) uuids.insert(r.uuid);
     EXPECT_EQ(uuids.size(), static_cast<std::size_t>(kDraden * kPerDraad));
+}
+
+// The four writers on a busy machine: two programs that only burn the CPU beside them make
+// every writer wait far longer for its turn at the file, the way a bench that builds or runs a
+// fleet does. Runs that test, both databases, in a program of its own.
+TEST(OnderLast, FourProcessesLoseNoneBesideTwoCpuBurners) {
+    std::vector<std::unique_ptr<KindProces>> branders;
+    for (int i = 0; i < 2; ++i) {
+        branders.push_back(std::make_unique<KindProces>(
+            std::vector<std::string>{"/bin/sh", "-c", "while :; do :; done"}));
+        ASSERT_TRUE(branders.back()->Gestart());
+    }
+    TijdelijkeMap tijdelijk{"korvain9-onder-last"};
+    const std::string uitvoer = tijdelijk.Pad().string() + "/uitvoer";
+    KindProces::Opties opties;
+    opties.uitvoer = uitvoer;
+    opties.foutuitvoer = uitvoer + ".fout";
+    KindProces test(
+        {std::filesystem::read_symlink("/proc/self/exe").string(),
+         "--gtest_filter=Databases/Opslag.FourProcessesWriting250RowsEachAtOnceLoseNone/*"},
+        opties);
+    ASSERT_TRUE(test.Gestart());
+    const int code = test.Wacht(std::chrono::seconds(270));
+    std::ifstream f(uitvoer);
+    const std::string tekst(std::istreambuf_iterator<char>(f), {});
+    std::ifstream g(uitvoer + ".fout");
+    const std::string fout(std::istreambuf_iterator<char>(g), {});
+    EXPECT_EQ(code, 0) << tekst << fout;
+    EXPECT_NE(tekst.find("[  PASSED  ] 2 tests."), std::string::npos) << tekst << fout;
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, Opslag,

@@ -109,8 +109,12 @@ std::string LegeDatabase::VoerUit(const std::string& sql) const {
 }
 
 std::string LegeDatabase::Waarde(const std::string& sql) const {
+    return logboektest::Waarde(adres_, sql);
+}
+
+std::string Waarde(const logboek::TLogboekAdres& adres, const std::string& sql) {
     std::string waarde = "?";
-    const std::string fout = MetVerbinding(adres_, [&](QSqlDatabase& db) -> std::string {
+    const std::string fout = MetVerbinding(adres, [&](QSqlDatabase& db) -> std::string {
         QSqlQuery q(db);
         if (!q.exec(QString::fromStdString(sql)) || !q.next()) {
             return q.lastError().text().toStdString();
@@ -119,6 +123,53 @@ std::string LegeDatabase::Waarde(const std::string& sql) const {
         return {};
     });
     return fout.empty() ? waarde : "?";
+}
+
+SlotHouder::SlotHouder(const logboek::TLogboekAdres& adres, std::vector<std::string> statements,
+                       std::chrono::milliseconds hoogstens) {
+    draad_ = std::thread([this, adres, statements = std::move(statements), hoogstens] {
+        const std::string fout = MetVerbinding(adres, [&](QSqlDatabase& db) -> std::string {
+            QSqlQuery q(db);
+            std::string f;
+            for (const std::string& sql : statements) {
+                if (!q.exec(QString::fromStdString(sql))) {
+                    f = sql + ": " + q.lastError().text().toStdString();
+                    break;
+                }
+            }
+            {
+                std::lock_guard<std::mutex> l(m_);
+                fout_ = f;
+                klaar_ = true;
+            }
+            cv_.notify_all();
+            if (f.empty()) {
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait_for(l, hoogstens, [this] { return laten_; });
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            return f;
+        });
+        std::lock_guard<std::mutex> l(m_);
+        if (!klaar_) fout_ = fout;  // the connection itself failed
+        klaar_ = true;
+        cv_.notify_all();
+    });
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [this] { return klaar_; });
+}
+
+SlotHouder::~SlotHouder() {
+    Laat();
+    draad_.join();
+}
+
+void SlotHouder::Laat() {
+    {
+        std::lock_guard<std::mutex> l(m_);
+        laten_ = true;
+    }
+    cv_.notify_all();
 }
 
 logboek::TLogboekRij VolleRij(int n) {

@@ -3,8 +3,13 @@
 // SQLite file, or a database of its own on the tests' PostgreSQL server), raw SQL beside the
 // program's own, and rows with every field filled.
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "LogboekAdres.h"
 #include "LogboekRij.h"
@@ -45,6 +50,36 @@ private:
     std::string uri_;
     std::string naam_;  // the PostgreSQL database's name
     std::string fout_;
+};
+
+// The first column of the first row a query answers on a connection of the test's own; "?"
+// when it fails.
+[[nodiscard]] std::string Waarde(const logboek::TLogboekAdres& adres, const std::string& sql);
+
+// Another program holding a lock on a ledger: a connection of its own, on a thread of its own,
+// runs `statements` (say "BEGIN EXCLUSIVE", or "BEGIN" and "LOCK TABLE ...") and keeps its
+// transaction open until Laat() is called, the object goes, or `hoogstens` has passed (so
+// that a program that waits for the lock forever still lets a failing test end).
+class SlotHouder {
+public:
+    SlotHouder(const logboek::TLogboekAdres& adres, std::vector<std::string> statements,
+               std::chrono::milliseconds hoogstens = std::chrono::seconds(30));
+    ~SlotHouder();
+    SlotHouder(const SlotHouder&) = delete;
+    SlotHouder& operator=(const SlotHouder&) = delete;
+
+    // The statements all ran: the lock is held. Otherwise the database's error in Fout().
+    [[nodiscard]] bool Genomen() const { return fout_.empty(); }
+    [[nodiscard]] const std::string& Fout() const { return fout_; }
+    void Laat();
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool klaar_ = false;
+    bool laten_ = false;
+    std::string fout_;
+    std::thread draad_;
 };
 
 // A row with every field filled, each with a value of its own that tells n apart.

@@ -1,5 +1,9 @@
 // The post-transfer step: which endings leave a backup, of which kind and direction, and that a
 // backup that cannot be written is told once per run, whatever the number of transfers.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +32,7 @@
 #include "LogboekTestSteun.h"
 #include "NaOverdracht.h"
 #include "NepSysteem.h"
+#include "Onderbreking.h"
 #include "TijdelijkeMap.h"
 
 namespace {
@@ -51,6 +56,7 @@ protected:
     TNaOverdracht Stap(const std::string& map, int bezigWachtMs = 1000) const {
         logboek::TLogboekKeuze keuze;
         keuze.lokaal = logboek::TLogboekAdres::SQLite(LogboekPad());
+        keuze.staatMap = (basis / "staat").string();
         return TNaOverdracht(map, keuze, bezigWachtMs);
     }
     std::string LogboekPad() const { return (basis / "logboek.sqlite").string(); }
@@ -378,70 +384,50 @@ TEST_F(NaOverdracht, ADamagedLedgerIsToldOnceAndTheBackupIsStillWritten) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), onzin);
 }
 
-// Another program holds the ledger's write lock from its own thread until Laat() is called.
-class Slot {
+// Another program holds the ledger's write lock until it is let go.
+class Slot : public logboektest::SlotHouder {
 public:
-    explicit Slot(const std::string& pad) {
-        draad_ = std::thread([this, pad] {
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "slot");
-                db.setDatabaseName(QString::fromStdString(pad));
-                QSqlQuery q(db);
-                const bool ok = db.open() && q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-                {
-                    std::lock_guard<std::mutex> l(m_);
-                    genomen_ = ok;
-                    klaar_ = true;
-                }
-                cv_.notify_all();
-                std::unique_lock<std::mutex> l(m_);
-                cv_.wait(l, [this] { return laten_; });
-                q.exec(QStringLiteral("ROLLBACK"));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase("slot");
-        });
-        std::unique_lock<std::mutex> l(m_);
-        cv_.wait(l, [this] { return klaar_; });
-    }
-    ~Slot() {
-        Laat();
-        draad_.join();
-    }
-    [[nodiscard]] bool Genomen() const { return genomen_; }
-    void Laat() {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            laten_ = true;
-        }
-        cv_.notify_all();
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool klaar_ = false;
-    bool genomen_ = false;
-    bool laten_ = false;
-    std::thread draad_;
+    explicit Slot(const std::string& pad)
+        : SlotHouder(logboek::TLogboekAdres::SQLite(pad), {"BEGIN EXCLUSIVE"}) {}
 };
 
-TEST_F(NaOverdracht, ALockedLedgerIsWaitedForUpToItsTimeOutThenToldOnce) {
+// A ledger locked past the busy time: the row waits in the state folder, said once, and the
+// next writer moves it in; a lock let go within the wait: the row is written after it.
+TEST_F(NaOverdracht, ALockedLedgerKeepsTheRowBesideItUntilTheNextWriterMovesItIn) {
     const TOverdrachtResultaat r =
         Resultaat(TOverdrachtRichting::Programmeren, TOverdrachtUitkomst::Gelukt, 2048);
     ASSERT_TRUE(Stap((basis / "kopie").string()).LegVast(r, {}).waarschuwingen.empty());
+    const fs::path wacht = basis / "staat/logboek-wacht";
+    std::vector<std::string> bewaard;
     {
         Slot slot(LogboekPad());
-        ASSERT_TRUE(slot.Genomen());
-        const logboek::TVastlegging v = Stap((basis / "kopie").string(), 300).LegVast(r, {});
-        EXPECT_FALSE(v.backup.empty());
-        ASSERT_EQ(v.waarschuwingen.size(), 1u);
-        EXPECT_NE(v.waarschuwingen[0].find("locked"), std::string::npos) << v.waarschuwingen[0];
+        ASSERT_TRUE(slot.Genomen()) << slot.Fout();
+        for (int keer = 0; keer < 2; ++keer) {
+            const logboek::TVastlegging v = Stap((basis / "kopie").string(), 300).LegVast(r, {});
+            EXPECT_FALSE(v.backup.empty());
+            EXPECT_FALSE(v.rij.uuid.empty());
+            bewaard.push_back(v.rij.uuid);
+            if (keer == 0) {
+                ASSERT_EQ(v.waarschuwingen.size(), 1u);
+                EXPECT_NE(v.waarschuwingen[0].find("locked"), std::string::npos)
+                    << v.waarschuwingen[0];
+                EXPECT_NE(v.waarschuwingen[0].find(wacht.string()), std::string::npos)
+                    << v.waarschuwingen[0];
+            } else {
+                EXPECT_TRUE(v.waarschuwingen.empty());
+            }
+        }
+        ASSERT_EQ(Bestanden(wacht).size(), 2u);
+        EXPECT_EQ(fs::status(wacht).permissions() & fs::perms::all, fs::perms::owner_all);
+        for (const fs::path& p : Bestanden(wacht)) {
+            EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << p;
+        }
     }
-    // A lock let go within the wait: the row is written after it.
     {
         Slot slot(LogboekPad());
-        ASSERT_TRUE(slot.Genomen());
+        ASSERT_TRUE(slot.Genomen()) << slot.Fout();
         std::thread later([&slot] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             slot.Laat();
@@ -451,7 +437,43 @@ TEST_F(NaOverdracht, ALockedLedgerIsWaitedForUpToItsTimeOutThenToldOnce) {
         EXPECT_TRUE(v.waarschuwingen.empty());
         EXPECT_FALSE(v.rij.uuid.empty());
     }
-    EXPECT_EQ(Rijen().size(), 2u);
+    // The third writer moved the two rows in: four rows, each once, and nothing waits.
+    EXPECT_TRUE(Bestanden(wacht).empty());
+    const auto rijen = Rijen();
+    EXPECT_EQ(rijen.size(), 4u);
+    std::set<std::string> uuids;
+    for (const auto& rij : rijen) uuids.insert(rij.uuid);
+    EXPECT_EQ(uuids.size(), 4u);
+    for (const std::string& uuid : bewaard) EXPECT_EQ(uuids.count(uuid), 1u) << uuid;
+}
+
+// Once a stop was asked (Ctrl+C, SIGTERM, SIGHUP) an ending program does not wait for a
+// ledger another program holds: the row waits beside it at once. Run in a child process of its
+// own: a signal, once noted, stays noted for the rest of the process.
+TEST_F(NaOverdracht, AfterAStopARowDoesNotWaitForALockedLedger) {
+    const TOverdrachtResultaat r =
+        Resultaat(TOverdrachtRichting::Lezen, TOverdrachtUitkomst::GeenAntwoord, 0);
+    ASSERT_FALSE(Stap((basis / "kopie").string()).LegVast(r, {}).rij.uuid.empty());
+    const fs::path wacht = basis / "staat/logboek-wacht";
+    EXPECT_EXIT(
+        {
+            Slot slot(LogboekPad());
+            const TOnderbreking onderbreking([](int) {});
+            std::raise(SIGINT);
+            const auto begin = std::chrono::steady_clock::now();
+            const logboek::TVastlegging v = Stap((basis / "kopie").string(), 20000).LegVast(r, {});
+            const auto duur = std::chrono::steady_clock::now() - begin;
+            const bool ok = slot.Genomen() && TOnderbreking::Ontvangen() == SIGINT &&
+                            duur < std::chrono::seconds(3) && !v.rij.uuid.empty() &&
+                            Bestanden(wacht).size() == 1;
+            std::fprintf(stderr, "%s\n", ok ? "goed" : "fout");
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "goed");
+    // The next program moves it in.
+    ASSERT_FALSE(Stap((basis / "kopie").string()).LegVast(r, {}).rij.uuid.empty());
+    EXPECT_TRUE(Bestanden(wacht).empty());
+    EXPECT_EQ(Rijen().size(), 3u);
 }
 
 // A server that takes connections and never answers: what a shared ledger behind a dead
@@ -506,13 +528,14 @@ private:
 };
 
 // A shared ledger that does not answer costs its connection time-out once, not once per
-// transfer: the next transfers' rows wait locally at once, and are said to; the command that
-// sends the waiting rows still asks the server.
+// transfer nor once per program: the next transfers' rows, also another program's, wait
+// locally at once, and are said to; the command that sends the waiting rows still asks.
 TEST_F(NaOverdracht, AnUnreachableSharedLedgerIsAskedOnceNotPerTransfer) {
     StilleServer server;
     ASSERT_GT(server.Poort(), 0);
     logboek::TLogboekKeuze keuze;
     keuze.lokaal = logboek::TLogboekAdres::SQLite(LogboekPad());
+    keuze.staatMap = (basis / "staat").string();
     keuze.gedeeldGenoemd = true;
     std::string fout;
     keuze.gedeeld = logboek::TLogboekAdres::UitUri(
@@ -534,11 +557,19 @@ TEST_F(NaOverdracht, AnUnreachableSharedLedgerIsAskedOnceNotPerTransfer) {
         EXPECT_EQ(u.gedeeldFout, eerste.gedeeldFout);
     }
     EXPECT_EQ(server.Verbindingen(), gevraagd);
-    EXPECT_EQ(Rijen().size(), 4u);
+    // Another program of the same user: it knows nothing of this one's memory.
+    logboek::TLogboekSchrijver::VergeetOnbereikbaar();
+    const logboek::TSchrijfUitkomst ander = schrijver.Schrijf(logboektest::VolleRij(5));
+    EXPECT_TRUE(ander.wachtLokaal);
+    EXPECT_EQ(ander.gedeeldFout, eerste.gedeeldFout);
+    EXPECT_EQ(server.Verbindingen(), gevraagd);
+    EXPECT_EQ(fs::status(basis / "staat/logboek-onbereikbaar").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Rijen().size(), 5u);
 
     const logboek::TSynchronisatie s = schrijver.Synchroniseer();
     EXPECT_EQ(s.verzonden, 0);
-    EXPECT_EQ(s.wachtend, 4);
+    EXPECT_EQ(s.wachtend, 5);
     EXPECT_GT(server.Verbindingen(), gevraagd);
 }
 
