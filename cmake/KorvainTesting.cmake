@@ -6,6 +6,11 @@
 #
 # FIXTURE names a test fixture (FIXTURES_SETUP of another test) that every test needs.
 #
+# The label "extern" marks a test whose subject is another program (LibreOffice, bash's
+# completion, the Debian package, the programs on an X server): "make test-asan" leaves those
+# out, the main run keeps them. Several labels reach CTest as one, joined by commas, which
+# a label regex (ctest -L / -LE) still finds.
+#
 # GUI tests run on Qt's offscreen platform. Every test runs with the sanitizers set to stop
 # at the first report, so a sanitizer finding fails the run.
 find_package(GTest REQUIRED)
