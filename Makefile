@@ -82,6 +82,7 @@ test-fuzz: fuzz-build
 # read in, and the main window and the general settings under a dark desktop theme.
 screenshots: build
 	KORVAIN_SCHERMAFDRUK_MAP=$(CURDIR)/packaging/screenshots \
+	  KORVAIN_SCHERMAFDRUK_VENSTERS=hoofdvenster,algemeen \
 	  ctest --test-dir $(BUILD) --output-on-failure -R '^(EindTotEind\.|vensters_donker$$)'
 
 # Only the benchmark programs: the folder also holds build directories named bench_*.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace berichten {
@@ -42,6 +43,26 @@ QMessageBox::StandardButton Kies(QWidget* parent, const QString& tekst, const QS
     }
     if (!keuzes.empty()) box.setDefaultButton(keuzes.front().knop);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void Vraag(QWidget* parent, const QString& tekst, const QString& titel,
+           QMessageBox::StandardButtons knoppen, QMessageBox::StandardButton standaard,
+           std::function<void(QMessageBox::StandardButton)> antwoord) {
+    if (BerichtHookRef()) {
+        // Answered at once, but handed over later, as the box would.
+        const QMessageBox::StandardButton knop = BerichtHookRef()({tekst, titel, knoppen});
+        QTimer::singleShot(0, parent, [knop, antwoord = std::move(antwoord)] { antwoord(knop); });
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, titel, tekst, knoppen, parent);
+    box->setDefaultButton(standaard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, parent, [box, antwoord = std::move(antwoord)](int) {
+        QAbstractButton* geklikt = box->clickedButton();
+        if (geklikt == nullptr) geklikt = box->escapeButton();
+        antwoord(box->standardButton(geklikt));
+    });
+    box->open();
 }
 
 void ToonFout(QWidget* parent, const QString& tekst) {

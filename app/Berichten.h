@@ -39,6 +39,14 @@ struct Keuze {
 QMessageBox::StandardButton Kies(QWidget* parent, const QString& tekst, const QString& titel,
                                  const std::vector<Keuze>& keuzes);
 
+// Asks without waiting for the answer: the box shows over `parent` and everything else goes on
+// meanwhile (a transfer keeps its pace). `antwoord` gets the button that closed it (the escape
+// button when the box was closed otherwise), from the event loop, unless `parent` is gone by
+// then. `standaard` is the button Enter presses.
+void Vraag(QWidget* parent, const QString& tekst, const QString& titel,
+           QMessageBox::StandardButtons knoppen, QMessageBox::StandardButton standaard,
+           std::function<void(QMessageBox::StandardButton)> antwoord);
+
 // The general error handler: shows the message of an error the program does not check
 // itself (file input/output, conversions, the serial port) under the application's title.
 void ToonFout(QWidget* parent, const QString& tekst);

@@ -39,7 +39,7 @@ public:
 
 private:
     void Pas(QWidget* w) const {
-        const QColor kleur = Leesbaar(gewenst_, Achtergrond(w));
+        const QColor kleur = Leesbaar(gewenst_, Achtergrond(w), kTekstContrast);
         // Only a real change: setting the palette sends another PaletteChange.
         if (w->palette().color(QPalette::Active, w->foregroundRole()) == kleur &&
             w->palette().color(QPalette::Inactive, w->foregroundRole()) == kleur) {

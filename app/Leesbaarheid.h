@@ -11,6 +11,10 @@ namespace leesbaarheid {
 
 // WCAG's minimum contrast ratio for normal text.
 inline constexpr double kMinimumContrast = 4.5;
+// The ratio a text colour is given so that the text as drawn reaches the minimum: anti-aliasing
+// blends the thin strokes of small type with the background, and a short text ("?") may have
+// no pixel of the full colour at all; on a dark scheme that loses up to a third of the ratio.
+inline constexpr double kTekstContrast = 7.0;
 
 // The relative luminance of a colour, 0 (black) to 1 (white), as WCAG defines it.
 [[nodiscard]] double Luminantie(const QColor& kleur);
@@ -26,8 +30,9 @@ inline constexpr double kMinimumContrast = 4.5;
 // paints its own background, else the window's.
 [[nodiscard]] QColor Achtergrond(const QWidget* widget);
 
-// Gives the widget's text the colour gewenst, made readable against its background, and keeps
-// it readable when the palette changes later (another colour scheme).
+// Gives the widget's text the colour gewenst, made readable against its background as drawn
+// (kTekstContrast), and keeps it readable when the palette changes later (another colour
+// scheme).
 void ZetTekstKleur(QWidget* widget, const QColor& gewenst);
 
 }  // namespace leesbaarheid

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -374,7 +375,8 @@ void TForm1::Bewaar1Click() {
     OnthoudWerk();
 }
 
-void TForm1::BewaarWerkKopie() {
+void TForm1::BewaarWerkKopie(FoutMelding melding) {
+    stil_ = melding == FoutMelding::Foutuitvoer;
     // A cell still being edited is part of the work: it goes in as if the user had left it,
     // unless the field would refuse (an incomplete frequency), which no message interrupts
     // here.
@@ -382,17 +384,27 @@ void TForm1::BewaarWerkKopie() {
         !(bewerking_.Editor() == MaskEdit1 && FrequentieOnvolledig())) {
         SluitEditor();
     }
+    stil_ = false;
     const std::string map = eeprom::BackupMap();
     const std::optional<eeprom::BackupResultaat> r =
         werkKopie_.BewaarVoorVervangen(map, EEprom, ImageSoort, std::time(nullptr));
-    if (!r || r->ok || werkKopieFoutGemeld) return;
+    if (!r) return;
+    if (r->ok) {
+        // Kept: ending the program right after this does not write the same work again.
+        OnthoudWerk();
+        return;
+    }
+    const QString tekst =
+        QStringLiteral("Het bewerkte image kon niet als reservekopie bewaard worden in ") +
+        QString::fromStdString(map.empty() ? std::string("?") : map) + QStringLiteral(": ") +
+        QString::fromStdString(r->fout);
+    if (melding == FoutMelding::Foutuitvoer) {
+        std::fprintf(stderr, "korvain9: %s\n", tekst.toLocal8Bit().constData());
+        return;
+    }
+    if (werkKopieFoutGemeld) return;
     werkKopieFoutGemeld = true;
-    berichten::Toon(this,
-                    QStringLiteral("Het bewerkte image kon niet als reservekopie bewaard worden "
-                                   "in ") +
-                        QString::fromStdString(map.empty() ? std::string("?") : map) +
-                        QStringLiteral(": ") + QString::fromStdString(r->fout),
-                    berichten::kWaarschuwing, QMessageBox::Ok);
+    berichten::Toon(this, tekst, berichten::kWaarschuwing, QMessageBox::Ok);
 }
 
 void TForm1::OnthoudWerk() {
@@ -532,6 +544,8 @@ void TForm1::SelecteerCel(int col, int row) {
     if (row < 1 || row >= StringGrid1->RowCount()) return;
     StringGrid1->setFocus(Qt::OtherFocusReason);
     StringGrid1->Select(col, row);
+    // No editor opens, but the cell chosen is where the user now works.
+    StatusBar1->ZetPositie(row);
     activateWindow();
     raise();
 }
@@ -632,7 +646,11 @@ void TForm1::SchrijfCel(int col, int row, const QString& text) {
     try {
         eeprom::SchrijfKanaalVeld(EEprom, col, row, text.toStdString());
     } catch (const std::exception& e) {
-        berichten::ToonFout(this, QString::fromStdString(e.what()));
+        if (stil_) {
+            std::fprintf(stderr, "korvain9: %s\n", e.what());
+        } else {
+            berichten::ToonFout(this, QString::fromStdString(e.what()));
+        }
     }
 }
 
@@ -814,6 +832,12 @@ bool TForm1::MenuHelp(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (magAfsluiten_ && !magAfsluiten_()) {
+        event->ignore();
+        return;
+    }
+    // The edits are kept as before "&Open": the work backup, nothing asked.
+    BewaarWerkKopie();
     SluitHelp();
     QMainWindow::closeEvent(event);
     // Ending the program closes every other window too, so that a transfer still running in

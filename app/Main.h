@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QMainWindow>
@@ -58,10 +59,13 @@ public:
     // The image-kind switch together with the grid rows that follow the kind.
     void ZetImageSoort(eeprom::ImageKind kind);
 
-    // Edits are never lost when the image is replaced: before "&Open", "&Leeg" or a completed
-    // read replaces it, an image changed since it was last kept is written to the backup folder
-    // as a "werk" backup (nothing is asked; a failure is told once per run).
-    void BewaarWerkKopie();
+    // How a failure to keep the work is told: in a message box (once per run), or as one line
+    // on standard error when the program is ending and no box may wait for a user.
+    enum class FoutMelding { Venster, Foutuitvoer };
+    // Edits are never lost: before "&Open", "&Leeg" or a completed read replaces the image, and
+    // however the program ends, an image changed since it was last kept is written to the
+    // backup folder as a "werk" backup (nothing is asked). Once written it counts as kept.
+    void BewaarWerkKopie(FoutMelding melding = FoutMelding::Venster);
     // The image as it now is, or the bytes just programmed, have been kept elsewhere: opened,
     // saved, read, programmed or made empty.
     void OnthoudWerk();
@@ -102,6 +106,12 @@ public:
 
     // The toolkit's validation message of a masked field left with a required digit missing.
     static const QString kOngeldigeInvoer;
+
+    // What may hold the program's end back; start-up sets it. Asked when the window is to
+    // close: false keeps the program running (for now; the check may end it itself later).
+    void ZetAfsluitControle(std::function<bool()> magAfsluiten) {
+        magAfsluiten_ = std::move(magAfsluiten);
+    }
 
     // Opens the help file at the program-wide help context.
     static void ShowHelp();
@@ -175,6 +185,9 @@ private:
     QFrame* gridPanel_ = nullptr;
     QMenu* bestandMenu_ = nullptr;
     TGridBewerking bewerking_;
+    std::function<bool()> magAfsluiten_;
+    // Set while the work is kept at the program's end: errors go to standard error.
+    bool stil_ = false;
 };
 
 extern TForm1* Form1;

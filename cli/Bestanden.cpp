@@ -7,6 +7,7 @@
 #include "Afsluitcode.h"
 #include "ImageFile.h"
 #include "Systeemfout.h"
+#include "ToonbareTekst.h"
 
 namespace cli {
 namespace {
@@ -73,8 +74,12 @@ bool SchrijfUitvoer(const std::string& pad, const std::string& bytes, std::ostre
 int SchrijfResultaat(const std::string& tekst, std::ostream& uit, std::ostream& fout, int code) {
     std::string reden;
     if (SchrijfUitvoer({}, tekst, uit, reden)) return code;
-    fout << "korvain9-cli: " << reden << '\n';
+    MeldFout(fout, reden);
     return kInvoerFout;
+}
+
+void MeldFout(std::ostream& fout, const std::string& melding) {
+    fout << "korvain9-cli: " << eeprom::TerminalTekst(melding) << '\n';
 }
 
 }  // namespace cli

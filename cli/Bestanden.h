@@ -26,4 +26,9 @@ namespace cli {
 [[nodiscard]] int SchrijfResultaat(const std::string& tekst, std::ostream& uit, std::ostream& fout,
                                    int code);
 
+// Writes a message on standard error (fout) as "korvain9-cli: melding", ending the line. The
+// names it quotes come from outside (a port, a file, a ledger row): every control character
+// in it is shown visibly, so that nothing reaches the terminal as an escape sequence.
+void MeldFout(std::ostream& fout, const std::string& melding);
+
 }  // namespace cli

@@ -23,7 +23,7 @@ using logboek::TLogboek;
 using logboek::TLogboekKeuze;
 
 int Melding(Omgeving& o, const std::string& tekst, int code) {
-    o.fout << "korvain9-cli: logboek: " << tekst << '\n';
+    MeldFout(o.fout, "logboek: " + tekst);
     return code;
 }
 

@@ -10,6 +10,7 @@
 #include "Csv.h"
 #include "JsonUitvoer.h"
 #include "LogboekVelden.h"
+#include "ToonbareTekst.h"
 
 namespace cli {
 namespace {
@@ -59,9 +60,11 @@ std::string LogboekRegels(const std::vector<TLogboekRij>& rijen) {
     regels.push_back(
         {"Nr", "Tijd", "Bank", "Poort", "Richting", "Radio", "Uitkomst", "Reservekopie"});
     for (const TLogboekRij& r : rijen) {
-        regels.push_back({std::to_string(r.id), LokaleTijd(r.tijd), OfStreep(r.host),
-                          OfStreep(r.poort), r.richting, Radio(r), Uitkomst(r),
-                          OfStreep(r.backup)});
+        // Every field was written by some bench, maybe another one: shown, never obeyed.
+        Regel regel{std::to_string(r.id), LokaleTijd(r.tijd), OfStreep(r.host), OfStreep(r.poort),
+                    r.richting,           Radio(r),           Uitkomst(r),      OfStreep(r.backup)};
+        for (std::string& cel : regel) cel = eeprom::ZichtbareTekst(cel);
+        regels.push_back(std::move(regel));
     }
     std::array<std::size_t, kKolommen> breedte{};
     for (const Regel& regel : regels) {
@@ -116,7 +119,9 @@ std::string LogboekCsv(const std::vector<TLogboekRij>& rijen) {
     std::string uit = eeprom::CsvRegel(kop);
     for (const TLogboekRij& r : rijen) {
         std::vector<std::string> velden{std::to_string(r.id)};
-        for (const TVeld& v : logboek::Velden()) velden.push_back(logboek::Tekst(r, v));
+        for (const TVeld& v : logboek::Velden()) {
+            velden.push_back(eeprom::ZichtbareTekst(logboek::Tekst(r, v)));
+        }
         velden.emplace_back(r.wacht ? "1" : "0");
         uit += eeprom::CsvRegel(velden);
     }
@@ -136,7 +141,9 @@ std::string LogboekRijVolledig(const TLogboekRij& rij, const std::string& backup
     std::string uit;
     for (const auto& [naam, waarde] : regels) {
         uit += naam + ":";
-        if (!waarde.empty()) uit += std::string(breedte - naam.size() + 1, ' ') + waarde;
+        if (!waarde.empty()) {
+            uit += std::string(breedte - naam.size() + 1, ' ') + eeprom::ZichtbareTekst(waarde);
+        }
         uit += "\n";
     }
     return uit;

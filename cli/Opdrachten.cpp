@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view kProgramma = "korvain9-cli";
 
 int Fout(Omgeving& o, const std::string& melding, int code = kInvoerFout) {
-    o.fout << kProgramma << ": " << melding << '\n';
+    MeldFout(o.fout, melding);
     return code;
 }
 
@@ -455,7 +455,9 @@ const std::vector<Opdracht>& Opdrachten() {
          "kernel en distributie, wat poorten en dokter zeggen, de laatste vijf sporen en de "
          "laatste twintig regels van het logboek. Nooit een geheim: het systeempaswoord staat "
          "in de sporen als **, het gedeelde logboek zonder zijn wachtwoord. De inhoud van de "
-         "radio (de reservekopieën en hun bytes in de sporen) alleen met --met-images.",
+         "radio (de reservekopieën en hun bytes in de sporen) alleen met --met-images; die "
+         "bevat de paswoorden van de radio (het algemene en die van de kanalen), en het rapport "
+         "is dan alleen voor u leesbaar.",
          "korvain9-cli rapport -o rapport.tar.gz",
          0,
          0,

@@ -17,6 +17,7 @@
 #include "RadioOpdrachten.h"
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
+#include "ToonbareTekst.h"
 #include "VaSerialDevice.h"
 #include "Voortgangsregel.h"
 
@@ -45,10 +46,12 @@ std::string Houders(const TPoortInfo& p) {
     return s;
 }
 
+// A line of the listing. Its value holds names from the system (a path, a link, an adapter's
+// maker and serial number), shown and never obeyed.
 std::string Regel(const std::string& label, const std::string& waarde) {
     std::string r = "    " + label + ":";
     r.resize(20, ' ');
-    return r + waarde + "\n";
+    return r + eeprom::ZichtbareTekst(waarde) + "\n";
 }
 
 std::string SoortSleutel(poorten::TPoortSoort s) {
@@ -96,7 +99,7 @@ std::string Label(TOordeel o) {
 }
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
-    o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
+    MeldFout(o.fout, opdracht + ": " + tekst);
     return code;
 }
 
@@ -174,8 +177,8 @@ TControle RadioControle(const std::string& poort, const poorten::TDiagnose& d,
 std::string PoortenTekst(const poorten::TInventaris& inv) {
     std::string s;
     for (const TPoortInfo& p : inv.poorten) {
-        s += (p.com.empty() ? p.id.apparaat + " (geen COM-nummer)"
-                            : p.ComNamen() + " = " + p.id.apparaat) +
+        const std::string apparaat = eeprom::ZichtbareTekst(p.id.apparaat);
+        s += (p.com.empty() ? apparaat + " (geen COM-nummer)" : p.ComNamen() + " = " + apparaat) +
              "\n";
         if (!p.com.empty()) s += Regel("via", ComVia(p));
         s += Regel("soort", p.SoortTekst() + (p.id.stuurprogramma.empty()
@@ -199,7 +202,7 @@ std::string PoortenTekst(const poorten::TInventaris& inv) {
         s += "\n";
     }
     if (inv.poorten.empty()) s += "Geen seriële poorten gevonden.\n\n";
-    s += "Poortenmap: " + inv.poortenMap + "\n";
+    s += "Poortenmap: " + eeprom::ZichtbareTekst(inv.poortenMap) + "\n";
     if (!inv.houdersVolledig) {
         s += "De programma's van andere gebruikers zijn niet te zien; wie een poort daar open "
              "heeft, blijkt alleen uit een slot.\n";

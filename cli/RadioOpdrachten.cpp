@@ -27,7 +27,7 @@ namespace cli {
 namespace {
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
-    o.fout << "korvain9-cli: " << opdracht << ": " << tekst << '\n';
+    MeldFout(o.fout, opdracht + ": " + tekst);
     return code;
 }
 

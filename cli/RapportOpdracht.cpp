@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <system_error>
 #include <vector>
@@ -24,6 +22,8 @@
 #include "SpoorTekst.h"
 #include "Sporen.h"
 #include "TarGz.h"
+#include "TekstBestand.h"
+#include "ToonbareTekst.h"
 #include "VaSerialDevice.h"
 #include "Versie.h"
 
@@ -34,12 +34,6 @@ constexpr const char* kMap = "korvain9-rapport/";
 constexpr std::size_t kSporen = 5;
 constexpr std::size_t kLogboekRijen = 20;
 constexpr std::size_t kImages = 5;
-
-std::optional<std::string> LeesAlles(const std::string& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    if (!f) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 // PRETTY_NAME of os-release, without its quotes.
 std::string Distributie(const poorten::TSysteemWortel& wortel) {
@@ -101,8 +95,7 @@ std::vector<std::string> NieuwsteImages(const std::string& map) {
     std::error_code fout;
     for (const auto& e : std::filesystem::directory_iterator(map, fout)) {
         const std::string naam = e.path().filename().string();
-        if (naam.size() > 4 && naam.compare(naam.size() - 4, 4, ".bin") == 0 &&
-            e.is_regular_file(fout)) {
+        if (eeprom::IsBackupNaam(naam) && e.is_regular_file(fout)) {
             namen.push_back(naam);
         }
     }
@@ -121,7 +114,8 @@ std::string Leesmij(bool metImages) {
                "sporen/       de laatste vijf overdrachten, byte voor byte; na te spelen met\n"
                "              korvain9-radiosim --speel SPOOR\n"
                "logboek.txt   de laatste twintig regels van het logboek\n") +
-           (metImages ? "images/       de nieuwste reservekopieën (de inhoud van de radio)\n"
+           (metImages ? "images/       de nieuwste reservekopieën (de inhoud van de radio, met\n"
+                        "              zijn paswoorden)\n"
                       : "") +
            "\nHet systeempaswoord van de radio staat in de sporen als **." +
            (metImages ? "\n"
@@ -202,44 +196,55 @@ int Rapport(const Argumenten& a, Omgeving& o) {
     for (std::size_t i = 0; i < sporen.size() && i < kSporen; ++i) {
         const std::string naam = "sporen/" + poorten::Naam(sporen[i]);
         std::string fout;
-        const std::optional<std::string> tekst = LeesAlles(sporen[i]);
+        std::string tekst;
+        // Its size is looked at before it is read: a huge file is left out unread.
         const std::optional<std::string> verborgen =
-            tekst ? VerborgenSpoor(*tekst, metImages, fout) : std::nullopt;
+            eeprom::LeesTekstBestand(sporen[i], tekst, fout, kMaxSpoorBestand, kSpoorMaat)
+                ? VerborgenSpoor(tekst, metImages, fout)
+                : std::nullopt;
         // A trace that cannot be read is left out: what it holds cannot be checked for secrets.
         if (verborgen) {
             voeg(naam, *verborgen);
         } else {
-            voeg(naam + ".weggelaten", "Dit spoor is weggelaten: " +
-                                           (tekst ? fout : "het kon niet gelezen worden") + "\n");
+            voeg(naam + ".weggelaten", "Dit spoor is weggelaten: " + fout + "\n");
         }
     }
     voeg("logboek.txt", Logboek());
     if (metImages) {
         const std::string backups = eeprom::BackupMap();
         for (const std::string& naam : NieuwsteImages(backups)) {
-            if (const auto inhoud = LeesAlles(backups + "/" + naam))
-                voeg("images/" + naam, *inhoud);
+            std::string inhoud;
+            std::string fout;
+            if (eeprom::LeesTekstBestand(backups + "/" + naam, inhoud, fout, eeprom::kImageSize))
+                voeg("images/" + naam, inhoud);
         }
     }
 
     std::string gz;
     std::string fout;
     if (!tar.Maak(gz, fout)) {
-        o.fout << "korvain9-cli: rapport: " << fout << '\n';
+        MeldFout(o.fout, "rapport: " + fout);
         return kInvoerFout;
     }
-    const eeprom::FileResult f = eeprom::SchrijfBestandVeilig(pad, gz.data(), gz.size());
+    // With the images it holds the radio's passwords: then it is for the user alone, like the
+    // backups it is made from.
+    const eeprom::FileResult f = eeprom::SchrijfBestandVeilig(
+        pad, gz.data(), gz.size(),
+        metImages ? eeprom::Toegang::AlleenEigenaar : eeprom::Toegang::Gewoon);
     if (!f.ok) {
-        o.fout << "korvain9-cli: rapport: '" << pad << "' kan niet geschreven worden: " << f.oorzaak
-               << '\n';
+        MeldFout(o.fout, "rapport: '" + pad + "' kan niet geschreven worden: " + f.oorzaak);
         return kInvoerFout;
     }
-    std::string lijst = "Rapport geschreven naar " + pad + ":\n";
-    for (const std::string& n : tar.Namen()) lijst += "  " + n + "\n";
+    std::string lijst = "Rapport geschreven naar " + eeprom::ZichtbareTekst(pad) + ":\n";
+    for (const std::string& n : tar.Namen()) lijst += "  " + eeprom::ZichtbareTekst(n) + "\n";
+    if (metImages) {
+        lijst +=
+            "Let op: de images in het rapport bevatten de paswoorden van de radio (het "
+            "algemene en die van de kanalen). Stuur het alleen naar wie u vertrouwt.\n";
+    }
     // Only a name too long for the archive keeps a file out; it is said, not passed over.
     for (const std::string& n : weggelaten) {
-        o.fout << "korvain9-cli: rapport: " << n
-               << " staat niet in het rapport: de naam is te lang\n";
+        MeldFout(o.fout, "rapport: " + n + " staat niet in het rapport: de naam is te lang");
     }
     return SchrijfResultaat(lijst, o.uit, o.fout, kGelukt);
 }

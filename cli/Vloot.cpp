@@ -34,7 +34,7 @@ constexpr std::size_t kMaxPoorten = 16;
 constexpr int kTekenMs = 200;
 
 int Melding(Omgeving& o, const std::string& tekst, int code) {
-    o.fout << "korvain9-cli: vloot: " << tekst << '\n';
+    MeldFout(o.fout, "vloot: " + tekst);
     return code;
 }
 

@@ -23,12 +23,14 @@ std::string Aantal(int gedaan, int van) {
 
 // What went wrong on the link, in a few words for the report.
 std::string LinkTekst(const TOverdrachtResultaat& r, int grootte) {
+    const bool programmeren = r.richting == TOverdrachtRichting::Programmeren;
     switch (r.uitkomst) {
         case TOverdrachtUitkomst::GeenAntwoord:
-            return "geen antwoord";
+            return programmeren ? "geen echo" : "geen antwoord";
         case TOverdrachtUitkomst::VerkeerdAntwoord:
             return "verkeerd antwoord (zonder de bevestiging F8 46)";
         case TOverdrachtUitkomst::Onvolledig:
+            if (programmeren) return "de echo stopte";
             return "onvolledig antwoord: " + Aantal(r.aantal, grootte + 12);
         case TOverdrachtUitkomst::Verbroken:
             return "verbinding verbroken";

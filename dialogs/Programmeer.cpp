@@ -25,6 +25,7 @@
 #include "Main.h"
 #include "NaOverdracht.h"
 #include "PoortInventaris.h"
+#include "PriveOpslag.h"
 #include "SettingsMap.h"
 #include "StringGrid.h"
 #include "VaComm.h"
@@ -385,7 +386,11 @@ void TForm7::ToonAantal(const TOverdrachtResultaat& r) {
 void TForm7::MeldMislukking(const TOverdrachtResultaat& r) {
     if (afsluiten_) return;  // the program ends: nobody is left to answer a message box
     const bool tijd = IsTijdFout(r);
-    if (tijd) {
+    if (tijd && r.richting == TOverdrachtRichting::Programmeren) {
+        // The radio's echo stayed away: no time-out of a read, the cause says what happened.
+        if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
+        berichten::ToonFout(this, QString::fromStdString(r.oorzaak));
+    } else if (tijd) {
         if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
         berichten::Toon(this, QStringLiteral("Timeout"), berichten::kFout, QMessageBox::Ok);
     } else if (r.uitkomst == TOverdrachtUitkomst::Verbroken) {
@@ -615,11 +620,66 @@ void TForm7::Button4Click() {
     reject();
 }
 
+void TForm7::reject() {
+    if (!Button4->isEnabled()) return;
+    TDialoogVenster::reject();
+}
+
 void TForm7::BeeindigOverdracht() {
     afsluiten_ = true;
     Overdracht->Annuleer();
     // Nothing of the run follows: not after a rest, nor after the ending just told.
     Verloop->Stop();
+    ZetRust();
+}
+
+QString TForm7::AfsluitVraag() const {
+    Stap stap = Verloop->Huidig();
+    // A transfer outside a run (none starts one) is taken by its direction.
+    if (stap == Stap::Rust && Overdracht->Bezig()) {
+        stap = Overdracht->ProgrammeerModus() ? Stap::Programmeren : Stap::Lezen;
+    }
+    switch (stap) {
+        case Stap::Rust:
+            break;
+        case Stap::Lezen:
+            return QStringLiteral(
+                "Er wordt nog gelezen: afsluiten breekt het lezen af en het image blijft zoals "
+                "het was. Toch afsluiten?");
+        case Stap::Reservekopie:
+        case Stap::RustVoorProgrammeren:
+            return QStringLiteral(
+                "Er wordt nog een reservekopie van de radio gelezen: afsluiten breekt het af en "
+                "er wordt niets geprogrammeerd. Toch afsluiten?");
+        case Stap::Programmeren:
+            return QStringLiteral(
+                "Er wordt nog geprogrammeerd: afsluiten laat de radio half geprogrammeerd "
+                "achter. Toch afsluiten?");
+        case Stap::RustVoorControle:
+        case Stap::Controle:
+            return QStringLiteral(
+                "De radio wordt nog teruggelezen ter controle: afsluiten breekt de controle af; "
+                "de radio is wel geprogrammeerd. Toch afsluiten?");
+    }
+    return {};
+}
+
+bool TForm7::MagAfsluiten(std::function<void()> daarna) {
+    const QString vraag = AfsluitVraag();
+    if (vraag.isEmpty() || afsluiten_) return true;
+    // Asked once: a second Afsluiten while the question waits adds nothing.
+    if (vraagtAfsluiten_) return false;
+    vraagtAfsluiten_ = true;
+    berichten::Vraag(this, vraag, berichten::kWaarschuwing, QMessageBox::Yes | QMessageBox::No,
+                     QMessageBox::No,
+                     [this, daarna = std::move(daarna)](QMessageBox::StandardButton knop) {
+                         vraagtAfsluiten_ = false;
+                         if (knop != QMessageBox::Yes) return;
+                         // Also when the run ended meanwhile: the user chose to end the program.
+                         BeeindigOverdracht();
+                         daarna();
+                     });
+    return false;
 }
 
 void TForm7::OnClose() {
@@ -638,6 +698,11 @@ void TForm7::LaadKeuzes() {
 
 void TForm7::BewaarKeuzes() const {
     QSettings voorkeur(kVoorkeurMap, kVoorkeurBestand);
+    // The program's configuration folder is the user's alone, as its state and data folders
+    // are; should it fail, QSettings finds the same cause and the choices are simply not kept.
+    std::string fout;
+    (void)eeprom::MaakPriveMap(QFileInfo(voorkeur.fileName()).absolutePath().toStdString(), 1,
+                               fout);
     voorkeur.setValue(kSleutelReservekopie, CheckBox1->isChecked());
     voorkeur.setValue(kSleutelControle, CheckBox2->isChecked());
 }

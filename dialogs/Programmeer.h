@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <optional>
@@ -63,6 +64,15 @@ public:
     // begun and sends them), and from now on no message box waits for a user.
     void BeeindigOverdracht();
 
+    // The program is to end (Afsluiten, the main window's close). True when nothing runs. While
+    // a run is going on the user is asked first, without stopping it (the stream keeps its
+    // pace): Yes ends it as BeeindigOverdracht does and then calls `daarna`, No lets it go on;
+    // false either way, as the program does not end now.
+    [[nodiscard]] bool MagAfsluiten(std::function<void()> daarna);
+    // The question that ending the program asks now: what the run going on would leave behind.
+    // Empty when no run is going on.
+    [[nodiscard]] QString AfsluitVraag() const;
+
     // Controls.
     QFrame* Panel1 = nullptr;  // port list, "&Lezen", "&Programmeren", the two sizes
     QFrame* Panel2 = nullptr;  // system password and result label
@@ -107,6 +117,10 @@ public:
     // The help topics of the two check boxes.
     static constexpr int kHelpReservekopie = 67;
     static constexpr int kHelpControle = 68;
+
+    // "&Terug", Escape and the window's close: nothing while "&Terug" is disabled, as a run
+    // that the window no longer showed would end unseen.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -162,7 +176,8 @@ private:
     bool nogEens_ = false;
     bool metOudPaswoord_ = false;  // the read-back took the click's password
     QString reservekopie_;
-    bool afsluiten_ = false;  // the program ends: no more message boxes
+    bool afsluiten_ = false;        // the program ends: no more message boxes
+    bool vraagtAfsluiten_ = false;  // the question of MagAfsluiten waits for its answer
 };
 
 extern TForm7* Form7;

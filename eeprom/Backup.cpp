@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "ImageFile.h"
-#include "Systeemfout.h"
+#include "PriveOpslag.h"
 
 namespace eeprom {
 namespace {
 
 constexpr const char* kSubMap = "/korvain9/backups";
+// "korvain9/backups": the parts of the folder's path that are the program's own.
+constexpr std::size_t kEigenDelen = 2;
 
 // The characters a port keeps in a name: ASCII letters and digits, and the dash that stands
 // for every other character. The same in every locale, so that a name is recognised as the
@@ -35,25 +37,6 @@ std::string PoortDeel(const std::string& poort) {
         if (!IsPoortTeken(c)) c = '-';
     }
     return naam.empty() ? std::string("poort") : naam;
-}
-
-// Creates the folder and its missing parents; the backups are the user's own, so new
-// folders are private.
-bool MaakMappen(const std::string& map, std::string& fout) {
-    for (std::size_t pos = 1; pos <= map.size(); ++pos) {
-        if (pos != map.size() && map[pos] != '/') continue;
-        const std::string deel = map.substr(0, pos);
-        if (::mkdir(deel.c_str(), 0700) != 0 && errno != EEXIST) {
-            fout = deel + ": " + SysteemfoutTekst(errno);
-            return false;
-        }
-    }
-    struct stat st {};
-    if (::stat(map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        fout = map + ": geen map";
-        return false;
-    }
-    return true;
 }
 
 bool Bestaat(const std::string& pad) {
@@ -193,14 +176,15 @@ BackupResultaat BewaarBackup(const std::string& map, const std::string& poort, I
         r.fout = "geen map voor reservekopieën (HOME is niet gezet)";
         return r;
     }
-    if (!MaakMappen(map, r.fout)) return r;
+    // The backups hold the radios' passwords: for the user alone.
+    if (!MaakPriveMap(map, kEigenDelen, r.fout)) return r;
 
     const std::string naam = BackupNaam(moment, poort, kind, richting);
     std::string pad = map + "/" + naam;
     for (int n = 2; Bestaat(pad); ++n) {
         pad = map + "/" + naam.substr(0, naam.size() - 4) + "_" + std::to_string(n) + ".bin";
     }
-    const FileResult f = BewaarImageBestand(pad, image, kind);
+    const FileResult f = SchrijfPriveBestand(pad, image.data(), ImageBytes(kind));
     if (!f.ok) {
         r.fout = pad + ": " + f.oorzaak;
         return r;

@@ -405,7 +405,13 @@ void Vermogen(Rij& rij, Kanaal& k) {
 // Reads the row's cells; nothing when any is refused.
 std::optional<Kanaal> LeesKanaal(Rij& rij) {
     Kanaal k;
-    const std::optional<long long> rx = rij.Frequentie(kFrequency);
+    std::optional<long long> rx = rij.Frequentie(kFrequency);
+    if (rx == 0) {
+        // A record receiving on 0 MHz is how the table marks a position without a channel: it
+        // would count as written, yet the editor, the export and the radio see nothing there.
+        rij.WeigerCel(kFrequency, "is 0 MHz: dat is geen kanaal maar een lege positie");
+        rx.reset();
+    }
     const std::optional<long long> tx = rx ? ZendFrequentie(rij, *rx) : std::nullopt;
     Tonen(rij, k);
     if (rx && tx) {

@@ -231,7 +231,8 @@ int MaakTijdelijk(const std::string& map, mode_t mode, std::string& pad, int& fd
 // reserved first, so a full disk refuses before any byte changes; should a write still fail,
 // the old bytes are put back. A file that may be written but not read is refused: its old
 // bytes could not be put back.
-FileResult WriteInPlace(const Target& target, const std::uint8_t* data, std::size_t size) {
+FileResult WriteInPlace(const Target& target, const std::uint8_t* data, std::size_t size,
+                        Toegang toegang) {
     Fd fd(::open(target.path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         if (errno == EACCES) {
@@ -263,6 +264,10 @@ FileResult WriteInPlace(const Target& target, const std::uint8_t* data, std::siz
     if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) return restore(errno);
     RoepSchrijfHaak();
     if (::fsync(fd.get()) != 0) return restore(errno);
+    // Only the owner may change who may read it; for anyone else the file keeps its access.
+    if (toegang == Toegang::AlleenEigenaar && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) {
+        (void)::fchmod(fd.get(), st.st_mode & 07700);
+    }
     if (fd.Close() != 0) return Failed(errno);
     return {true, {}, {}};
 }
@@ -271,11 +276,20 @@ FileResult WriteInPlace(const Target& target, const std::uint8_t* data, std::siz
 // renames it over the target: a failure never leaves a truncated file where a good one was.
 // An existing file keeps its permissions and, where the system allows it, owner and group;
 // where it does not, the file is written in place instead so that its owner stays.
-FileResult Replace(const Target& target, const std::uint8_t* data, std::size_t size) {
+FileResult Replace(const Target& target, const std::uint8_t* data, std::size_t size,
+                   Toegang toegang) {
     const std::string map = FolderOf(target.path);
     // A replacement is never made with more permissions than the file it replaces has; it
     // gets exactly those once its bytes are in. A new file keeps what the system gave it.
-    const mode_t maakMode = target.exists ? (target.st.st_mode & 0666) : 0666;
+    // A private file is made for its owner alone from the start, so that no other user can
+    // open it while it is written, and keeps nothing of group and others.
+    const bool prive = toegang == Toegang::AlleenEigenaar;
+    const mode_t oud = target.exists ? (target.st.st_mode & 07777) : 0;
+    const mode_t maakMode =
+        prive ? (target.exists ? (oud & 0600) : 0600) : (target.exists ? (oud & 0666) : 0666);
+    // The permissions set once the bytes are in; none for a new ordinary file.
+    const bool zetMode = prive || target.exists;
+    const mode_t doelMode = prive ? (target.exists ? (oud & 07700) : 0600) : oud;
     std::string tmpPath;
     int raw = -1;
     if (const int err = MaakTijdelijk(map, maakMode, tmpPath, raw)) return MapFout(err, map);
@@ -296,11 +310,11 @@ FileResult Replace(const Target& target, const std::uint8_t* data, std::size_t s
         if ((mine.st_uid != target.st.st_uid || mine.st_gid != target.st.st_gid) &&
             ::fchown(fd.get(), target.st.st_uid, target.st.st_gid) != 0) {
             discard();
-            return WriteInPlace(target, data, size);
+            return WriteInPlace(target, data, size, toegang);
         }
     }
     if (const int err = WriteAll(fd.get(), data, size, 0)) return fail(err);
-    if (target.exists && ::fchmod(fd.get(), target.st.st_mode & 07777) != 0) return fail(errno);
+    if (zetMode && ::fchmod(fd.get(), doelMode) != 0) return fail(errno);
     if (::fsync(fd.get()) != 0) return fail(errno);
     if (fd.Close() != 0) return fail(errno);
     RoepSchrijfHaak();
@@ -349,12 +363,13 @@ FileResult LaadImageBestand(const std::string& path, Image& image, ImageKind& ki
     return {true, {}, {}};
 }
 
-FileResult SchrijfBestandVeilig(const std::string& path, const void* data, std::size_t size) {
+FileResult SchrijfBestandVeilig(const std::string& path, const void* data, std::size_t size,
+                                Toegang toegang) {
     const SignalenUitgesteld uitgesteld;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     Target target;
     if (const int err = FollowLinks(path, target)) return Failed(err);
-    if (!target.exists) return Replace(target, bytes, size);
+    if (!target.exists) return Replace(target, bytes, size, toegang);
 
     if (!S_ISREG(target.st.st_mode)) return NotARegularFile(path, target.st.st_mode);
     // A write-protected file stays as it is, also for a user whom the system would let
@@ -369,8 +384,10 @@ FileResult SchrijfBestandVeilig(const std::string& path, const void* data, std::
 
     const bool folderWritable =
         ::faccessat(AT_FDCWD, FolderOf(target.path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-    if (target.st.st_nlink > 1 || !folderWritable) return WriteInPlace(target, bytes, size);
-    return Replace(target, bytes, size);
+    if (target.st.st_nlink > 1 || !folderWritable) {
+        return WriteInPlace(target, bytes, size, toegang);
+    }
+    return Replace(target, bytes, size, toegang);
 }
 
 FileResult BewaarImageBestand(const std::string& path, const Image& image, ImageKind kind) {

@@ -32,6 +32,12 @@ struct FileResult {
 [[nodiscard]] FileResult BewaarImageBestand(const std::string& path, const Image& image,
                                             ImageKind kind);
 
+// Who may read what is written: as the system and the file say (a new file gets 0666 less
+// the umask, or the folder's default access list; an existing one keeps its permissions), or
+// the owner alone (a new file is 0600 whatever the umask, an existing one loses every
+// permission of group and others), for files that hold the radio's passwords.
+enum class Toegang { Gewoon, AlleenEigenaar };
+
 // Writes any bytes to path; shared by the image and the text listing. On failure the cause is
 // named and whatever was at path is left as it was.
 //  - An ordinary file (or a new one) is replaced whole: the bytes go to a temporary file in its
@@ -47,13 +53,12 @@ struct FileResult {
 //    could not be put back after a failed write. A folder, FIFO, device or socket is refused
 //    with a message naming it. None of them is touched.
 //  - A missing folder is "Path not found".
-// A new file gets the permissions the system gives a new file (0666 less the umask, or the
-// folder's default access list). A save that is reported done has also had its folder
+// The permissions follow `toegang`. A save that is reported done has also had its folder
 // flushed, so that it survives a power loss. SIGINT, SIGTERM and SIGHUP are held back in the
 // saving thread until the save is done: no half-written file and no temporary file stays
 // behind. (A program with other threads catches these signals itself, or blocks them there.)
 [[nodiscard]] FileResult SchrijfBestandVeilig(const std::string& path, const void* data,
-                                              std::size_t size);
+                                              std::size_t size, Toegang toegang = Toegang::Gewoon);
 
 // The temporary files of a save are named ".korvain9-" and six letters or digits; a file
 // of that name in a folder is one that a save killed outright (SIGKILL, a power cut) left.

@@ -121,6 +121,11 @@ int CijferWaarde(char c, bool hex) {
     return -1;
 }
 
+// A nibble flag reads "Ja" exactly when its nibble is 8.
+bool NibbleVlagAan(const VeldBits& b, const Image& image) {
+    return (image[b.adres] & b.masker) == (0x80 & b.masker);
+}
+
 // The field's bits as the text gives them, written into `doel` (other bits untouched).
 std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view tekst, Image& doel) {
     switch (veld.invoer) {
@@ -162,6 +167,8 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
             const VeldBits& b = veld.bits.front();
             std::uint8_t waarde = 0;
             if (veld.invoer == VeldInvoer::NibbleVlag) {
+                // The nibble's other values all read "Nee": one of them stays as it is.
+                if (NibbleVlagAan(b, doel) == ja) return std::nullopt;
                 waarde = ja ? 0x80 : 0x00;
             } else if (ja == (veld.invoer == VeldInvoer::Vlag)) {
                 waarde = b.masker;
@@ -194,6 +201,14 @@ void KopieerVeld(const InstellingVeld& veld, const Image& van, Image& naar) {
         naar[b.adres] =
             static_cast<std::uint8_t>((naar[b.adres] & ~b.masker) | (van[b.adres] & b.masker));
     }
+}
+
+void KopieerWaarde(const InstellingVeld& veld, const Image& van, Image& naar) {
+    if (veld.invoer != VeldInvoer::NibbleVlag) {
+        KopieerVeld(veld, van, naar);
+        return;
+    }
+    (void)Codeer(veld, NibbleVlagAan(veld.bits.front(), van) ? "Ja" : "Nee", naar);
 }
 
 bool VeldGelijk(const InstellingVeld& veld, const Image& a, const Image& b) {

@@ -33,8 +33,11 @@ enum class VeldInvoer {
     Getal,          // the whole byte as a decimal number 0 to 255
     Vlag,           // "Ja": the bit set, "Nee": clear
     VlagOmgekeerd,  // "Ja": the bit clear, "Nee": set (LuidSprekerOpen)
-    NibbleVlag,     // "Ja": the nibble 8, "Nee": 0 (the two "= uitschakel" lines)
-    Soort,          // the image kind: never written from a text
+    // "Ja": the nibble 8, "Nee": any other (the two "= uitschakel" lines). Only the
+    // difference between 8 and not 8 shows: a nibble that already shows the value asked for
+    // stays, else it becomes 8 or 0.
+    NibbleVlag,
+    Soort,  // the image kind: never written from a text
 };
 
 struct InstellingVeld {
@@ -51,6 +54,11 @@ struct InstellingVeld {
 
 // The field's bits of `van` copied into `naar`; every other bit of naar stays.
 void KopieerVeld(const InstellingVeld& veld, const Image& van, Image& naar);
+
+// What the field shows in `van` written into `naar`, changing no bit of naar that does not
+// show: the same as KopieerVeld for a field whose every bit shows, while a nibble flag keeps
+// naar's nibble when it already shows the same ("Nee" is every nibble but 8).
+void KopieerWaarde(const InstellingVeld& veld, const Image& van, Image& naar);
 
 // True when both images hold the same bits for the field.
 [[nodiscard]] bool VeldGelijk(const InstellingVeld& veld, const Image& a, const Image& b);

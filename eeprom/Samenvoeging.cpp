@@ -30,7 +30,7 @@ Image VoegSamen(const Image& radio, const Image& plan, ImageKind soort,
     for (const InstellingVeld& veld : InstellingVelden()) {
         const bool houden = veld.invoer == VeldInvoer::Soort ||
                             std::find(behoud.begin(), behoud.end(), &veld) != behoud.end();
-        if (!houden) KopieerVeld(veld, plan, uit);
+        if (!houden) KopieerWaarde(veld, plan, uit);
     }
     return uit;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A channel plan onto a radio: the image a radio of a fleet is to get. It starts from what the
-// radio holds, takes from the plan every channel record whole and every settings field except
-// the ones the radio keeps, and leaves every byte and bit that no field shows (the settings
-// bytes and bits the program does not interpret, the 8K trailer) as the radio had it: the
-// program never overwrites what it does not understand.
+// radio holds, takes from the plan every channel record whole and what every settings field
+// shows except the ones the radio keeps, and leaves every byte and bit that no field shows (the
+// settings bytes and bits the program does not interpret, the 8K trailer, the nibble of a flag
+// that reads the same either way) as the radio had it: the program never overwrites what it
+// does not understand.
 
 #include <string_view>
 #include <vector>

@@ -25,7 +25,7 @@ std::string Soort(mode_t mode) {
 }  // namespace
 
 bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& fout,
-                      std::size_t max) {
+                      std::size_t max, const std::string& maat) {
     // Only a regular file is opened: opening a device can act on it (a serial port raises
     // its control lines at once). Checked again on what was opened, in case the path changed
     // in between; O_NONBLOCK keeps that open from waiting on a FIFO put there meanwhile.
@@ -52,7 +52,7 @@ bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& 
     const auto grootte = static_cast<unsigned long long>(st.st_size);
     auto teGroot = [&](unsigned long long n) {
         fout = Naam(pad) + " is te groot: " + std::to_string(n) + " bytes, hoogstens " +
-               std::to_string(max) + " (een volledige kanaaltabel is ongeveer 33 KB)";
+               std::to_string(max) + " (" + maat + ")";
         return false;
     };
     if (grootte > max) return teGroot(grootte);

@@ -10,11 +10,15 @@ namespace eeprom {
 
 // 1 MiB: a CSV of a full 8K channel table is about 33 KB.
 constexpr std::size_t kMaxTekstBestand = 1024 * 1024;
+// What a message on a file too large tells of the size the file should have.
+constexpr const char* kKanaalTabelMaat = "een volledige kanaaltabel is ongeveer 33 KB";
 
 // Reads the regular file at pad (or the one a link names) into inhoud. Refuses anything else
 // (a folder, FIFO, device or socket) without waiting on it, and a file of more than max bytes.
-// On failure fout says why, in Dutch, naming the file, and inhoud is untouched.
+// On failure fout says why, in Dutch, naming the file, and inhoud is untouched; a file too
+// large is told with `maat` after its size.
 [[nodiscard]] bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& fout,
-                                    std::size_t max = kMaxTekstBestand);
+                                    std::size_t max = kMaxTekstBestand,
+                                    const std::string& maat = kKanaalTabelMaat);
 
 }  // namespace eeprom

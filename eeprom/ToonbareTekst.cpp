@@ -1,7 +1,9 @@
 #include "ToonbareTekst.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace eeprom {
 namespace {
@@ -87,6 +89,23 @@ std::string ToonbareTekst(std::string_view text, std::size_t max) {
             i += t.lengte;
         }
         ++tekens;
+    }
+    return uit;
+}
+
+std::string ZichtbareTekst(std::string_view text) {
+    return ToonbareTekst(text, std::numeric_limits<std::size_t>::max());
+}
+
+std::string TerminalTekst(std::string_view text) {
+    std::string uit;
+    uit.reserve(text.size());
+    for (std::size_t begin = 0; begin <= text.size();) {
+        const std::size_t einde = std::min(text.find('\n', begin), text.size());
+        uit += ZichtbareTekst(text.substr(begin, einde - begin));
+        if (einde == text.size()) break;
+        uit += '\n';
+        begin = einde + 1;
     }
     return uit;
 }

@@ -13,6 +13,12 @@ namespace eeprom {
 // UTF-8 are shown escaped, as \xNN for a byte and \u{NNNN} for a character; a backslash is
 // doubled. The answer is always valid UTF-8 without control characters.
 [[nodiscard]] std::string ToonbareTekst(std::string_view text, std::size_t max = 40);
+// The whole text, however long, shown the same way: a name from outside (a port's path, a
+// file's name, a field of a ledger row another bench wrote) as a terminal or a table shows it.
+[[nodiscard]] std::string ZichtbareTekst(std::string_view text);
+// A message or a listing of several lines that quotes such names: every line as ZichtbareTekst
+// shows it, the line ends kept.
+[[nodiscard]] std::string TerminalTekst(std::string_view text);
 // The same between double quotes, as a message quotes a cell.
 [[nodiscard]] std::string AangehaaldeTekst(std::string_view text);
 

@@ -1,5 +1,7 @@
 // Start-up: the application, the main window, then the six secondary windows, created
 // hidden in their fixed order and opened from the main window's buttons and menu.
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -21,6 +23,7 @@
 #include "Toepassing.h"
 #include "Uiterlijk.h"
 #include "Verschillen.h"
+#include "VersieBron.h"
 #include "ZenderInstellingen.h"
 #include "ZonderAfbreken.h"
 
@@ -33,9 +36,29 @@ void Toon(QWidget* venster) {
     venster->activateWindow();
 }
 
+// "--help" and "--version" are answered on standard output before anything of Qt starts, so
+// that they work without a display too. The editor has no options of its own; any other
+// argument goes to Qt as before. Answers the exit status, or -1 to start the editor.
+int BeantwoordVraag(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(
+                "Gebruik: korvain9 (zonder opties; voor de opdrachtregel: korvain9-cli --help)\n",
+                stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "--versie") == 0) {
+            std::printf("korvain9 %s\n", VersieTekstVanProgramma().toLocal8Bit().constData());
+            return 0;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 int Editor(int argc, char* argv[]) {
+    if (const int code = BeantwoordVraag(argc, argv); code >= 0) return code;
     // Without a display: one Dutch line and exit 1, not Qt's abort.
     TStartWacht startWacht;
     TToepassing app(argc, argv);
@@ -64,6 +87,10 @@ int Editor(int argc, char* argv[]) {
         programmeer.BeeindigOverdracht();
         QCoreApplication::exit(0);
     });
+    // Afsluiten or the main window's close while a transfer runs asks first; Yes ends the
+    // transfer as a signal does, then the program.
+    hoofd.ZetAfsluitControle(
+        [&programmeer, &hoofd] { return programmeer.MagAfsluiten([&hoofd] { hoofd.close(); }); });
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -98,7 +125,11 @@ int Editor(int argc, char* argv[]) {
         }
         QApplication::setWindowIcon(icoon);
     });
-    return app.exec();
+    const int code = app.exec();
+    // However the program ends (Afsluiten, the window's close, a signal), edits are kept as
+    // before "&Open"; no message box waits for a user now.
+    hoofd.BewaarWerkKopie(TForm1::FoutMelding::Foutuitvoer);
+    return code;
 }
 
 // Whatever escapes start-up or the event loop ends the program with a message, never an abort

@@ -11,11 +11,15 @@
 // The radio holds the bytes the echo confirms, or those the line clock allows, whichever are
 // more: a radio that echoes (the simulator, unpaced) is followed as fast as it goes, one that
 // does not is followed by the clock.
+// It also tells whether the radio still answers at all: bytes handed over that the line has
+// carried while nothing came back are owed an echo (EchoSchuld); a radio that owes one for long
+// has gone silent.
 //
 // Standard library only; the transfer engine feeds it and asks it where the radio is.
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TLijnVoortgang {
@@ -24,12 +28,12 @@ public:
 
     explicit TLijnVoortgang(int baud);
 
-    // A new transfer: nothing handed over, nothing echoed, the line idle.
-    void Begin();
+    // A new transfer at `nu`: nothing handed over, nothing echoed, the line idle.
+    void Begin(Klok::time_point nu = Klok::now());
     // `n` bytes handed to the device at `nu`: the line carries them after those before them.
     void Geschreven(const std::uint8_t* data, int n, Klok::time_point nu);
-    // Bytes that came back from the radio.
-    void Ontvangen(const std::uint8_t* data, int n);
+    // Bytes that came back from the radio, taken at `nu`.
+    void Ontvangen(const std::uint8_t* data, int n, Klok::time_point nu);
 
     // All bytes handed over in this transfer.
     [[nodiscard]] std::int64_t Geschreven() const {
@@ -37,6 +41,14 @@ public:
     }
     // The bytes the echo confirmed.
     [[nodiscard]] std::int64_t Echo() const { return static_cast<std::int64_t>(echo_); }
+    // Every byte that came back, echo or not.
+    [[nodiscard]] std::int64_t Terug() const { return terug_; }
+    // When, by the line clock, the radio held the first byte it owes an echo: a byte is owed
+    // while fewer bytes came back than were handed over and the line carried it more than
+    // `marge` after the last byte came back (or after Begin). Nothing when no byte is owed.
+    // The margin absorbs an adapter's latency and the clock's guess for a device that drains
+    // its own queue, so that a radio that echoes is never owed at the end of its stream.
+    [[nodiscard]] std::optional<Klok::time_point> EchoSchuld(Klok::duration marge) const;
     // How many of the bytes handed over the radio holds at `nu`.
     [[nodiscard]] std::int64_t BijDeRadio(Klok::time_point nu) const;
     // When, by the line clock, the radio holds the first `n` bytes handed over (n at most
@@ -49,5 +61,7 @@ private:
     std::vector<std::uint8_t> geschreven_;
     std::size_t echo_ = 0;
     bool echoKlopt_ = true;
-    Klok::time_point lijnVrij_{};  // the line carries the last byte handed over until then
+    std::int64_t terug_ = 0;
+    Klok::time_point laatsteTerug_{};  // when a byte last came back, or the transfer began
+    Klok::time_point lijnVrij_{};      // the line carries the last byte handed over until then
 };

@@ -60,7 +60,8 @@ TOverdracht::TOverdracht(QObject* parent)
       poort_(new TVaComm(this)),
       timeOut_(new QTimer(this)),
       wacht_(new QTimer(this)),
-      tik_(new QTimer(this)) {
+      tik_(new QTimer(this)),
+      echo_(new QTimer(this)) {
     poort_->setObjectName(QStringLiteral("CommPort"));
     // The link's line settings.
     poort_->SetDTRControl(dtrDisable);
@@ -86,6 +87,9 @@ TOverdracht::TOverdracht(QObject* parent)
     connect(wacht_, &QTimer::timeout, this, &TOverdracht::OnWachtTimer);
     tik_->setSingleShot(true);
     tik_->setTimerType(Qt::PreciseTimer);
+    echo_->setObjectName(QStringLiteral("EchoTimer"));
+    echo_->setSingleShot(true);
+    connect(echo_, &QTimer::timeout, this, &TOverdracht::OnEchoTimer);
 }
 
 TOverdracht::~TOverdracht() {
@@ -146,11 +150,15 @@ void TOverdracht::Schrijf(const std::uint8_t* data, int count) {
         if (data == kSluitLezen || data == kSluitProgrammeren) spoor_->Gebeurtenis("afsluitbytes");
         spoor_->Uit(data, static_cast<std::size_t>(count));
     }
+    const TLijnVoortgang::Klok::time_point vooraf = TLijnVoortgang::Klok::now();
     if (poort_->WriteBytes(data, count) != count) {
         Noteer("schrijven niet voltooid binnen de schrijftijd");
         throw EVaCommError(VaFormat(VaConst::sWriteError, ETIMEDOUT, VaSysErrorText(ETIMEDOUT)));
     }
-    if (zonderWachtrij_) lijn_.Geschreven(data, count, TLijnVoortgang::Klok::now());
+    // A real port returns once the bytes have left the wire, so they went on the line as the
+    // write began; a device without an output queue has only just taken them.
+    lijn_.Geschreven(data, count, zonderWachtrij_ ? TLijnVoortgang::Klok::now() : vooraf);
+    if (ProgrammeerModus() && !echo_->isActive()) BewaakEcho();
 }
 
 void TOverdracht::Sluit(const std::uint8_t* data, int count) {
@@ -170,7 +178,7 @@ void TOverdracht::Sluit(const std::uint8_t* data, int count) {
                            static_cast<std::size_t>(terug.size()));
             }
             lijn_.Ontvangen(reinterpret_cast<const std::uint8_t*>(terug.constData()),
-                            static_cast<int>(terug.size()));
+                            static_cast<int>(terug.size()), nu);
         } catch (const EVaCommError&) {
             return;  // the device went away: nothing more reaches the radio
         }
@@ -294,15 +302,25 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
             break;
         case TOverdrachtUitkomst::GeenAntwoord:
             r.oorzaak =
-                "De radio op " + p + " antwoordde niet; controleer kabel, voeding en paswoord.";
+                r.richting == TOverdrachtRichting::Programmeren
+                    ? "Programmeren via " + p +
+                          " mislukt: de radio antwoordt niet: geen echo; controleer kabel en "
+                          "voeding."
+                    : "De radio op " + p +
+                          " antwoordde niet; controleer kabel, voeding en paswoord.";
             break;
         case TOverdrachtUitkomst::VerkeerdAntwoord:
             r.oorzaak = "De radio op " + p + " antwoordde zonder de bevestiging F8 46.";
             break;
         case TOverdrachtUitkomst::Onvolledig:
-            r.oorzaak = "Het antwoord van de radio op " + p + " stopte na " +
-                        std::to_string(teller_) + " van de " + std::to_string(grootte_ + 12) +
-                        " bytes.";
+            r.oorzaak = r.richting == TOverdrachtRichting::Programmeren
+                            ? "Programmeren via " + p +
+                                  " mislukt: de echo van de radio stopte na " +
+                                  std::to_string(lijn_.Terug()) +
+                                  " bytes; de radio moet opnieuw geprogrammeerd worden."
+                            : "Het antwoord van de radio op " + p + " stopte na " +
+                                  std::to_string(teller_) + " van de " +
+                                  std::to_string(grootte_ + 12) + " bytes.";
             break;
         case TOverdrachtUitkomst::Verbroken:
             // Cut short while programming, the radio holds part of an image at best. (One line
@@ -326,6 +344,8 @@ void TOverdracht::Beeindig(TOverdrachtResultaat r) {
     const bool open = poort_->IsOpen();
     wacht_->setInterval(kWachtMs);
     tik_->stop();
+    echo_->stop();
+    echoAfwachten_ = false;
     poort_->ClosePort();
     if (open) Noteer("poort gesloten");
     r.spoor = std::move(spoor_);
@@ -390,14 +410,16 @@ void TOverdracht::VerwerkKarakter() {
     // Bytes are taken from the port in every state; only a read keeps them. While programming
     // they tell how far the radio is (its echo).
     if (!LeesModus()) {
-        if (zonderWachtrij_ && ProgrammeerModus()) {
+        if (ProgrammeerModus()) {
             lijn_.Ontvangen(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                            static_cast<int>(bytes.size()));
+                            static_cast<int>(bytes.size()), TLijnVoortgang::Klok::now());
             // The radio holds the whole stream: from now on the final wait is its own second.
-            if (stand_ == Stand::ProgrammeerEindWacht && wacht_->isActive() &&
+            if (zonderWachtrij_ && stand_ == Stand::ProgrammeerEindWacht && wacht_->isActive() &&
                 wacht_->remainingTime() > kWachtMs && RestMs() == 0) {
                 wacht_->start(kWachtMs);
             }
+            // The final wait is over and only waited on this echo.
+            if (echoAfwachten_ && !EchoSchuld()) OnWachtTimer();
         }
         return;
     }
@@ -462,6 +484,18 @@ void TOverdracht::TimeOutTimerTimer() {
 
 void TOverdracht::OnWachtTimer() {
     wacht_->stop();
+    if (stand_ == Stand::ProgrammeerEindWacht && EchoSchuld()) {
+        // The radio has not given back the end of the stream yet: the closing bytes wait
+        // until it does, or until the echo counts as stopped.
+        if (!echoAfwachten_) Noteer("eindwacht voorbij: wacht op de echo");
+        echoAfwachten_ = true;
+        BewaakEcho();
+        return;
+    }
+    RondAf();
+}
+
+void TOverdracht::RondAf() {
     try {
         if (stand_ == Stand::ProgrammeerEindWacht) {
             Sluit(kSluitProgrammeren, sizeof kSluitProgrammeren);
@@ -484,6 +518,70 @@ void TOverdracht::OnWachtTimer() {
     } catch (const EVaCommError& e) {
         PoortMislukt(e.what());
     }
+}
+
+std::optional<TLijnVoortgang::Klok::time_point> TOverdracht::EchoSchuld() const {
+    return lijn_.EchoSchuld(std::chrono::milliseconds(kEchoMargeMs));
+}
+
+void TOverdracht::BewaakEcho() {
+    const auto schuld = EchoSchuld();
+    if (!schuld) {
+        echo_->stop();
+        return;
+    }
+    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(
+        *schuld + std::chrono::milliseconds(kEchoMs) - TLijnVoortgang::Klok::now());
+    echo_->start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, rest.count())));
+}
+
+void TOverdracht::OnEchoTimer() {
+    if (!ProgrammeerModus()) return;
+    // Bytes that came while the event loop was busy count before the verdict.
+    bool wachtend = false;
+    try {
+        wachtend = poort_->WaitingCount() > 0;
+    } catch (const EVaCommError&) {
+        // The port's own report of the failure follows through its handlers.
+    }
+    if (wachtend) {
+        VerwerkKarakter();
+        if (!ProgrammeerModus()) return;
+    }
+    const auto schuld = EchoSchuld();
+    if (!schuld) {
+        if (echoAfwachten_) OnWachtTimer();
+        return;
+    }
+    if (TLijnVoortgang::Klok::now() >= *schuld + std::chrono::milliseconds(kEchoMs)) {
+        EchoWeg();
+        return;
+    }
+    BewaakEcho();
+}
+
+void TOverdracht::EchoWeg() {
+    const bool niets = lijn_.Terug() == 0;
+    Noteer(niets ? "geen echo binnen " + std::to_string(kEchoMs) + " ms"
+                 : "de echo stopte na " + std::to_string(lijn_.Terug()) + " bytes");
+    const TOverdrachtUitkomst uitkomst =
+        niets ? TOverdrachtUitkomst::GeenAntwoord : TOverdrachtUitkomst::Onvolledig;
+    TOverdrachtResultaat r = Resultaat(uitkomst);
+    if (stand_ == Stand::Programmeren) {
+        // As a stop in the middle: the group begun finished, then the closing bytes.
+        r.sluitFout = RondProgrammerenAf();
+        r.aantal = verzonden_;
+    } else {
+        // The whole stream is out: only the closing bytes are still due.
+        r.aantal = verzonden_ + 1;
+        try {
+            Sluit(kSluitProgrammeren, sizeof kSluitProgrammeren);
+        } catch (const EVaCommError& e) {
+            r.sluitFout = e.what();
+        }
+    }
+    if (!r.sluitFout.empty() && poort_->DeviceGone()) r = Resultaat(TOverdrachtUitkomst::Verbroken);
+    Beeindig(std::move(r));
 }
 
 void TOverdracht::OnHangup() {
@@ -575,8 +673,14 @@ void TOverdracht::Annuleer() {
             return;
         }
         case Stand::ProgrammeerEindWacht:
-            // The whole stream is out: completing it is what leaves the radio in order.
-            OnWachtTimer();
+            // The whole stream is out: completing it is what leaves the radio in order. When
+            // the final wait only waited on the echo, the radio never confirmed the end.
+            wacht_->stop();
+            if (echoAfwachten_) {
+                EchoWeg();
+            } else {
+                RondAf();
+            }
             return;
     }
 }
@@ -622,6 +726,8 @@ void TOverdracht::Stop() {
     wacht_->stop();
     wacht_->setInterval(kWachtMs);
     tik_->stop();
+    echo_->stop();
+    echoAfwachten_ = false;
     afbreken_ = true;
     poort_->ClosePort();
     stand_ = Stand::Rust;

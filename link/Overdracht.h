@@ -12,14 +12,16 @@
 //                  (N + 12 bytes counted from the start of the read);
 //   programming    F9 07 P1 P2 P3 P4, then per address A: A(hi) A(lo) byte(A), written as
 //                  8 bytes (request + address 0), 3-byte groups (data + next address) and the
-//                  last data byte alone; nothing the radio sends meanwhile is examined;
+//                  last data byte alone; what the radio sends meanwhile is only counted (see
+//                  the echo below);
 //   closing bytes  F9 27 FF after a read (also after its time-out), F9 27 FF 0D after
 //                  programming, each followed by closing the port.
 //
 // Timing: a read waits 2000 ms for the acknowledgement, then 40000 ms from the
 // acknowledgement; when the reply is one byte short of complete a final wait of 1000 ms starts,
-// after which the read ends. Programming gives the event loop a turn after every write and
-// runs no time-out; its final wait of 1000 ms comes before the closing bytes.
+// after which the read ends. Programming gives the event loop a turn after every write; its
+// only time limit is the echo's (below), and its final wait of 1000 ms comes before the
+// closing bytes.
 //
 // Pacing: the radio takes the stream at the line's own speed (2400 baud, about 102 s for 8K).
 // On a real serial port every write returns once its bytes have left the wire, so the line
@@ -29,6 +31,13 @@
 // it, the final wait starts once the radio holds the whole stream, and the closing bytes are
 // on the line before the port closes. A write fails only when the line stood still (no byte
 // taken, no byte leaving) for kStilstandMs.
+//
+// The echo: the radio sits on a one-wire bus, so every byte sent comes back. Programming
+// watches that something keeps coming back: when the radio has owed an echo for kEchoMs (no
+// byte back at all since the first group, or none since the echo stopped mid-stream) the line
+// is dead, and the run ends as a link failure (GeenAntwoord, Onvolledig), the group begun
+// finished and the closing bytes sent, as Annuleer does. The final wait ends only once the
+// radio owes no echo. For a radio that echoes, the bytes and their timing are unchanged.
 //
 // Rules that protect the image: only a whole reply (the 12 bytes before the image and all N
 // image bytes, with the acknowledgement in place) is ever handed out; a read that ends any other
@@ -53,6 +62,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,9 +77,11 @@ class TVaComm;
 // How a transfer ended.
 enum class TOverdrachtUitkomst {
     Gelukt,            // read: the whole reply came; programming: the whole stream went out
-    GeenAntwoord,      // read: no acknowledgement within 2000 ms, fewer than 12 bytes came
+    GeenAntwoord,      // read: no acknowledgement within 2000 ms, fewer than 12 bytes came;
+                       // programming: no echo at all
     VerkeerdAntwoord,  // read: 12 bytes or more came, without the acknowledgement F8 46
-    Onvolledig,        // read: acknowledged, but the reply stopped short of N + 12 bytes
+    Onvolledig,        // read: acknowledged, but the reply stopped short of N + 12 bytes;
+                       // programming: the echo stopped in the middle of the stream
     Verbroken,         // the device went away (adapter pulled out, radio link cut)
     PoortFout,         // the port could not be opened, or a write or read failed
     Afgebroken,        // Annuleer
@@ -128,6 +140,11 @@ public:
     // How far the programming loop may run ahead of the radio on a device without an output
     // queue: half a second of the line.
     static constexpr int kVoorsprongBytes = kBaud / 10 / 2;
+    // Programming: how long the radio may owe an echo before the line counts as dead (the
+    // read's own wait for an answer), and how late an echo may come after the line clock
+    // says its byte arrived (an adapter's latency, a network serial server's round trip).
+    static constexpr int kEchoMs = kTimeOutMs;
+    static constexpr int kEchoMargeMs = 500;
 
     explicit TOverdracht(QObject* parent = nullptr);
     ~TOverdracht() override;
@@ -187,6 +204,8 @@ public:
     [[nodiscard]] TVaComm* Poort() const { return poort_; }
     [[nodiscard]] QTimer* TimeOutTimer() const { return timeOut_; }
     [[nodiscard]] QTimer* WachtTimer() const { return wacht_; }
+    // Wakes the engine when the radio's echo is due while programming.
+    [[nodiscard]] QTimer* EchoTimer() const { return echo_; }
 
 signals:
     // Read: bytes received so far, of N + 12. Programming: the address counter, of N.
@@ -207,7 +226,19 @@ private:
     // The end of the final wait (WachtTimer): acts only in a final wait, never in the middle
     // of a stream.
     void OnWachtTimer();
+    // The end of a final wait: the closing bytes and the result (a read hands out only a
+    // whole reply).
+    void RondAf();
     void OnHangup();
+    // The echo's watch (EchoTimer): takes what waits at the port, then ends the run when the
+    // radio has owed an echo for kEchoMs, completes a final wait that waited on the echo, or
+    // sets itself for the next moment an echo falls due.
+    void OnEchoTimer();
+    // Sets EchoTimer for when the radio's oldest owed echo falls due (at once when it is).
+    void BewaakEcho();
+    // The echo stayed away: the run ends as a link failure.
+    void EchoWeg();
+    [[nodiscard]] std::optional<TLijnVoortgang::Klok::time_point> EchoSchuld() const;
     // Writes all bytes or raises EVaCommError: a write that the port gave up on (its write
     // time-out) counts as failed, so that a stalled line is never reported as a transfer.
     void Schrijf(const std::uint8_t* data, int count);
@@ -243,6 +274,8 @@ private:
     QTimer* timeOut_;
     QTimer* wacht_;
     QTimer* tik_;  // wakes WachtOpRadio when the line clock says the radio is there
+    QTimer* echo_;
+    bool echoAfwachten_ = false;  // the final wait is over and waits on the radio's echo
     TLijnVoortgang lijn_{kBaud};
     bool zonderWachtrij_ = false;  // the open device reports no output queue
     std::string poortNaam_;

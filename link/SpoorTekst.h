@@ -20,11 +20,18 @@
 //
 // Standard library only.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Spoor.h"
+
+// The largest file of traces that is read: one transfer's trace is well under a megabyte, so
+// this holds a long day's transfers added one after the other. Anything larger is refused
+// before it is read, and a FIFO or device is not read at all.
+inline constexpr std::size_t kMaxSpoorBestand = 32 * 1024 * 1024;
+inline constexpr const char* kSpoorMaat = "een spoor van een overdracht is kleiner dan 1 MB";
 
 struct TSpoorKop {
     std::vector<std::pair<std::string, std::string>> velden;  // in the order they are written

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cctype>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,6 +10,7 @@
 #include <QVariant>
 
 #include "LogboekVelden.h"
+#include "PriveOpslag.h"
 
 namespace logboek {
 namespace {
@@ -181,14 +181,19 @@ bool TLogboek::OpenSQLite(bool maken, int bezigWachtMs) {
     if (pad.isEmpty()) {
         return Mislukt("geen map voor het logboek", "HOME en XDG_DATA_HOME zijn niet gezet");
     }
-    if (!QFileInfo::exists(pad)) {
-        if (!maken) {
-            bestaat_ = false;
-            return Mislukt("er is nog geen logboek", {});
-        }
-        const QString map = QFileInfo(pad).absolutePath();
-        if (!QDir().mkpath(map)) {
-            return Mislukt("de map " + map.toStdString() + " kan niet gemaakt worden", {});
+    if (!QFileInfo::exists(pad) && !maken) {
+        bestaat_ = false;
+        return Mislukt("er is nog geen logboek", {});
+    }
+    // The ledger names every radio, port and user: folder and files are for the user alone,
+    // made so before SQLite opens them (its journals take the database's permissions).
+    std::string fout;
+    if (maken && !eeprom::MaakPriveMap(QFileInfo(pad).absolutePath().toStdString(), 1, fout)) {
+        return Mislukt("kan niet gemaakt worden", fout);
+    }
+    for (const char* deel : {"", "-wal", "-shm", "-journal"}) {
+        if (!eeprom::MaakPriveBestand(adres_.Pad() + deel, maken && deel[0] == '\0', fout)) {
+            return Mislukt("kan niet gemaakt worden", fout);
         }
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {

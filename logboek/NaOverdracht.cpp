@@ -1,13 +1,12 @@
 #include "NaOverdracht.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include <QCryptographicHash>
@@ -16,10 +15,11 @@
 #include <QUuid>
 
 #include "Backup.h"
-#include "ImageFile.h"
 #include "LogboekSchrijver.h"
+#include "PriveOpslag.h"
 #include "SettingsMap.h"
 #include "Sporen.h"
+#include "TekstBestand.h"
 #include "UsbIdentiteit.h"
 
 namespace logboek {
@@ -105,16 +105,25 @@ void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrach
                                    b.fout);
     }
     if (context.spoorBestand.empty()) return;
-    // The user asked for this file: a failure is told every time.
+    // The user asked for this file: a failure is told every time. It holds the password as
+    // the traces do, so it is for the user alone too.
     std::string inhoud;
-    if (context.spoorToevoegen) {
-        std::ifstream f(context.spoorBestand, std::ios::binary);
-        inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    struct stat st {};
+    if (context.spoorToevoegen && ::stat(context.spoorBestand.c_str(), &st) == 0) {
+        // What is there is read back first, with the traces' limit: a device or FIFO named as
+        // the file is neither read without end nor waited on.
+        std::string fout;
+        if (!eeprom::LeesTekstBestand(context.spoorBestand, inhoud, fout, kMaxSpoorBestand,
+                                      kSpoorMaat)) {
+            v.waarschuwingen.push_back("het spoor kon niet geschreven worden naar " +
+                                       context.spoorBestand + ": " + fout);
+            return;
+        }
         if (!inhoud.empty() && inhoud.back() != '\n') inhoud += '\n';
     }
     inhoud += tekst;
     const eeprom::FileResult f =
-        eeprom::SchrijfBestandVeilig(context.spoorBestand, inhoud.data(), inhoud.size());
+        eeprom::SchrijfPriveBestand(context.spoorBestand, inhoud.data(), inhoud.size());
     if (!f.ok) {
         v.waarschuwingen.push_back("het spoor kon niet geschreven worden naar " +
                                    context.spoorBestand + ": " + f.oorzaak);

@@ -1,45 +1,73 @@
 #include "Sporen.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ImageFile.h"
+#include "PriveOpslag.h"
 #include "UsbIdentiteit.h"
 
 namespace logboek {
 namespace {
 
 constexpr const char* kSubMap = "/korvain9/sporen";
+// "korvain9/sporen": the parts of the folder's path that are the program's own.
+constexpr std::size_t kEigenDelen = 2;
 constexpr const char* kEinde = ".txt";
 
-// "2026-12-12_153012.345_": the length of the time part of a name.
-constexpr std::size_t kTijdLengte = 21;
+// The time part of a name, "2026-12-12_153012.345_", digits as 'd'.
+constexpr std::string_view kTijdVorm = "dddd-dd-dd_dddddd.ddd_";
 
-// A name this program gave a trace: the time part in its form, then ".txt" at the end.
-bool IsSpoorNaam(const std::string& naam) {
-    if (naam.size() < kTijdLengte + 4 || naam.compare(naam.size() - 4, 4, kEinde) != 0)
+bool IsCijfer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The characters a port keeps in a name: ASCII letters and digits and the dash, the same in
+// every locale, so that a name is recognised as the one it was given.
+bool IsPoortTeken(char c) {
+    return IsCijfer(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
+}
+
+// Exactly a name this program gives a trace: the time part, the port, the direction, maybe a
+// second trace's "_2", ".txt". A trace a user renamed to keep it ("..._BEWAREN.txt") is theirs:
+// it is neither listed nor removed.
+bool IsSpoorNaam(std::string_view naam) {
+    if (naam.size() < kTijdVorm.size() + 4 || naam.substr(naam.size() - 4) != kEinde) {
         return false;
-    const char* vorm = "dddd-dd-dd_dddddd.ddd_";
-    for (std::size_t i = 0; i < kTijdLengte; ++i) {
-        const char c = naam[i];
-        if (vorm[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != vorm[i])
-            return false;
     }
-    return true;
+    for (std::size_t i = 0; i < kTijdVorm.size(); ++i) {
+        if (kTijdVorm[i] == 'd' ? !IsCijfer(naam[i]) : naam[i] != kTijdVorm[i]) return false;
+    }
+    std::string_view rest = naam.substr(kTijdVorm.size(), naam.size() - kTijdVorm.size() - 4);
+    const std::size_t poortEinde = rest.find('_');
+    if (poortEinde == 0 || poortEinde == std::string_view::npos ||
+        !std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(poortEinde),
+                     IsPoortTeken)) {
+        return false;
+    }
+    rest.remove_prefix(poortEinde + 1);
+    for (const std::string_view richting : {"lezen", "programmeren"}) {
+        if (rest.substr(0, richting.size()) != richting) continue;
+        const std::string_view volgnummer = rest.substr(richting.size());
+        if (volgnummer.empty()) return true;
+        // "_2", "_3", ...: a second trace begun in the same millisecond.
+        return volgnummer.size() >= 2 && volgnummer[0] == '_' && volgnummer[1] != '0' &&
+               std::all_of(volgnummer.begin() + 1, volgnummer.end(), IsCijfer);
+    }
+    return false;
 }
 
 std::string PoortDeel(const std::string& poort) {
     const std::size_t slash = poort.rfind('/');
     std::string s;
     for (const char c : slash == std::string::npos ? poort : poort.substr(slash + 1)) {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') s += c;
+        if (IsPoortTeken(c)) s += c;
     }
     return s.empty() ? "poort" : s;
 }
@@ -130,18 +158,14 @@ TSpoorBewaard BewaarSpoor(const std::string& map, const std::string& naam,
         b.fout = "geen map voor sporen (HOME is niet gezet)";
         return b;
     }
-    std::error_code fout;
-    std::filesystem::create_directories(map, fout);
-    if (fout) {
-        b.fout = "de map " + map + " kan niet gemaakt worden: " + fout.message();
-        return b;
-    }
+    // A trace holds the radio's password: folder and file are for the user alone.
+    if (!eeprom::MaakPriveMap(map, kEigenDelen, b.fout)) return b;
     std::string pad = map + "/" + naam;
     struct stat st {};
     for (int n = 2; ::lstat(pad.c_str(), &st) == 0; ++n) {
         pad = map + "/" + naam.substr(0, naam.size() - 4) + "_" + std::to_string(n) + kEinde;
     }
-    const eeprom::FileResult f = eeprom::SchrijfBestandVeilig(pad, tekst.data(), tekst.size());
+    const eeprom::FileResult f = eeprom::SchrijfPriveBestand(pad, tekst.data(), tekst.size());
     if (!f.ok) {
         b.fout = pad + ": " + f.oorzaak;
         return b;

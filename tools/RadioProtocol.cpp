@@ -13,7 +13,11 @@ void RadioProtocol::Receive(const std::uint8_t* data, std::size_t count,
                             std::vector<std::uint8_t>& out, std::int64_t nowMs) {
     now_ = nowMs;
     for (std::size_t i = 0; i < count; ++i) {
-        if (echo_) out.push_back(data[i]);  // the one-wire bus hears what is sent
+        // The one-wire bus hears what is sent (until a broken receiver stops hearing it).
+        if (echo_ && (faults_.echoStopAfter < 0 || echoed_ < faults_.echoStopAfter)) {
+            out.push_back(data[i]);
+            ++echoed_;
+        }
         Handle(data[i], out);
     }
 }

@@ -8,10 +8,10 @@
 //  - F9 07 P1 P2 P3 P4, then per address A: A>>8, A&FF, byte (programming); the closing bytes
 //    F9 27 FF 0D complete it, and the programmed image is then taken over;
 //  - F9 27 FF alone closes a read.
-// The faults a test may ask for: no answer, the acknowledgement swapped, the answer stopping
-// after a number of EEPROM bytes, extra bytes after it, noise before the acknowledgement, a
-// dead EEPROM cell that keeps its old byte when programmed, and a radio still busy after the
-// closing bytes that ignores every request for a while.
+// The faults a test may ask for: an echo that stops after a number of bytes, no answer, the
+// acknowledgement swapped, the answer stopping after a number of EEPROM bytes, extra bytes after
+// it, noise before the acknowledgement, a dead EEPROM cell that keeps its old byte when programmed,
+// and a radio still busy after the closing bytes that ignores every request for a while.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,7 @@ struct RadioFaults {
     int extraBytes = 0;          // bytes sent after a complete answer
     int noiseBytes = 0;          // bytes sent before the acknowledgement
     long quietAfterCloseMs = 0;  // requests ignored this long after the closing bytes
+    long echoStopAfter = -1;     // bytes echoed before the echo stops for good; -1: never
     // Addresses whose bytes programming never changes (dead EEPROM cells).
     std::vector<long> deadCells;
 };
@@ -76,6 +77,7 @@ private:
     std::uint8_t password_[4];
     RadioFaults faults_;
     bool echo_;
+    long echoed_ = 0;
     bool passwordFromImage_ = false;
     State state_ = State::Idle;
     std::vector<std::uint8_t> collected_;

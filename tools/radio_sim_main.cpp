@@ -25,6 +25,9 @@
 #include "RadioProtocol.h"
 #include "SettingsMap.h"
 #include "SpoorSpeler.h"
+#include "SpoorTekst.h"
+#include "TekstBestand.h"
+#include "ToonbareTekst.h"
 #include "VoorbeeldImage.h"
 #include "ZonderAfbreken.h"
 
@@ -72,6 +75,8 @@ const char* const kHelp =
     "                               pauze, ophangen waar de lijn toen wegviel; een\n"
     "                               bestand met meer sporen speelt er een per opening\n"
     "Fouten voor tests:\n"
+    "  --echo-stop-na N, --echo-stop-after N\n"
+    "                                      geef na N ontvangen bytes niets meer terug\n"
     "  --geen-antwoord, --no-answer        beantwoord geen leesverzoek\n"
     "  --ack-omgewisseld, --swap-ack       stuur 46 F8 in plaats van F8 46\n"
     "  --stop-na N, --stop-after N         stop het antwoord na N EEPROM-bytes\n"
@@ -101,7 +106,8 @@ struct Options {
 };
 
 [[noreturn]] void Fail(const std::string& message, int code = 2) {
-    std::fprintf(stderr, "korvain9-radiosim: %s\n", message.c_str());
+    // The message may quote a path from the command line: shown, never obeyed by the terminal.
+    std::fprintf(stderr, "korvain9-radiosim: %s\n", eeprom::TerminalTekst(message).c_str());
     std::exit(code);
 }
 
@@ -162,6 +168,8 @@ Options Parse(int argc, char** argv) {
             o.faults.quietAfterCloseMs = Number(arg, need());
         } else if (is("--geen-echo", "--no-echo")) {
             o.echo = false;
+        } else if (is("--echo-stop-na", "--echo-stop-after")) {
+            o.faults.echoStopAfter = Number(arg, need());
         } else if (is("--trace")) {
             o.trace = true;
         } else if (is("--klaar-bestand", "--ready-file")) {
@@ -245,11 +253,13 @@ void Trace(const char* what, const std::uint8_t* data, std::size_t n) {
 
 // The traces of a file to replay; the program stops with the reason when it cannot read them.
 std::unique_ptr<SpoorSpeler> LoadReplay(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail("kan het spoor niet openen: " + path);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    std::vector<TGelezenSpoor> traces;
+    // Only a regular file of a sensible size: /dev/zero would fill the memory, a FIFO wait.
+    std::string text;
     std::string error;
+    if (!eeprom::LeesTekstBestand(path, text, error, kMaxSpoorBestand, kSpoorMaat)) {
+        Fail("kan het spoor niet lezen: " + error);
+    }
+    std::vector<TGelezenSpoor> traces;
     if (!LeesSporen(text, traces, error)) Fail(path + ": " + error);
     return std::make_unique<SpoorSpeler>(traces);
 }

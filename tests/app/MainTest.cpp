@@ -30,6 +30,11 @@ void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
+std::vector<std::uint8_t> ReadFile(const QString& path) {
+    std::ifstream f(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
 std::vector<std::uint8_t> Pattern(std::size_t n) {
     std::vector<std::uint8_t> v(n);
     for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<std::uint8_t>(i * 11 + 3);
@@ -180,8 +185,7 @@ TEST_F(MainWindow, SaveWritesTheImage) {
     form->Leeg2K1->trigger();
     antwoord = dir.filePath("leeg2k.bin");
     form->Bewaar1->trigger();
-    std::ifstream f(antwoord.toStdString(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+    const std::vector<std::uint8_t> bytes = ReadFile(antwoord);
     ASSERT_EQ(bytes.size(), 2048u);
     EXPECT_EQ(bytes[0xBC], 0xFF);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), EEprom.begin()));
@@ -225,8 +229,7 @@ TEST_F(MainWindow, AnEditedImageIsKeptBeforeItIsReplaced) {
     QStringList namen = backups();
     ASSERT_EQ(namen.size(), 1) << namen.join(' ').toStdString();
     EXPECT_TRUE(namen[0].endsWith("_werk_8K_bewerkt.bin")) << namen[0].toStdString();
-    std::ifstream f((map + "/" + namen[0]).toStdString(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+    const std::vector<std::uint8_t> bytes = ReadFile(map + "/" + namen[0]);
     EXPECT_TRUE(bytes == std::vector<std::uint8_t>(bewerkt.begin(), bewerkt.end()));
     EXPECT_TRUE(meldingen.empty());
 
@@ -252,9 +255,41 @@ TEST_F(MainWindow, AnEditedImageIsKeptBeforeItIsReplaced) {
     form->Leeg8K1->trigger();
     namen = backups();
     ASSERT_EQ(namen.size(), 3) << namen.join(' ').toStdString();
-    std::ifstream laatste((map + "/" + namen.back()).toStdString(), std::ios::binary);
-    const std::vector<std::uint8_t> getypt{std::istreambuf_iterator<char>(laatste), {}};
+    const std::vector<std::uint8_t> getypt = ReadFile(map + "/" + namen.back());
     EXPECT_FALSE(getypt == std::vector<std::uint8_t>(geopend.begin(), geopend.end()));
+    EXPECT_TRUE(meldingen.empty());
+}
+
+// Afsluiten keeps the edits the same way, a frequency still in its field included; nothing is
+// asked. An unchanged image leaves nothing, and the program's last word (which a signal reaches
+// too) writes no second copy of what Afsluiten kept.
+TEST_F(MainWindow, AfsluitenKeepsTheEditedImage) {
+    const QString map = qEnvironmentVariable("XDG_DATA_HOME") + "/korvain9/backups";
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_DATA_HOME"));
+    ASSERT_TRUE(QDir(map).removeRecursively());
+    const auto backups = [&] { return QDir(map).entryList(QDir::Files, QDir::Name); };
+
+    form->Leeg8K1->trigger();
+    form->Afsluiten1->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(backups().isEmpty());
+
+    form->show();
+    form->Leeg8K1->trigger();
+    KlikCel(1, 7);
+    form->MaskEdit1->home(false);
+    QTest::keyClicks(form->MaskEdit1, "14562500");
+    ASSERT_TRUE(form->MaskEdit1->isVisible());
+    form->Afsluiten1->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->StringGrid1->Cell(1, 7), "145.62500");
+    QStringList namen = backups();
+    ASSERT_EQ(namen.size(), 1) << namen.join(' ').toStdString();
+    EXPECT_TRUE(namen[0].endsWith("_werk_8K_bewerkt.bin")) << namen[0].toStdString();
+    const std::vector<std::uint8_t> bytes = ReadFile(map + "/" + namen[0]);
+    EXPECT_TRUE(bytes == std::vector<std::uint8_t>(EEprom.begin(), EEprom.end()));
+    form->BewaarWerkKopie(TForm1::FoutMelding::Foutuitvoer);
+    EXPECT_EQ(backups().size(), 1);
     EXPECT_TRUE(meldingen.empty());
 }
 

@@ -2,14 +2,19 @@
 // program's face, Qt's dialogs take the desktop's, meaningful colours stay readable, message
 // boxes show their whole title and windows stay within the screen.
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -162,8 +167,8 @@ TEST(VensterWacht, AMessageBoxIsWideEnoughForItsTitle) {
     }
 }
 
-// A window larger than the screen's free area is made to fit where it can shrink, and a window
-// the program placed is moved back so that its title bar can be reached.
+// A window larger than the screen's free area is made to fit, and a window the program placed
+// is moved back so that its title bar can be reached.
 TEST(VensterWacht, AWindowNeverOpensLargerThanTheScreen) {
     const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
@@ -175,8 +180,6 @@ TEST(VensterWacht, AWindowNeverOpensLargerThanTheScreen) {
         {"fits", QRect(vrij.topLeft() + QPoint(20, 40), QSize(300, 200)), false, true},
         {"too wide and too high", QRect(vrij.topLeft() + QPoint(13, 11), vrij.size() * 2), false,
          false},
-        {"fixed and too large", QRect(vrij.topLeft() + QPoint(13, 11), vrij.size() + QSize(50, 50)),
-         true, false},
         {"right of the screen", QRect(vrij.topRight() + QPoint(-50, 40), QSize(300, 200)), false,
          false},
         {"above the screen", QRect(vrij.topLeft() + QPoint(20, -150), QSize(300, 200)), false,
@@ -197,13 +200,130 @@ TEST(VensterWacht, AWindowNeverOpensLargerThanTheScreen) {
         // The title bar is always reachable.
         EXPECT_GE(nu.top(), vrij.top());
         EXPECT_GE(nu.left(), vrij.left());
-        if (!g.vast) {
-            EXPECT_TRUE(vrij.contains(nu))
-                << nu.x() << "," << nu.y() << " " << nu.width() << "x" << nu.height();
-        } else {
-            EXPECT_EQ(venster.size(), g.plaats.size()) << "a fixed size stays";
-        }
+        EXPECT_TRUE(vrij.contains(nu))
+            << nu.x() << "," << nu.y() << " " << nu.width() << "x" << nu.height();
     }
+}
+
+// A window whose layout cannot follow a smaller size (a fixed size, children at fixed places)
+// and that is larger than the screen's free area shows its contents unchanged in a scroll
+// area that fits, every control reachable; a window that fits stays as it is.
+TEST(VensterWacht, AFixedLayoutTooLargeForTheScreenScrolls) {
+    const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* naam;
+        QSize maat;
+        bool vast;
+        bool metLayout;  // a layout rather than children at fixed places
+        bool schuift;
+    } gevallen[] = {
+        {"fits", QSize(300, 200), true, false, false},
+        {"fixed, too high", QSize(300, vrij.height() + 200), true, false, true},
+        {"fixed, too wide and too high", vrij.size() + QSize(100, 100), true, false, true},
+        {"fixed places, not a fixed size", QSize(300, vrij.height() + 200), false, false, true},
+        {"a fixed size with a layout", QSize(300, vrij.height() + 200), true, true, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QDialog venster;
+        auto* veld = new QLineEdit(&venster);
+        auto* verborgen = new QLabel(QStringLiteral("later"), &venster);
+        verborgen->hide();
+        auto* knop = new QPushButton(QStringLiteral("&Terug"), &venster);
+        const QRect knopPlaats(10, g.maat.height() - 35, 80, 25);
+        if (g.metLayout) {
+            auto* layout = new QVBoxLayout(&venster);
+            layout->addWidget(veld);
+            layout->addWidget(verborgen);
+            layout->addStretch(1);
+            layout->addWidget(knop);
+        } else {
+            veld->setGeometry(10, 10, 100, 22);
+            verborgen->setGeometry(10, 40, 100, 22);
+            knop->setGeometry(knopPlaats);
+        }
+        if (g.vast) {
+            venster.setFixedSize(g.maat);
+        } else {
+            venster.resize(g.maat);
+        }
+        // Where the button is at the window's own size, laid out as it will be.
+        if (g.metLayout) venster.layout()->activate();
+        const QRect knopVoor = knop->geometry();
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+        QScrollArea* vlak = TVensterWacht::Schuifvlak(&venster);
+        if (!g.schuift) {
+            EXPECT_EQ(vlak, nullptr);
+            EXPECT_EQ(venster.size(), g.maat);
+            EXPECT_EQ(knop->parentWidget(), &venster);
+            continue;
+        }
+        ASSERT_NE(vlak, nullptr);
+        EXPECT_TRUE(vrij.contains(venster.frameGeometry()));
+        EXPECT_EQ(venster.minimumSize() == venster.maximumSize(), g.vast) << "fixed stays fixed";
+        // The contents as they were: their full size, every control at its place, what was
+        // hidden still hidden.
+        EXPECT_EQ(vlak->widget()->size(), g.maat);
+        EXPECT_TRUE(vlak->widget()->isAncestorOf(knop));
+        EXPECT_EQ(knop->geometry(), knopVoor);
+        EXPECT_TRUE(knop->isVisible());
+        EXPECT_TRUE(veld->isVisible());
+        EXPECT_FALSE(verborgen->isVisible());
+        // The button at the bottom comes into view when it gets the focus.
+        const auto inBeeld = [&](const QWidget* w) {
+            const QRect plaats(w->mapTo(vlak->viewport(), QPoint(0, 0)), w->size());
+            return vlak->viewport()->rect().contains(plaats);
+        };
+        EXPECT_FALSE(inBeeld(knop));
+        knop->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inBeeld(knop); }));
+        veld->setFocus(Qt::BacktabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inBeeld(veld); }));
+        // Shown again, it stays within the screen and keeps its contents in the area.
+        venster.hide();
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+        EXPECT_EQ(TVensterWacht::Schuifvlak(&venster), vlak);
+        EXPECT_TRUE(vrij.contains(venster.frameGeometry()));
+    }
+}
+
+// A shown window whose layout grows larger than the screen (a dialog showing more options)
+// gets the scroll area then, and stays within the screen.
+TEST(VensterWacht, AShownWindowThatGrowsPastTheScreenIsFittedAgain) {
+    const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog venster;
+    auto* layout = new QVBoxLayout(&venster);
+    auto* opties = new QWidget;
+    opties->setMinimumSize(100, 100);
+    layout->addWidget(opties);
+    auto* knop = new QPushButton(QStringLiteral("&Terug"));
+    layout->addWidget(knop);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    EXPECT_EQ(TVensterWacht::Schuifvlak(&venster), nullptr);
+
+    opties->setMinimumSize(100, vrij.height() + 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TVensterWacht::Schuifvlak(&venster) != nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vrij.contains(venster.frameGeometry()); }))
+        << venster.frameGeometry().width() << "x" << venster.frameGeometry().height();
+    EXPECT_TRUE(knop->isVisible());
+    EXPECT_GE(opties->height(), vrij.height() + 100) << "the contents keep their minimum";
+}
+
+// Qt's own dialogs lay themselves out: one larger than the screen is made smaller, never put
+// in a scroll area.
+TEST(VensterWacht, QtsOwnDialogsAreMadeToFit) {
+    const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+    QFileDialog dialoog(nullptr, QStringLiteral("Open"));
+    dialoog.setOption(QFileDialog::DontUseNativeDialog);
+    dialoog.resize(vrij.size() * 2);
+    dialoog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialoog));
+    EXPECT_EQ(TVensterWacht::Schuifvlak(&dialoog), nullptr);
+    EXPECT_TRUE(vrij.contains(dialoog.frameGeometry()))
+        << dialoog.frameGeometry().width() << "x" << dialoog.frameGeometry().height();
 }
 
 }  // namespace

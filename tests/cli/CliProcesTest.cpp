@@ -340,6 +340,9 @@ TEST_F(Cli, CsvInRefusesWhatIsNoSmallRegularFile) {
          "korvain9-cli: 'groot.csv' is te groot: 209715200 bytes, hoogstens "
          "1048576 (een volledige kanaaltabel is ongeveer 33 KB)\n"},
         {"weg.csv", "korvain9-cli: 'weg.csv' kan niet gelezen worden: het bestand bestaat niet\n"},
+        // A name with an escape sequence reaches the terminal as text.
+        {"weg\x1B[2J.csv",
+         "korvain9-cli: 'weg\\x1B[2J.csv' kan niet gelezen worden: het bestand bestaat niet\n"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.csv);

@@ -423,6 +423,59 @@ TEST_F(CliRadio, ProgrammingARadioAtTheLinesOwnSpeed) {
 
 // ---- controleer ------------------------------------------------------------------------------
 
+// A radio that gives nothing back, or whose echo stops in the middle: a link failure told as
+// such (exit 3), soon after the echo stayed away instead of after the whole stream, no backup
+// of a programming, and the stream the radio got ends well-formed with the closing bytes.
+TEST_F(CliRadio, ProgrammingARadioWithoutEchoExitsWithThree) {
+    const struct {
+        const char* naam;
+        std::vector<std::string> sim;
+        const char* melding;  // after "Programmeren via PORT mislukt: "
+    } gevallen[] = {
+        {"geen echo",
+         {"--geen-echo"},
+         "de radio antwoordt niet: geen echo; controleer kabel en voeding."},
+        {"echo stopt",
+         {"--echo-stop-na", "300"},
+         "de echo van de radio stopte na 300 bytes; de radio moet opnieuw geprogrammeerd worden."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const Bytes image = Willekeurig(75, ImageKind::K8);
+        SchrijfBytes(werk / "plan.bin", image);
+        const Bytes p(image.begin() + 0xB4, image.begin() + 0xB8);
+        StartSim(Willekeurig(76, ImageKind::K8), g.sim);
+        const auto begin = std::chrono::steady_clock::now();
+        const CliUitkomst u = Draai({"programmeer", "plan.bin", "--poort", sim->Poort()});
+        const auto duur = std::chrono::steady_clock::now() - begin;
+        EXPECT_EQ(u.code, 3) << u.fout;
+        EXPECT_EQ(u.fout, "korvain9-cli: programmeer: Programmeren via " + sim->Poort() +
+                              " mislukt: " + g.melding + "\n");
+        EXPECT_LT(duur, std::chrono::seconds(20));
+        // The closing bytes went out before the program ended; the radio may still log them.
+        Bytes ontvangen = sim->Ontvangen();
+        const auto afgesloten = [&] {
+            return ontvangen.size() >= kSluitProgrammeren.size() &&
+                   std::equal(kSluitProgrammeren.rbegin(), kSluitProgrammeren.rend(),
+                              ontvangen.rbegin());
+        };
+        for (const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             !afgesloten() && std::chrono::steady_clock::now() < tot;
+             ontvangen = sim->Ontvangen()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_GE(ontvangen.size(), 6 + 3 + kSluitProgrammeren.size());
+        const std::size_t k = (ontvangen.size() - 6 - kSluitProgrammeren.size()) / 3;
+        const Bytes vol = Stroom(p, image);
+        EXPECT_LT(k, image.size());
+        EXPECT_TRUE(ontvangen ==
+                    Samen(Bytes(vol.begin(), vol.begin() + 6 + 3 * k), kSluitProgrammeren))
+            << ontvangen.size() << " bytes received";
+        EXPECT_TRUE(Backups().empty());
+        EXPECT_TRUE(Tijdelijk().empty());
+    }
+}
+
 TEST_F(CliRadio, ControleerPrintsTheDifferingAddresses) {
     const Bytes bestand = Willekeurig(31, ImageKind::K8);
     Bytes radio = bestand;

@@ -237,6 +237,44 @@ TEST_F(LogboekOpdracht, JsonAndCsvGiveEveryRecordedField) {
     }
 }
 
+// A bench can write anything into the shared ledger: a port, bench or backup name with an
+// escape sequence is shown as text in the list, one row in full and the CSV, never sent to the
+// terminal; JSON keeps its own escapes.
+TEST_F(LogboekOpdracht, EscapesInARowAreShownNotObeyed) {
+    TLogboekRij rij = logboektest::VolleRij(3);
+    rij.poort = "/dev/tty\x1B[2J";
+    rij.host = "bank\x1B]0;titel\x07";
+    rij.backup =
+        "kopie\xC2\x9B"
+        "31m.bin";  // C1's CSI, as UTF-8
+    rij.oorzaak = "regel 1\nregel 2";
+    Schrijf({rij});
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> zichtbaar;
+    } gevallen[] = {
+        {{"logboek"}, {"/dev/tty\\x1B[2J", "bank\\x1B]0;titel\\x07", "kopie\\u{009B}31m.bin"}},
+        {{"logboek", "toon", "1"},
+         {"/dev/tty\\x1B[2J", "bank\\x1B]0;titel\\x07", "regel 1\\x0Aregel 2"}},
+        {{"logboek", "--csv"}, {"/dev/tty\\x1B[2J", "regel 1\\x0Aregel 2"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.args.back());
+        const CliUitkomst u = Draai(g.args);
+        ASSERT_EQ(u.code, 0) << u.fout;
+        EXPECT_EQ(u.uit.find('\x1B'), std::string::npos) << u.uit;
+        EXPECT_EQ(u.uit.find('\x07'), std::string::npos) << u.uit;
+        EXPECT_EQ(u.uit.find("\xC2\x9B"), std::string::npos) << u.uit;
+        for (const std::string& z : g.zichtbaar) EXPECT_NE(u.uit.find(z), std::string::npos) << z;
+    }
+    const CliUitkomst json = Draai({"logboek", "--json"});
+    ASSERT_EQ(json.code, 0) << json.fout;
+    const QJsonArray lijst = QJsonDocument::fromJson(QByteArray::fromStdString(json.uit)).array();
+    ASSERT_EQ(lijst.size(), 1) << json.uit;
+    EXPECT_EQ(lijst[0].toObject().value("poort").toString().toStdString(), rij.poort);
+    EXPECT_EQ(json.uit.find('\x1B'), std::string::npos) << json.uit;
+}
+
 TEST_F(LogboekOpdracht, ToonShowsOneRowInFullWithTheBackupWhereItStillIs) {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);

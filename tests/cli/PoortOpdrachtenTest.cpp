@@ -81,6 +81,22 @@ TEST(Poorten, TheListAsAUserReadsIt) {
                   m + "\n");
 }
 
+// A USB device names its maker, product and serial number itself, and any program names
+// itself: escape sequences in them are shown as text, never sent to the terminal.
+TEST(Poorten, EscapesFromTheSystemAreShownNotObeyed) {
+    NepSysteem s;
+    s.VoegToe({"ttyUSB0", "ftdi_sio", "0403", "6001", "FT\x1B[2JDI", "UART\x07", "A1\x1B]0;x", 2,
+               "", "188:0"});
+    s.Proces(4321, "mini\x1B[31mcom", {"/dev/ttyUSB0"});
+    const CliUitkomst u = Draai(s, {"poorten"});
+    EXPECT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(u.uit.find('\x1B'), std::string::npos) << u.uit;
+    EXPECT_EQ(u.uit.find('\x07'), std::string::npos) << u.uit;
+    for (const char* z : {"FT\\x1B[2JDI", "UART\\x07", "A1\\x1B]0;x", "mini\\x1B[31mcom"}) {
+        EXPECT_NE(u.uit.find(z), std::string::npos) << z;
+    }
+}
+
 TEST(Poorten, TheListAsAScriptReadsIt) {
     NepSysteem s;
     Bank(s);

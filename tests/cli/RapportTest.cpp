@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -90,6 +91,7 @@ protected:
         EXPECT_EQ(u.code, 0) << u.fout;
         EXPECT_EQ(u.fout, "");
         EXPECT_EQ(u.uit.rfind("Rapport geschreven naar r.tar.gz:\n", 0), 0u) << u.uit;
+        uit = u.uit;
         const std::string opdracht = "cd '" + basis + "/uit' && tar -xzf r.tar.gz";
         EXPECT_EQ(std::system(opdracht.c_str()), 0);
         std::vector<std::string> namen;
@@ -111,6 +113,7 @@ protected:
 
     NepSysteem sys;
     std::string basis;
+    std::string uit;  // what the last Maak printed
     std::vector<std::string> omgeving;
 };
 
@@ -186,6 +189,21 @@ TEST_F(Rapport, ATraceWithALongPortNameGoesAlong) {
     EXPECT_NE(Bestand(sporen[0]).find("# uitkomst:"), std::string::npos) << Bestand(sporen[0]);
 }
 
+// A trace far larger than any transfer leaves (here 400 MB, sparse) is left out by its size,
+// before it is read.
+TEST_F(Rapport, AHugeTraceIsLeftOutUnread) {
+    Overdrachten(1);
+    const std::string naam = "2099-01-01_000000.000_COM1_lezen.txt";  // the newest
+    const std::string pad = basis + "/toestand/korvain9/sporen/" + naam;
+    { std::ofstream maak(pad); }
+    fs::resize_file(pad, 400ULL * 1024 * 1024);
+    const std::vector<std::string> namen = Maak({});
+    ASSERT_TRUE(std::count(namen.begin(), namen.end(), "sporen/" + naam + ".weggelaten"));
+    const std::string reden = Bestand("sporen/" + naam + ".weggelaten");
+    EXPECT_NE(reden.find("is te groot: 419430400 bytes"), std::string::npos) << reden;
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "sporen/" + naam), 0);
+}
+
 TEST_F(Rapport, TheLedgersLastTwentyRows) {
     Overdrachten(25);
     (void)Maak({});
@@ -206,6 +224,13 @@ TEST_F(Rapport, WithImagesTheRadiosContentsGoAlong) {
         if (n.rfind("images/", 0) == 0) images.push_back(n);
     }
     ASSERT_EQ(images.size(), 5u);
+    // The images hold the radio's passwords: the user is told, and the report is theirs alone.
+    EXPECT_NE(uit.find("de images in het rapport bevatten de paswoorden van de radio"),
+              std::string::npos)
+        << uit;
+    EXPECT_NE(Bestand("LEESMIJ.txt").find("paswoorden"), std::string::npos);
+    EXPECT_EQ(fs::status(basis + "/uit/r.tar.gz").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     for (const std::string& n : images) {
         EXPECT_EQ(Bestand(n), BestandInhoud(basis + "/data/korvain9/backups/" +
                                             fs::path(n).filename().string()));

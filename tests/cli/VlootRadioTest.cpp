@@ -125,6 +125,12 @@ void ControleerRadio(const Bytes& voor, const Bytes& plan, const Bytes& na, Imag
     for (const auto& [adres, masker] : onbekend) {
         EXPECT_EQ(na[adres] & masker, voor[adres] & masker) << "adres " << adres;
     }
+    // A flag's nibble (it reads "Ja" only as 8) that reads the same as before stays the radio's.
+    for (const std::size_t adres : {std::size_t{0x25}, std::size_t{0x27}}) {
+        if (((na[adres] >> 4) == 8) == ((voor[adres] >> 4) == 8)) {
+            EXPECT_EQ(na[adres] >> 4, voor[adres] >> 4) << "adres " << adres;
+        }
+    }
     const std::size_t tabelEinde = eeprom::RecordOffset(eeprom::ChannelCount(soort) + 1);
     EXPECT_TRUE(std::equal(na.begin() + eeprom::kSettingsSize, na.begin() + tabelEinde,
                            plan.begin() + eeprom::kSettingsSize))
@@ -271,6 +277,8 @@ TEST_F(Vloot, OneRadiosFaultNeverReachesAnother) {
     Sim(Willekeurig(302, ImageKind::K8), {"--geen-antwoord"});
     Sim(Willekeurig(303, ImageKind::K8), {"--paswoord", "11223344"});
     Sim(Willekeurig(304, ImageKind::K8), {"--ophangen-na", "6000"});
+    // Its receiver fails in the middle of programming: the bus gives nothing back any more.
+    Sim(Willekeurig(305, ImageKind::K8), {"--echo-stop-na", "9000"});
 
     const CliUitkomst u = Draai({"plan.bin", "--poorten", Poorten(), "--json"});
     EXPECT_EQ(u.code, 3) << u.fout;
@@ -299,6 +307,13 @@ TEST_F(Vloot, OneRadiosFaultNeverReachesAnother) {
         << Tekst(r3, "tekst");
     EXPECT_NE(Tekst(r3, "tekst").find("maar voor een deel geprogrammeerd"), std::string::npos);
     EXPECT_FALSE(sims[3]->Geprogrammeerd(std::chrono::milliseconds(0)).has_value());
+    const QJsonObject r4 = Radio(rapport, sims[4]->Poort());
+    EXPECT_EQ(Tekst(r4, "uitkomst"), "verbinding");
+    EXPECT_EQ(Tekst(r4, "tekst").rfind("de echo stopte tijdens programmeren na ", 0), 0u)
+        << Tekst(r4, "tekst");
+    EXPECT_NE(Tekst(r4, "tekst").find("maar voor een deel geprogrammeerd"), std::string::npos);
+    // Its stream ended well-formed, with the closing bytes.
+    EXPECT_TRUE(EindigtOp(sims[4]->Ontvangen(), kSluitProgrammeren));
 }
 
 // A dry run reads every radio and shows what it would get, field by field; not one

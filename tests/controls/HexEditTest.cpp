@@ -55,144 +55,169 @@ enum class Pad {
     Invoegen,         // invoer inserted with insert()
 };
 
+// One way of entering text into a field, and what the field must then hold. A row names what
+// it sets; the rest keeps its default: an empty field, nothing selected, no beep, the clipboard
+// not checked.
 struct Geval {
+    explicit Geval(const char* n) : naam(n) {}
+
+    // The field: its mask and maximum length, and whether it turns letters to upper case.
+    Geval& Veld(const QString& m) { return Zet(masker, m); }
+    Geval& Max(int n) { return Zet(maxLengte, n); }
+    Geval& Hoofdletters() { return Zet(hoofdletters, true); }
+    // The text the field holds before, and whether all of it is selected.
+    Geval& Begin(const char* tekst) { return Zet(begin, tekst); }
+    Geval& Geselecteerd() { return Zet(allesGeselecteerd, true); }
+    // The entry: typed character by character, one key with modifiers, or another path.
+    Geval& Typ(const char* tekst) { return Via(Pad::Typen, tekst); }
+    Geval& Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        pad = Pad::Toets;
+        toets = k;
+        toetsen = m;
+        return *this;
+    }
+    Geval& Via(Pad p, const char* tekst) {
+        pad = p;
+        invoer = tekst;
+        return *this;
+    }
+    // The outcome: the field's text, the beeps, and the clipboard's text.
+    Geval& Geeft(const char* tekst) { return Zet(verwacht, tekst); }
+    Geval& Piept(int n) { return Zet(piepen, n); }
+    Geval& Klembord(const char* tekst) { return Zet(klembordNa, tekst); }
+
     const char* naam;
     QString masker;
-    bool hoofdletters;
-    int maxLengte;
-    const char* begin;
-    bool allesGeselecteerd;
-    Pad pad;
-    const char* invoer;
-    Qt::Key toets;
-    Qt::KeyboardModifiers toetsen;
-    const char* verwacht;
-    int piepen;
-    const char* klembordNa;  // nullptr: not checked
+    bool hoofdletters = false;
+    int maxLengte = 0;
+    const char* begin = "";
+    bool allesGeselecteerd = false;
+    Pad pad = Pad::Typen;
+    const char* invoer = "";
+    Qt::Key toets = Qt::Key_unknown;
+    Qt::KeyboardModifiers toetsen = Qt::NoModifier;
+    const char* verwacht = "";
+    int piepen = 0;
+    const char* klembordNa = nullptr;  // nullptr: not checked
+
+private:
+    template <typename T, typename W>
+    Geval& Zet(T& veld, W waarde) {
+        veld = waarde;
+        return *this;
+    }
 };
 
 void PrintTo(const Geval& g, std::ostream* os) {
     *os << g.naam;
 }
 
-constexpr auto kGeen = Qt::NoModifier;
 constexpr auto kCtrl = Qt::ControlModifier;
 constexpr auto kAlt = Qt::AltModifier;
 constexpr auto kMeta = Qt::MetaModifier;
 
-// One row per way text can enter the field.
+// One row per way text can enter the field: its field and the text before on the first line, the
+// entry and the outcome on the second (kept so by hand, a row easier to read than a column).
 const Geval kGevallen[] = {
+    // clang-format off
     // Typing.
-    {"HexKleineLetterWordtHoofdletter", kHex, true, 8, "", false, Pad::Typen, "a", Qt::Key_unknown,
-     kGeen, "A", 0, nullptr},
-    {"HexGPieptEnVerandertNiets", kHex, true, 8, "12", false, Pad::Typen, "g", Qt::Key_unknown,
-     kGeen, "12", 1, nullptr},
-    {"HexGemengdAlleenGeweigerdePiepen", kHex, true, 8, "", false, Pad::Typen, "1g2Z3",
-     Qt::Key_unknown, kGeen, "123", 2, nullptr},
-    {"DecimaalWeigertLetters", kDecimaal, false, 4, "", false, Pad::Typen, "abc", Qt::Key_unknown,
-     kGeen, "", 3, nullptr},
-    {"DecimaalMaximumLengte", kDecimaal, false, 4, "", false, Pad::Typen, "123456", Qt::Key_unknown,
-     kGeen, "1234", 0, nullptr},
-    {"VolVeldVervangtSelectie", kDecimaal, false, 2, "12", true, Pad::Typen, "9", Qt::Key_unknown,
-     kGeen, "9", 0, nullptr},
-    {"ToonveldFWordtHoofdletter", kToon, true, 4, "", false, Pad::Typen, "1f2a", Qt::Key_unknown,
-     kGeen, "1F2", 1, nullptr},
-    {"ZonderHoofdlettersBlijftKlein", kHex, false, 8, "", false, Pad::Typen, "ab", Qt::Key_unknown,
-     kGeen, "ab", 0, nullptr},
-    {"LeegMaskerPieptVoorElkTeken", QString(), true, 8, "", false, Pad::Typen, "a1 !~",
-     Qt::Key_unknown, kGeen, "", 5, nullptr},
+    Geval("HexKleineLetterWordtHoofdletter").Veld(kHex).Max(8).Hoofdletters().Typ("a").Geeft("A"),
+    Geval("HexGPieptEnVerandertNiets").Veld(kHex).Max(8).Hoofdletters().Begin("12")
+        .Typ("g").Geeft("12").Piept(1),
+    Geval("HexGemengdAlleenGeweigerdePiepen").Veld(kHex).Max(8).Hoofdletters()
+        .Typ("1g2Z3").Geeft("123").Piept(2),
+    Geval("DecimaalWeigertLetters").Veld(kDecimaal).Max(4).Typ("abc").Geeft("").Piept(3),
+    Geval("DecimaalMaximumLengte").Veld(kDecimaal).Max(4).Typ("123456").Geeft("1234"),
+    Geval("VolVeldVervangtSelectie").Veld(kDecimaal).Max(2).Begin("12").Geselecteerd()
+        .Typ("9").Geeft("9"),
+    Geval("ToonveldFWordtHoofdletter").Veld(kToon).Max(4).Hoofdletters()
+        .Typ("1f2a").Geeft("1F2").Piept(1),
+    Geval("ZonderHoofdlettersBlijftKlein").Veld(kHex).Max(8).Typ("ab").Geeft("ab"),
+    Geval("LeegMaskerPieptVoorElkTeken").Veld(QString()).Max(8).Hoofdletters()
+        .Typ("a1 !~").Geeft("").Piept(5),
     // Keys: control characters 3, 8, 22, 24 pass; others beep.
-    {"BackspaceWist", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Backspace, kGeen,
-     "1", 0, nullptr},
-    {"DeleteWistZonderPiep", kDecimaal, false, 4, "12", true, Pad::Toets, "", Qt::Key_Delete, kGeen,
-     "", 0, nullptr},
-    {"CtrlCKopieertInDecimaalVeld", kDecimaal, false, 4, "123", true, Pad::Toets, "", Qt::Key_C,
-     kCtrl, "123", 0, "123"},
-    {"CtrlXKnipt", kDecimaal, false, 4, "123", true, Pad::Toets, "", Qt::Key_X, kCtrl, "", 0,
-     "123"},
-    {"CtrlAPiept", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_A, kCtrl, "12", 1,
-     nullptr},
-    {"CtrlZPiept", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Z, kCtrl, "12", 1,
-     nullptr},
-    {"PijlLinksPieptNiet", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Left, kGeen,
-     "12", 0, nullptr},
-    {"EnterGaatNaarHetVenster", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Return,
-     kGeen, "12", 0, nullptr},
-    {"EscapeGaatNaarHetVenster", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Escape,
-     kGeen, "12", 0, nullptr},
+    Geval("BackspaceWist").Veld(kDecimaal).Max(4).Begin("12").Toets(Qt::Key_Backspace).Geeft("1"),
+    Geval("DeleteWistZonderPiep").Veld(kDecimaal).Max(4).Begin("12").Geselecteerd()
+        .Toets(Qt::Key_Delete).Geeft(""),
+    Geval("CtrlCKopieertInDecimaalVeld").Veld(kDecimaal).Max(4).Begin("123").Geselecteerd()
+        .Toets(Qt::Key_C, kCtrl).Geeft("123").Klembord("123"),
+    Geval("CtrlXKnipt").Veld(kDecimaal).Max(4).Begin("123").Geselecteerd()
+        .Toets(Qt::Key_X, kCtrl).Geeft("").Klembord("123"),
+    Geval("CtrlAPiept").Veld(kDecimaal).Max(4).Begin("12")
+        .Toets(Qt::Key_A, kCtrl).Geeft("12").Piept(1),
+    Geval("CtrlZPiept").Veld(kDecimaal).Max(4).Begin("12")
+        .Toets(Qt::Key_Z, kCtrl).Geeft("12").Piept(1),
+    Geval("PijlLinksPieptNiet").Veld(kDecimaal).Max(4).Begin("12").Toets(Qt::Key_Left).Geeft("12"),
+    Geval("EnterGaatNaarHetVenster").Veld(kDecimaal).Max(4).Begin("12")
+        .Toets(Qt::Key_Return).Geeft("12"),
+    Geval("EscapeGaatNaarHetVenster").Veld(kDecimaal).Max(4).Begin("12")
+        .Toets(Qt::Key_Escape).Geeft("12"),
     // Keys with Alt, Meta or AltGr that no shortcut takes: typed text like any other, through
     // the same test, upper case and maximum length.
-    {"AltGPiept", kHex, true, 8, "D2D2", false, Pad::Toets, "", Qt::Key_G, kAlt, "D2D2", 1,
-     nullptr},
-    {"AltAWordtHoofdletter", kHex, true, 8, "D2", false, Pad::Toets, "", Qt::Key_A, kAlt, "D2A", 0,
-     nullptr},
-    {"AltVoorbijMaximumLengte", kHex, true, 2, "12", false, Pad::Toets, "", Qt::Key_A, kAlt, "12",
-     0, nullptr},
-    {"AltShiftXPiept", kDecimaal, false, 2, "12", false, Pad::Toets, "", Qt::Key_X,
-     kAlt | Qt::ShiftModifier, "12", 1, nullptr},
-    {"AltCijferInDecimaalVeld", kDecimaal, false, 4, "1", false, Pad::Toets, "", Qt::Key_5, kAlt,
-     "15", 0, nullptr},
-    {"MetaQPiept", kHex, true, 8, "12", false, Pad::Toets, "", Qt::Key_Q, kMeta, "12", 1, nullptr},
-    {"MetaFInToonveld", kToon, true, 4, "1", false, Pad::Toets, "", Qt::Key_F, kMeta, "1F", 0,
-     nullptr},
-    {"CtrlAltYPiept", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Y, kCtrl | kAlt,
-     "12", 1, nullptr},
-    {"AltPijlLinksPieptNiet", kDecimaal, false, 4, "12", false, Pad::Toets, "", Qt::Key_Left, kAlt,
-     "12", 0, nullptr},
+    Geval("AltGPiept").Veld(kHex).Max(8).Hoofdletters().Begin("D2D2")
+        .Toets(Qt::Key_G, kAlt).Geeft("D2D2").Piept(1),
+    Geval("AltAWordtHoofdletter").Veld(kHex).Max(8).Hoofdletters().Begin("D2")
+        .Toets(Qt::Key_A, kAlt).Geeft("D2A"),
+    Geval("AltVoorbijMaximumLengte").Veld(kHex).Max(2).Hoofdletters().Begin("12")
+        .Toets(Qt::Key_A, kAlt).Geeft("12"),
+    Geval("AltShiftXPiept").Veld(kDecimaal).Max(2).Begin("12")
+        .Toets(Qt::Key_X, kAlt | Qt::ShiftModifier).Geeft("12").Piept(1),
+    Geval("AltCijferInDecimaalVeld").Veld(kDecimaal).Max(4).Begin("1")
+        .Toets(Qt::Key_5, kAlt).Geeft("15"),
+    Geval("MetaQPiept").Veld(kHex).Max(8).Hoofdletters().Begin("12")
+        .Toets(Qt::Key_Q, kMeta).Geeft("12").Piept(1),
+    Geval("MetaFInToonveld").Veld(kToon).Max(4).Hoofdletters().Begin("1")
+        .Toets(Qt::Key_F, kMeta).Geeft("1F"),
+    Geval("CtrlAltYPiept").Veld(kDecimaal).Max(4).Begin("12")
+        .Toets(Qt::Key_Y, kCtrl | kAlt).Geeft("12").Piept(1),
+    Geval("AltPijlLinksPieptNiet").Veld(kDecimaal).Max(4).Begin("12")
+        .Toets(Qt::Key_Left, kAlt).Geeft("12"),
     // Paste: all or nothing, silent when refused, cut to the maximum length.
-    {"CtrlVGoed", kHex, true, 8, "", false, Pad::PlakToets, "1a2B", Qt::Key_unknown, kGeen, "1A2B",
-     0, nullptr},
-    {"CtrlVEenGWeigertAlles", kHex, true, 8, "9", false, Pad::PlakToets, "12G4", Qt::Key_unknown,
-     kGeen, "9", 0, nullptr},
-    {"CtrlVTotMaximumLengte", kDecimaal, false, 8, "", false, Pad::PlakToets, "1234567890",
-     Qt::Key_unknown, kGeen, "12345678", 0, nullptr},
-    {"CtrlVVervangtSelectie", kDecimaal, false, 4, "9999", true, Pad::PlakToets, "1234",
-     Qt::Key_unknown, kGeen, "1234", 0, nullptr},
-    {"CtrlVMetRegeleinde", kDecimaal, false, 8, "", false, Pad::PlakToets, "12\n34",
-     Qt::Key_unknown, kGeen, "", 0, nullptr},
-    {"ShiftInsertGoed", kDecimaal, false, 8, "1", false, Pad::PlakShiftInsert, "23",
-     Qt::Key_unknown, kGeen, "123", 0, nullptr},
-    {"ShiftInsertFout", kDecimaal, false, 8, "1", false, Pad::PlakShiftInsert, "2x",
-     Qt::Key_unknown, kGeen, "1", 0, nullptr},
-    {"PasteSlotGoed", kHex, true, 8, "", false, Pad::PlakSlot, "ff", Qt::Key_unknown, kGeen, "FF",
-     0, nullptr},
-    {"PasteSlotFout", kHex, true, 8, "", false, Pad::PlakSlot, "fg", Qt::Key_unknown, kGeen, "", 0,
-     nullptr},
-    {"MenuPlakkenGoed", kHex, true, 8, "", false, Pad::PlakMenu, "c0de", Qt::Key_unknown, kGeen,
-     "C0DE", 0, nullptr},
-    {"MenuPlakkenFout", kHex, true, 8, "1", false, Pad::PlakMenu, "code", Qt::Key_unknown, kGeen,
-     "1", 0, nullptr},
+    Geval("CtrlVGoed").Veld(kHex).Max(8).Hoofdletters().Via(Pad::PlakToets, "1a2B").Geeft("1A2B"),
+    Geval("CtrlVEenGWeigertAlles").Veld(kHex).Max(8).Hoofdletters().Begin("9")
+        .Via(Pad::PlakToets, "12G4").Geeft("9"),
+    Geval("CtrlVTotMaximumLengte").Veld(kDecimaal).Max(8)
+        .Via(Pad::PlakToets, "1234567890").Geeft("12345678"),
+    Geval("CtrlVVervangtSelectie").Veld(kDecimaal).Max(4).Begin("9999").Geselecteerd()
+        .Via(Pad::PlakToets, "1234").Geeft("1234"),
+    Geval("CtrlVMetRegeleinde").Veld(kDecimaal).Max(8).Via(Pad::PlakToets, "12\n34").Geeft(""),
+    Geval("ShiftInsertGoed").Veld(kDecimaal).Max(8).Begin("1")
+        .Via(Pad::PlakShiftInsert, "23").Geeft("123"),
+    Geval("ShiftInsertFout").Veld(kDecimaal).Max(8).Begin("1")
+        .Via(Pad::PlakShiftInsert, "2x").Geeft("1"),
+    Geval("PasteSlotGoed").Veld(kHex).Max(8).Hoofdletters().Via(Pad::PlakSlot, "ff").Geeft("FF"),
+    Geval("PasteSlotFout").Veld(kHex).Max(8).Hoofdletters().Via(Pad::PlakSlot, "fg").Geeft(""),
+    Geval("MenuPlakkenGoed").Veld(kHex).Max(8).Hoofdletters()
+        .Via(Pad::PlakMenu, "c0de").Geeft("C0DE"),
+    Geval("MenuPlakkenFout").Veld(kHex).Max(8).Hoofdletters().Begin("1")
+        .Via(Pad::PlakMenu, "code").Geeft("1"),
     // Drag and drop.
-    {"SlepenGoed", kHex, true, 8, "", false, Pad::Slepen, "1f", Qt::Key_unknown, kGeen, "1F", 0,
-     nullptr},
-    {"SlepenFout", kHex, true, 8, "", false, Pad::Slepen, "1x", Qt::Key_unknown, kGeen, "", 0,
-     nullptr},
-    {"SlepenTotMaximumLengte", kDecimaal, false, 3, "1", false, Pad::Slepen, "2345",
-     Qt::Key_unknown, kGeen, "123", 0, nullptr},
+    Geval("SlepenGoed").Veld(kHex).Max(8).Hoofdletters().Via(Pad::Slepen, "1f").Geeft("1F"),
+    Geval("SlepenFout").Veld(kHex).Max(8).Hoofdletters().Via(Pad::Slepen, "1x").Geeft(""),
+    Geval("SlepenTotMaximumLengte").Veld(kDecimaal).Max(3).Begin("1")
+        .Via(Pad::Slepen, "2345").Geeft("123"),
     // Input methods: committed text is typed text.
-    {"InvoermethodeGoed", kHex, true, 8, "", false, Pad::Invoermethode, "ab", Qt::Key_unknown,
-     kGeen, "AB", 0, nullptr},
-    {"InvoermethodeFout", kHex, true, 8, "1", false, Pad::Invoermethode, "zz", Qt::Key_unknown,
-     kGeen, "1", 1, nullptr},
+    Geval("InvoermethodeGoed").Veld(kHex).Max(8).Hoofdletters()
+        .Via(Pad::Invoermethode, "ab").Geeft("AB"),
+    Geval("InvoermethodeFout").Veld(kHex).Max(8).Hoofdletters().Begin("1")
+        .Via(Pad::Invoermethode, "zz").Geeft("1").Piept(1),
     // Text assigned by the program: filtered, silent, not limited by the maximum length.
-    {"ZetTekstGoed", kHex, true, 8, "12", false, Pad::ZetTekst, "abcdef", Qt::Key_unknown, kGeen,
-     "ABCDEF", 0, nullptr},
-    {"ZetTekstFoutHoudtTekst", kHex, true, 8, "34", false, Pad::ZetTekst, "12G", Qt::Key_unknown,
-     kGeen, "34", 0, nullptr},
-    {"ZetTekstLeegWist", kDecimaal, false, 4, "34", false, Pad::ZetTekst, "", Qt::Key_unknown,
-     kGeen, "", 0, nullptr},
-    {"ZetTekstLeegWistOokBijLeegMasker", QString(), false, 4, "", false, Pad::ZetTekst, "",
-     Qt::Key_unknown, kGeen, "", 0, nullptr},
-    {"ZetTekstLangerDanMaximum", kDecimaal, false, 4, "", false, Pad::ZetTekst, "123456",
-     Qt::Key_unknown, kGeen, "123456", 0, nullptr},
-    {"EigenschapTekstFout", kDecimaal, false, 4, "5", false, Pad::ZetEigenschap, "zz",
-     Qt::Key_unknown, kGeen, "5", 0, nullptr},
-    {"EigenschapTekstGoed", kDecimaal, false, 4, "5", false, Pad::ZetEigenschap, "42",
-     Qt::Key_unknown, kGeen, "42", 0, nullptr},
-    {"InvoegenGoed", kDecimaal, false, 4, "1", false, Pad::Invoegen, "23", Qt::Key_unknown, kGeen,
-     "123", 0, nullptr},
-    {"InvoegenFout", kDecimaal, false, 4, "1", false, Pad::Invoegen, "2x", Qt::Key_unknown, kGeen,
-     "1", 0, nullptr},
+    Geval("ZetTekstGoed").Veld(kHex).Max(8).Hoofdletters().Begin("12")
+        .Via(Pad::ZetTekst, "abcdef").Geeft("ABCDEF"),
+    Geval("ZetTekstFoutHoudtTekst").Veld(kHex).Max(8).Hoofdletters().Begin("34")
+        .Via(Pad::ZetTekst, "12G").Geeft("34"),
+    Geval("ZetTekstLeegWist").Veld(kDecimaal).Max(4).Begin("34").Via(Pad::ZetTekst, "").Geeft(""),
+    Geval("ZetTekstLeegWistOokBijLeegMasker").Veld(QString()).Max(4)
+        .Via(Pad::ZetTekst, "").Geeft(""),
+    Geval("ZetTekstLangerDanMaximum").Veld(kDecimaal).Max(4)
+        .Via(Pad::ZetTekst, "123456").Geeft("123456"),
+    Geval("EigenschapTekstFout").Veld(kDecimaal).Max(4).Begin("5")
+        .Via(Pad::ZetEigenschap, "zz").Geeft("5"),
+    Geval("EigenschapTekstGoed").Veld(kDecimaal).Max(4).Begin("5")
+        .Via(Pad::ZetEigenschap, "42").Geeft("42"),
+    Geval("InvoegenGoed").Veld(kDecimaal).Max(4).Begin("1").Via(Pad::Invoegen, "23").Geeft("123"),
+    Geval("InvoegenFout").Veld(kDecimaal).Max(4).Begin("1").Via(Pad::Invoegen, "2x").Geeft("1"),
+    // clang-format on
 };
 
 class HexEditInvoer : public ::testing::TestWithParam<Geval> {};

@@ -38,18 +38,55 @@ const QString kToon = QStringLiteral("0123456789Ff");
 
 enum class Soort { Zender, Ontvanger, Kieslijst };
 
-// A field as the user sees it, and what "&Ok" must make of it.
+// A field as the user sees it, and what "&Ok" must make of it. A row names what it sets, step
+// by step: the field, where its value lives, then what the user types, sees and stores.
 struct Veld {
+    Veld(QString n, QString c) : naam(std::move(n)), caption(std::move(c)) {}
+
+    // Decimal digits, at most n of them.
+    Veld& Cijfers(int n) { return Masker(kCijfers, n); }
+    // The characters the field takes, at most n of them; Hoofdletters: typed letters in upper
+    // case.
+    Veld& Masker(const QString& m, int n) {
+        masker = m;
+        maxLengte = n;
+        return *this;
+    }
+    Veld& Hoofdletters() {
+        hoofdletters = true;
+        return *this;
+    }
+    // The first image byte of the value, and the value in the settings model.
+    Veld& Op(std::size_t o, std::function<std::string&()> m) {
+        offset = o;
+        model = std::move(m);
+        return *this;
+    }
+    // What the user types (refused characters included), what the field then holds, and the
+    // bytes "&Ok" lays at offset.
+    Veld& Typ(QString tekst) {
+        typ = std::move(tekst);
+        return *this;
+    }
+    Veld& Toont(QString tekst) {
+        getoond = std::move(tekst);
+        return *this;
+    }
+    Veld& Bytes(std::vector<std::uint8_t> b) {
+        bytes = std::move(b);
+        return *this;
+    }
+
     QString naam;     // object name, "HexEdit1"
     QString caption;  // the label beside it
     QString masker;
-    bool hoofdletters;
-    int maxLengte;
-    std::size_t offset;
+    bool hoofdletters = false;
+    int maxLengte = 0;
+    std::size_t offset = 0;
     std::function<std::string&()> model;
-    QString typ;                      // what the user types (refused characters included)
-    QString getoond;                  // what the field then holds
-    std::vector<std::uint8_t> bytes;  // what lands at offset
+    QString typ;
+    QString getoond;
+    std::vector<std::uint8_t> bytes;
 };
 
 struct Vlag {
@@ -59,16 +96,16 @@ struct Vlag {
 };
 
 struct Dialoog {
-    Soort soort;
+    Soort soort = Soort::Zender;
     std::string naam;
     QString titel;
     QSize grootte;
-    bool vast;
-    int helpContext;
-    std::size_t vlagByte;       // meaningful when vlaggen is not empty
+    bool vast = false;
+    int helpContext = 0;
+    std::size_t vlagByte = 0;   // meaningful when vlaggen is not empty
     std::vector<Vlag> vlaggen;  // in bit order
     std::vector<Veld> velden;   // in the order "&Ok" stores them
-    int weigerVeld;             // a field whose Masker refuses the text of weigerBytes
+    int weigerVeld = 0;         // a field whose Masker refuses the text of weigerBytes
     std::vector<std::uint8_t> weigerBytes;
 };
 
@@ -77,136 +114,138 @@ std::string& Lid() {
     return Instellingen.*M;
 }
 
-Veld Cijfers(const char* naam, const char* caption, int n, std::size_t offset,
-             std::function<std::string&()> model, const char* typ, const char* getoond,
-             std::vector<std::uint8_t> bytes) {
-    return {naam,   caption,          kCijfers, false,   n,
-            offset, std::move(model), typ,      getoond, std::move(bytes)};
+Dialoog Zender() {
+    Dialoog d;
+    d.soort = Soort::Zender;
+    d.naam = "Zender";
+    d.titel = "Zender instellingen";
+    d.grootte = {427, 201};
+    d.vast = true;
+    d.helpContext = 30;
+    d.vlagByte = 0x29;
+    d.vlaggen = {
+        {"CheckBox1", "Draaggolf blokking 1", &SettingsModel::DraagGolfBlokking1},
+        {"CheckBox2", "Draaggolf blokking 2", &SettingsModel::DraagGolfBlokking2},
+        {"CheckBox3", "Zender voorloop", &SettingsModel::ZenderVoorLoop},
+        {"CheckBox4", "Verwacht quitering", &SettingsModel::QuiteringVerwacht},
+        {"CheckBox5", "Identificatie bij PTT", &SettingsModel::PTTIdentificatie},
+        {"CheckBox6", "Identificatie voor tweede oproep",
+         &SettingsModel::IdentificatieVoorTweedeOproep},
+        {"CheckBox7", "Identificatie na tweede oproep",
+         &SettingsModel::IdentificatieNaTweedeOproep},
+    };
+    // clang-format off
+    d.velden = {
+        Veld("HexEdit1", "Voorloop duur:").Cijfers(4).Op(0x2C, Lid<&SettingsModel::VoorloopDuur>)
+            .Typ("1a2b3c4").Toont("1234").Bytes({0x12, 0x34}),
+        Veld("HexEdit2", "Voorloop toon:").Masker(kToon, 4).Hoofdletters()
+            .Op(0x2A, Lid<&SettingsModel::VoorloopToon>)
+            .Typ("fa0e9F").Toont("F09F").Bytes({0xF0, 0x9F}),
+        Veld("HexEdit3", "Wachttijd:").Cijfers(4).Op(0x2E, Lid<&SettingsModel::Wachttijd>)
+            .Typ("009987").Toont("0099").Bytes({0x00, 0x99}),
+        Veld("HexEdit4", "Aantal herhalingen:").Cijfers(2)
+            .Op(0x30, Lid<&SettingsModel::AantalHerhalingen>)
+            .Typ("07").Toont("07").Bytes({0x07}),
+        Veld("HexEdit5", "Zoektoon tijd:").Cijfers(4).Op(0xC1, Lid<&SettingsModel::ZoekToonTijd>)
+            .Typ("4321").Toont("4321").Bytes({0x43, 0x21}),
+    };
+    // clang-format on
+    d.weigerVeld = 1;
+    d.weigerBytes = {0xAB, 0xCD};
+    return d;
+}
+
+Dialoog Ontvanger() {
+    Dialoog d;
+    d.soort = Soort::Ontvanger;
+    d.naam = "Ontvanger";
+    d.titel = "Ontvanger instellingen";
+    d.grootte = {449, 300};
+    d.vast = false;
+    d.helpContext = 40;
+    d.vlagByte = 0x31;
+    d.vlaggen = {
+        {"CheckBox1", "Scannen", &SettingsModel::Scannen},
+        {"CheckBox2", "Selectief oproepen", &SettingsModel::SelectiefOproepen},
+        {"CheckBox3", "Groepsoproep", &SettingsModel::GroepsOproepen},
+        {"CheckBox4", "Verzameloproep (enkeltoon)", &SettingsModel::VerzamelOproep},
+        {"CheckBox5", "Quitering zenden", &SettingsModel::QuiteringZenden},
+        {"CheckBox6", "Oproeptoon", &SettingsModel::OproepToon},
+        {"CheckBox7", "Luidspreker aan", &SettingsModel::LuidSprekerAan},
+        {"CheckBox8", "Groep / verzamel-", &SettingsModel::SignaLeren},
+    };
+    // clang-format off
+    d.velden = {
+        Veld("HexEdit1", "Rusttijd:").Cijfers(4).Op(0x32, Lid<&SettingsModel::RustTijd>)
+            .Typ("1357").Toont("1357").Bytes({0x13, 0x57}),
+        Veld("HexEdit2", "Verzameloproep toon:").Masker(kHex, 1).Hoofdletters()
+            .Op(0x34, Lid<&SettingsModel::VerzamelToon>)
+            .Typ("b").Toont("B").Bytes({0x0B}),
+        Veld("HexEdit3", "Verzameloproep duur:").Cijfers(4)
+            .Op(0x35, Lid<&SettingsModel::VerzamelDuur>)
+            .Typ("2468").Toont("2468").Bytes({0x24, 0x68}),
+        Veld("HexEdit4", "Aantal oproeptonen:").Cijfers(2)
+            .Op(0x37, Lid<&SettingsModel::AantalTonen>)
+            .Typ("07").Toont("07").Bytes({0x07}),
+        Veld("HexEdit5", "Duur van oproeptonen:").Cijfers(4)
+            .Op(0x38, Lid<&SettingsModel::ToonDuur>)
+            .Typ("0002").Toont("0002").Bytes({0x00, 0x02}),
+        Veld("HexEdit6", "Luidspreker opentijd:").Cijfers(4)
+            .Op(0x3A, Lid<&SettingsModel::LuidsprekerOpenTijd>)
+            .Typ("0300").Toont("0300").Bytes({0x03, 0x00}),
+        Veld("HexEdit7", "Vertraging:").Cijfers(4).Op(0xB8, Lid<&SettingsModel::VerTraging>)
+            .Typ("0040").Toont("0040").Bytes({0x00, 0x40}),
+        Veld("HexEdit8", "Wachttijd:").Cijfers(4).Op(0xBA, Lid<&SettingsModel::KanaalWachttijd>)
+            .Typ("0050").Toont("0050").Bytes({0x00, 0x50}),
+    };
+    // clang-format on
+    d.weigerVeld = 0;
+    d.weigerBytes = {0xFF, 0xFF};
+    return d;
+}
+
+Dialoog Kieslijst() {
+    Dialoog d;
+    d.soort = Soort::Kieslijst;
+    d.naam = "Kieslijst";
+    d.titel = "Verkort kieslijst";
+    d.grootte = {435, 378};
+    d.vast = false;
+    d.helpContext = 50;
+    // Ten tone codes of eight hex digits, then ten single tones of four digits.
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const auto b = static_cast<std::uint8_t>(i);
+        d.velden.push_back(
+            Veld(QStringLiteral("HexEdit%1").arg(i + 1), QString::number(i))
+                .Masker(kHex, 8)
+                .Hoofdletters()
+                .Op(0x3C + 4 * u, [u]() -> std::string& { return Instellingen.ToonCode[u]; })
+                .Typ(QStringLiteral("abcdef0%1").arg(i))
+                .Toont(QStringLiteral("ABCDEF0%1").arg(i))
+                .Bytes({0xAB, 0xCD, 0xEF, b}));
+    }
+    for (int i = 0; i < 10; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const auto b = static_cast<std::uint8_t>(i);
+        const QString cijfers =
+            QLatin1Char('1') + QString::number(i) + QString::number(9 - i) + '0';
+        d.velden.push_back(
+            Veld(QStringLiteral("HexEdit%1").arg(i + 11), QString::number(i))
+                .Cijfers(4)
+                .Op(0x64 + 2 * u, [u]() -> std::string& { return Instellingen.EnkelToon[u]; })
+                .Typ(cijfers)
+                .Toont(cijfers)
+                .Bytes({static_cast<std::uint8_t>(0x10 + b),
+                        static_cast<std::uint8_t>((9 - b) << 4)}));
+    }
+    d.weigerVeld = 13;
+    d.weigerBytes = {0xFF, 0xFF};
+    return d;
 }
 
 const std::vector<Dialoog>& Dialogen() {
-    static const std::vector<Dialoog> dialogen = [] {
-        std::vector<Dialoog> d;
-        d.push_back({Soort::Zender,
-                     "Zender",
-                     "Zender instellingen",
-                     {427, 201},
-                     true,
-                     30,
-                     0x29,
-                     {{"CheckBox1", "Draaggolf blokking 1", &SettingsModel::DraagGolfBlokking1},
-                      {"CheckBox2", "Draaggolf blokking 2", &SettingsModel::DraagGolfBlokking2},
-                      {"CheckBox3", "Zender voorloop", &SettingsModel::ZenderVoorLoop},
-                      {"CheckBox4", "Verwacht quitering", &SettingsModel::QuiteringVerwacht},
-                      {"CheckBox5", "Identificatie bij PTT", &SettingsModel::PTTIdentificatie},
-                      {"CheckBox6", "Identificatie voor tweede oproep",
-                       &SettingsModel::IdentificatieVoorTweedeOproep},
-                      {"CheckBox7", "Identificatie na tweede oproep",
-                       &SettingsModel::IdentificatieNaTweedeOproep}},
-                     {Cijfers("HexEdit1", "Voorloop duur:", 4, 0x2C,
-                              Lid<&SettingsModel::VoorloopDuur>, "1a2b3c4", "1234", {0x12, 0x34}),
-                      {"HexEdit2",
-                       "Voorloop toon:",
-                       kToon,
-                       true,
-                       4,
-                       0x2A,
-                       Lid<&SettingsModel::VoorloopToon>,
-                       "fa0e9F",
-                       "F09F",
-                       {0xF0, 0x9F}},
-                      Cijfers("HexEdit3", "Wachttijd:", 4, 0x2E, Lid<&SettingsModel::Wachttijd>,
-                              "009987", "0099", {0x00, 0x99}),
-                      Cijfers("HexEdit4", "Aantal herhalingen:", 2, 0x30,
-                              Lid<&SettingsModel::AantalHerhalingen>, "07", "07", {0x07}),
-                      Cijfers("HexEdit5", "Zoektoon tijd:", 4, 0xC1,
-                              Lid<&SettingsModel::ZoekToonTijd>, "4321", "4321", {0x43, 0x21})},
-                     1,
-                     {0xAB, 0xCD}});
-        d.push_back(
-            {Soort::Ontvanger,
-             "Ontvanger",
-             "Ontvanger instellingen",
-             {449, 300},
-             false,
-             40,
-             0x31,
-             {{"CheckBox1", "Scannen", &SettingsModel::Scannen},
-              {"CheckBox2", "Selectief oproepen", &SettingsModel::SelectiefOproepen},
-              {"CheckBox3", "Groepsoproep", &SettingsModel::GroepsOproepen},
-              {"CheckBox4", "Verzameloproep (enkeltoon)", &SettingsModel::VerzamelOproep},
-              {"CheckBox5", "Quitering zenden", &SettingsModel::QuiteringZenden},
-              {"CheckBox6", "Oproeptoon", &SettingsModel::OproepToon},
-              {"CheckBox7", "Luidspreker aan", &SettingsModel::LuidSprekerAan},
-              {"CheckBox8", "Groep / verzamel-", &SettingsModel::SignaLeren}},
-             {Cijfers("HexEdit1", "Rusttijd:", 4, 0x32, Lid<&SettingsModel::RustTijd>, "1357",
-                      "1357", {0x13, 0x57}),
-              {"HexEdit2",
-               "Verzameloproep toon:",
-               kHex,
-               true,
-               1,
-               0x34,
-               Lid<&SettingsModel::VerzamelToon>,
-               "b",
-               "B",
-               {0x0B}},
-              Cijfers("HexEdit3", "Verzameloproep duur:", 4, 0x35,
-                      Lid<&SettingsModel::VerzamelDuur>, "2468", "2468", {0x24, 0x68}),
-              Cijfers("HexEdit4", "Aantal oproeptonen:", 2, 0x37, Lid<&SettingsModel::AantalTonen>,
-                      "07", "07", {0x07}),
-              Cijfers("HexEdit5", "Duur van oproeptonen:", 4, 0x38, Lid<&SettingsModel::ToonDuur>,
-                      "0002", "0002", {0x00, 0x02}),
-              Cijfers("HexEdit6", "Luidspreker opentijd:", 4, 0x3A,
-                      Lid<&SettingsModel::LuidsprekerOpenTijd>, "0300", "0300", {0x03, 0x00}),
-              Cijfers("HexEdit7", "Vertraging:", 4, 0xB8, Lid<&SettingsModel::VerTraging>, "0040",
-                      "0040", {0x00, 0x40}),
-              Cijfers("HexEdit8", "Wachttijd:", 4, 0xBA, Lid<&SettingsModel::KanaalWachttijd>,
-                      "0050", "0050", {0x00, 0x50})},
-             0,
-             {0xFF, 0xFF}});
-
-        Dialoog k{Soort::Kieslijst,
-                  "Kieslijst",
-                  "Verkort kieslijst",
-                  {435, 378},
-                  false,
-                  50,
-                  0,
-                  {},
-                  {},
-                  13,
-                  {0xFF, 0xFF}};
-        for (int i = 0; i < 10; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            const auto b = static_cast<std::uint8_t>(i);
-            k.velden.push_back({QStringLiteral("HexEdit%1").arg(i + 1),
-                                QString::number(i),
-                                kHex,
-                                true,
-                                8,
-                                0x3C + 4 * u,
-                                [u]() -> std::string& { return Instellingen.ToonCode[u]; },
-                                QStringLiteral("abcdef0%1").arg(i),
-                                QStringLiteral("ABCDEF0%1").arg(i),
-                                {0xAB, 0xCD, 0xEF, b}});
-        }
-        for (int i = 0; i < 10; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            const auto b = static_cast<std::uint8_t>(i);
-            k.velden.push_back(Cijfers(
-                "", "", 4, 0x64 + 2 * u,
-                [u]() -> std::string& { return Instellingen.EnkelToon[u]; }, "", "",
-                {static_cast<std::uint8_t>(0x10 + b), static_cast<std::uint8_t>((9 - b) << 4)}));
-            Veld& v = k.velden.back();
-            v.naam = QStringLiteral("HexEdit%1").arg(i + 11);
-            v.caption = QString::number(i);
-            v.getoond = QLatin1Char('1') + QString::number(i) + QString::number(9 - i) + '0';
-            v.typ = v.getoond;
-        }
-        d.push_back(std::move(k));
-        return d;
-    }();
+    static const std::vector<Dialoog> dialogen{Zender(), Ontvanger(), Kieslijst()};
     return dialogen;
 }
 
@@ -646,7 +685,8 @@ TEST_P(Weigering, StopsAtTheRefusedField) {
     EXPECT_EQ(meldingen[0].titel, "Foutmelding!!!");
     EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_TRUE(venster->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(Edit(fout)), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(Edit(fout)),
+                              10000);
     EXPECT_EQ(Verschillen(verwacht, EEprom), "");
     for (std::size_t i = 0; i < d.velden.size(); ++i) {
         const Veld& v = d.velden[i];

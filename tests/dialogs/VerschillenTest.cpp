@@ -14,6 +14,7 @@
 #include "ImageFile.h"
 #include "MainFixture.h"
 #include "Pasvorm.h"
+#include "StandaardWindow.h"
 #include "TestImages.h"
 #include "Verschillen.h"
 
@@ -84,6 +85,7 @@ TEST_F(VerschillenVenster, ListsAKnownPairAsVergelijkDoes) {
         QTest::mouseDClick(venster->Lijst->viewport(), Qt::LeftButton, {}, plek.center());
         EXPECT_EQ(form->StringGrid1->Col(), k.kolom);
         EXPECT_EQ(form->StringGrid1->Row(), k.rij);
+        EXPECT_EQ(form->StatusBar1->Panel(2)->text(), QStringLiteral("Positie: %1").arg(k.rij));
     }
 }
 

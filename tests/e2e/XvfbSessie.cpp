@@ -248,3 +248,17 @@ bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
     XSync(display_, False);
     return true;
 }
+
+bool XvfbSessie::Sluit(unsigned long venster) {
+    if (!display_) return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = venster;
+    e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    const bool verzonden = XSendEvent(display_, venster, False, NoEventMask, &e) != 0;
+    XSync(display_, False);
+    return verzonden;
+}

@@ -57,6 +57,8 @@ public:
     // user at the keyboard would (XTEST). Waits up to 10 s for the window to be shown; false
     // when it is not.
     bool Toets(unsigned long venster, unsigned long toets, bool alt = false);
+    // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
+    bool Sluit(unsigned long venster);
 
 private:
     std::unique_ptr<KindProces> server_;

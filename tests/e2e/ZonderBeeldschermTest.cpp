@@ -57,7 +57,6 @@ TEST(ZonderBeeldscherm, OneDutchLineAndExitOne) {
         std::vector<std::string> zet;
     } gevallen[] = {
         {"no display at all", {}, {}},
-        {"asked for help", {"--help"}, {}},
         {"a display no server answers on", {}, {"DISPLAY=:987"}},
         {"the X platform asked for by name", {}, {"QT_QPA_PLATFORM=xcb"}},
     };
@@ -79,6 +78,32 @@ TEST(ZonderBeeldscherm, OneDutchLineAndExitOne) {
         EXPECT_NE(u.fout.find("grafische sessie"), std::string::npos) << u.fout;
         EXPECT_NE(u.fout.find("korvain9-cli"), std::string::npos) << u.fout;
         EXPECT_EQ(u.fout.find("Qt"), std::string::npos) << u.fout;
+    }
+}
+
+// "--help" and "--version" answer on standard output and exit 0 without a window, so without
+// a display too; any argument in front of them does not hide them.
+TEST(ZonderBeeldscherm, HelpAndVersionAnswerWithoutAWindow) {
+    const std::vector<std::string> geenScherm = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                                 "XDG_SESSION_TYPE"};
+    const std::string versie = std::string("korvain9 ") + KORVAIN9_VERSIE + "\n";
+    const std::string gebruik =
+        "Gebruik: korvain9 (zonder opties; voor de opdrachtregel: korvain9-cli --help)\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string uit;
+    } gevallen[] = {
+        {{"--help"}, gebruik},
+        {{"-h"}, gebruik},
+        {{"--version"}, versie},
+        {{"-style", "fusion", "--version"}, versie},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.args.back());
+        const Uitkomst u = Draai(g.args, {}, geenScherm);
+        EXPECT_EQ(u.code, 0);
+        EXPECT_EQ(u.uit, g.uit);
+        EXPECT_EQ(u.fout, "");
     }
 }
 

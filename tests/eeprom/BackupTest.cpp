@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "AndereUmask.h"
 #include "Backup.h"
 #include "SignaalTijdensSchrijven.h"
 
@@ -253,6 +254,19 @@ TEST_F(BackupTest, WritesExactBytesOfTheKindIntoANewFolder) {
     }
     EXPECT_EQ(Namen(map), (std::set<std::string>{"2026-12-12_153012_COM1_8K_gelezen.bin",
                                                  "2026-12-12_153012_COM1_2K_gelezen.bin"}));
+}
+
+// A backup holds the radio's passwords: with the usual umask 022 its folders and the file
+// are still for the user alone.
+TEST_F(BackupTest, BackupsAreTheUsersAlone) {
+    const AndereUmask umask(0022);
+    const fs::path map = root_ / "data" / "korvain9" / "backups";
+    const BackupResultaat r = BewaarBackup(map, "COM1", ImageKind::K8, BackupRichting::Gelezen,
+                                           Image{}, Moment(2026, 12, 12));
+    ASSERT_TRUE(r.ok) << r.fout;
+    EXPECT_EQ(Rechten(r.pad), 0600);
+    EXPECT_EQ(Rechten(map), 0700);
+    EXPECT_EQ(Rechten(map.parent_path()), 0700);
 }
 
 TEST_F(BackupTest, SecondBackupInTheSameSecondKeepsTheFirst) {

@@ -230,6 +230,7 @@ TEST(SchrijfChirpCsv, RefusesWhatTheRadioCannotDoByName) {
         {{{"Frequency", "145.625005"}}, "Frequency", "10 Hz"},
         {{{"Frequency", ""}}, "Frequency", "leeg"},
         {{{"Frequency", "145 MHz"}}, "Frequency", "geen frequentie"},
+        {{{"Frequency", "0.000000"}}, "Frequency", "geen kanaal"},
         {{{"Duplex", "off"}}, "Duplex", "niet zenden"},
         {{{"Duplex", "x"}}, "Duplex", "geen duplex"},
         {{{"Duplex", "-"}, {"Offset", "200.000000"}}, "Offset", "onder 0 MHz"},

@@ -162,56 +162,125 @@ std::vector<Geval> Gevallen() {
     return g;
 }
 
-void ControleerSamenvoeging(ImageKind soort) {
+// The merge of `plan` onto `radio` keeping `geval`'s labels: every line of the listing shows
+// the radio's value for a kept label and the plan's otherwise, and every bit that changed is
+// one the result shows on a line taken from the plan: flipping it back changes that line and
+// no kept one. A bit that no line shows (in this image: the nibble of a flag that reads the
+// same either way too) stays the radio's.
+void ControleerSamenvoeging(const Image& radio, const Image& plan, ImageKind soort,
+                            const Geval& geval) {
+    std::vector<const InstellingVeld*> behoud;
+    for (const std::string& label : geval.behoud) {
+        behoud.push_back(ZoekInstelling(label));
+        ASSERT_NE(behoud.back(), nullptr) << label;
+    }
+    const Image uit = VoegSamen(radio, plan, soort, behoud);
+
+    const auto& regels = listing::InstellingRegels();
+    std::vector<bool> gehouden;
+    for (const listing::InstellingRegel& r : regels) {
+        gehouden.push_back(r.naam == "KanaalUitvoering" ||
+                           std::find(geval.behoud.begin(), geval.behoud.end(), r.naam) !=
+                               geval.behoud.end());
+    }
+    const std::vector<std::string> waarden = Waarden(uit);
+    const std::vector<std::string> vanRadio = Waarden(radio);
+    const std::vector<std::string> vanPlan = Waarden(plan);
+    for (std::size_t r = 0; r < regels.size(); ++r) {
+        EXPECT_EQ(waarden[r], gehouden[r] ? vanRadio[r] : vanPlan[r]) << regels[r].naam;
+    }
+    for (std::size_t bit = 0; bit < kBits; ++bit) {
+        if (BitVan(uit, bit) == BitVan(radio, bit)) continue;
+        Image terug = uit;
+        terug[bit / 8] = static_cast<std::uint8_t>(terug[bit / 8] ^ (1u << (bit % 8)));
+        const std::vector<std::string> na = Waarden(terug);
+        bool getoond = false;
+        for (std::size_t r = 0; r < regels.size(); ++r) {
+            if (na[r] == waarden[r]) continue;
+            if (gehouden[r])
+                ADD_FAILURE() << "adres " << bit / 8 << " bit " << bit % 8
+                              << " van de gehouden regel " << regels[r].naam
+                              << " kwam van het plan";
+            getoond = true;
+        }
+        if (!getoond) {
+            ADD_FAILURE() << "adres " << bit / 8 << " bit " << bit % 8
+                          << ": geen regel toont het, en toch kwam het van het plan";
+        }
+    }
+    // The channel table whole from the plan; an 8K radio's trailer its own.
+    const std::size_t tabelEinde = RecordOffset(ChannelCount(soort) + 1);
+    for (std::size_t a = kSettingsSize; a < ImageBytes(soort); ++a) {
+        const Image& bron = a < tabelEinde ? plan : radio;
+        if (uit[a] != bron[a]) {
+            ADD_FAILURE() << "adres " << a;
+            break;
+        }
+    }
+}
+
+// A plan whose every bit differs from the radio's, with each label kept on its own.
+void ControleerElkLabel(ImageKind soort) {
     const Image radio = Willekeurig(11, soort);
-    const Image plan = Omgekeerd(radio, soort);  // every bit differs from the radio's
-    const BitSet onbekend = Onbekend();
-    const BitSet& soortBit = Getoond().at("KanaalUitvoering");
+    const Image plan = Omgekeerd(radio, soort);
     for (const Geval& geval : Gevallen()) {
         SCOPED_TRACE(geval.naam);
-        std::vector<const InstellingVeld*> behoud;
-        BitSet vanRadio(kBits);
-        for (std::size_t i = 0; i < kBits; ++i) vanRadio[i] = onbekend[i] || soortBit[i];
-        for (const std::string& label : geval.behoud) {
-            behoud.push_back(ZoekInstelling(label));
-            ASSERT_NE(behoud.back(), nullptr) << label;
-            const BitSet& getoond = Getoond().at(label);
-            for (std::size_t i = 0; i < kBits; ++i) vanRadio[i] = vanRadio[i] || getoond[i];
-        }
-        const Image uit = VoegSamen(radio, plan, soort, behoud);
+        ControleerSamenvoeging(radio, plan, soort, geval);
+    }
+}
 
-        for (std::size_t bit = 0; bit < kBits; ++bit) {
-            const Image& bron = vanRadio[bit] ? radio : plan;
-            if (BitVan(uit, bit) != BitVan(bron, bit)) {
-                ADD_FAILURE() << "adres " << bit / 8 << " bit " << bit % 8 << " niet van de "
-                              << (vanRadio[bit] ? "radio" : "plan");
-            }
-        }
-        // Every line of the listing as the radio or the plan shows it.
-        for (const listing::InstellingRegel& r : listing::InstellingRegels()) {
-            const bool gehouden =
-                r.naam == "KanaalUitvoering" ||
-                std::find(geval.behoud.begin(), geval.behoud.end(), r.naam) != geval.behoud.end();
-            EXPECT_EQ(Waarde(uit, r.naam), Waarde(gehouden ? radio : plan, r.naam)) << r.naam;
-        }
-        // The channel table whole from the plan; an 8K radio's trailer its own.
-        const std::size_t tabelEinde = RecordOffset(ChannelCount(soort) + 1);
-        for (std::size_t a = kSettingsSize; a < ImageBytes(soort); ++a) {
-            const Image& bron = a < tabelEinde ? plan : radio;
-            if (uit[a] != bron[a]) {
-                ADD_FAILURE() << "adres " << a;
-                break;
+TEST(Samenvoeging, EveryLabelKeptAndNotKept8K) {
+    ControleerElkLabel(ImageKind::K8);
+}
+
+TEST(Samenvoeging, EveryLabelKeptAndNotKept2K) {
+    ControleerElkLabel(ImageKind::K2);
+}
+
+// Radios and plans of random settings, as a fleet has them: the flags' nibbles are mostly
+// neither 8 nor each other's.
+TEST(Samenvoeging, RandomRadiosTakeOnlyWhatShows) {
+    const std::vector<Geval> gevallen = Gevallen();
+    for (unsigned zaad = 0; zaad < 6; ++zaad) {
+        for (const ImageKind soort : {ImageKind::K8, ImageKind::K2}) {
+            for (const Geval& geval : {gevallen[0], gevallen[1]}) {
+                SCOPED_TRACE(std::to_string(zaad) + " " + geval.naam);
+                ControleerSamenvoeging(Willekeurig(200 + zaad, soort),
+                                       Willekeurig(300 + zaad, soort), soort, geval);
             }
         }
     }
 }
 
-TEST(Samenvoeging, EveryLabelKeptAndNotKept8K) {
-    ControleerSamenvoeging(ImageKind::K8);
-}
-
-TEST(Samenvoeging, EveryLabelKeptAndNotKept2K) {
-    ControleerSamenvoeging(ImageKind::K2);
+// The two nibble flags read "Ja" only for the nibble 8: a flag the plan reads the same keeps
+// the radio's nibble, one that changes gets 8, or loses bit 7 only.
+TEST(Samenvoeging, AFlagsNibbleStaysTheRadiosUnlessItsLineChanges) {
+    const struct {
+        std::uint8_t radio, plan, uit;
+    } gevallen[] = {
+        {0xB9, 0x1A, 0xBA},  // "Nee" both: the radio's nibble, the plan's low digit
+        {0x09, 0x8A, 0x8A},  // "Nee" -> "Ja"
+        {0xF9, 0x8A, 0x8A}, {0x89, 0x1A, 0x0A},  // "Ja" -> "Nee": bit 7 cleared, nothing else
+        {0x89, 0xFA, 0x0A}, {0x89, 0x8A, 0x8A},  // "Ja" both
+        {0x79, 0x7A, 0x7A},
+    };
+    const std::pair<std::size_t, const char*> vlaggen[] = {{0x25, "Inschakelkan = uitschakelkan"},
+                                                           {0x27, "Inschakelvol = uitschakelvol"}};
+    for (const auto& [adres, label] : vlaggen) {
+        for (const auto& g : gevallen) {
+            SCOPED_TRACE(std::to_string(adres) + ": " + std::to_string(g.radio) + " -> " +
+                         std::to_string(g.plan));
+            Image radio = Willekeurig(21, ImageKind::K8);
+            Image plan = Willekeurig(22, ImageKind::K8);
+            radio[adres] = g.radio;
+            plan[adres] = g.plan;
+            EXPECT_EQ(int(VoegSamen(radio, plan, ImageKind::K8, {})[adres]), int(g.uit));
+            // A value given per radio does the same to the flag's nibble.
+            const bool ja = (g.plan >> 4) == 8;
+            ASSERT_FALSE(SchrijfInstelling(radio, *ZoekInstelling(label), ja ? "Ja" : "Nee"));
+            EXPECT_EQ(int(radio[adres]), (g.uit & 0xF0) | (g.radio & 0x0F));
+        }
+    }
 }
 
 TEST(Samenvoeging, TheTrailerAndTableBoundsOf8K) {

@@ -55,6 +55,18 @@ TEST(ToonbareTekst, AHugeTextGivesAShortAnswer) {
     }());
 }
 
+// A port's path or a file's name is shown whole; a message of several lines keeps its line
+// ends, and only those.
+TEST(ZichtbareTekst, WholeNamesAndMessagesOfSeveralLines) {
+    const std::string lang(100, 'p');
+    EXPECT_EQ(eeprom::ZichtbareTekst("/dev/" + lang + "\x1B[2J"), "/dev/" + lang + "\\x1B[2J");
+    EXPECT_EQ(eeprom::ZichtbareTekst("a\nb"), "a\\x0Ab");
+    EXPECT_EQ(eeprom::TerminalTekst("fout: '/tmp/\x1B]0;x\x07'\n\tregel 2\n"),
+              "fout: '/tmp/\\x1B]0;x\\x07'\n\\x09regel 2\n");
+    EXPECT_EQ(eeprom::TerminalTekst(""), "");
+    EXPECT_EQ(eeprom::TerminalTekst("\n\n"), "\n\n");
+}
+
 TEST(IsGeldigeUtf8, RecognisesTheForms) {
     EXPECT_TRUE(eeprom::IsGeldigeUtf8("Korvain \xC3\xA9\xE2\x82\xAC\xF0\x9F\x93\xBB"));
     EXPECT_FALSE(eeprom::IsGeldigeUtf8("\x80"));

@@ -1,19 +1,23 @@
 // The editor as it starts, with every window its start-up makes: the program's own main runs,
 // and once its main window is up each of its windows is shown in turn and checked as a user on
-// this desktop sees it. Runs on an X server: plain, under a platform theme with large type and
-// a dark colour scheme, and at scale factor 2 on a small screen.
+// this desktop sees it, and so are Qt's file, print and page dialogs. Runs on an X server:
+// plain, under a platform theme with large type and dark or high-contrast colour schemes, and
+// at scale factors 1.5 and 2 on a small screen.
 //
 // The environment tells a run what to expect and where pictures go:
 //   KORVAIN_TEST_THEMA=donker     the platform theme's dark scheme and its 14-point DejaVu Sans
-//   KORVAIN_SCHERMAFDRUK_SOORT=S  save the main window and the general settings as PNG, named
-//                                 hoofdvenster-S.png and algemeen-S.png,
+//   KORVAIN_SCHERMAFDRUK_SOORT=S  save every window as it shows on the screen as PNG, named
+//                                 after the window and S (hoofdvenster-S.png, algemeen-S.png),
 //   KORVAIN_SCHERMAFDRUK_MAP=DIR  in this folder rather than the build's folder of results
+//   KORVAIN_SCHERMAFDRUK_VENSTERS=hoofdvenster,algemeen  only of these windows
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -22,8 +26,17 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -74,21 +87,127 @@ void ControleerLettertype(const QWidget* venster) {
     }
 }
 
-// Every label that can be read stands out from what it is drawn on.
-void ControleerContrast(const QWidget* venster) {
-    for (const QLabel* l : venster->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(venster) || !l->isEnabled()) continue;
-        const QColor tekst = l->palette().color(QPalette::Active, l->foregroundRole());
-        const QColor achter = leesbaarheid::Achtergrond(l);
-        EXPECT_GE(leesbaarheid::Contrast(tekst, achter), leesbaarheid::kMinimumContrast)
-            << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" "
-            << tekst.name().toStdString() << " on " << achter.name().toStdString();
+// The window as it shows on the screen, read back from the X server: what the user sees.
+QImage Schermbeeld(QWidget* venster) {
+    // Everything painted has reached the server before the picture is taken.
+    venster->repaint();
+    QCoreApplication::processEvents();
+    return venster->screen()->grabWindow(venster->winId()).toImage();
+}
+
+// The contrast of a text as drawn: the background is the most frequent colour of its area, the
+// text the pixel that stands out most from it (where a glyph covers a pixel whole).
+double GetekendContrast(const QImage& beeld, const QRect& gebied, QColor* tekst, QColor* achter) {
+    std::map<QRgb, int> aantal;
+    for (int y = gebied.top(); y <= gebied.bottom(); ++y) {
+        for (int x = gebied.left(); x <= gebied.right(); ++x)
+            ++aantal[beeld.pixel(x, y) | 0xff000000u];
     }
+    if (aantal.empty()) return 0;
+    QRgb meest = aantal.begin()->first;
+    for (const auto& [kleur, n] : aantal) {
+        if (n > aantal[meest]) meest = kleur;
+    }
+    *achter = QColor::fromRgb(meest);
+    double beste = 1;
+    *tekst = *achter;
+    for (const auto& [kleur, n] : aantal) {
+        const double c = leesbaarheid::Contrast(QColor::fromRgb(kleur), *achter);
+        if (c > beste) {
+            beste = c;
+            *tekst = QColor::fromRgb(kleur);
+        }
+    }
+    return beste;
+}
+
+// A name for the pictures of a window.
+QString AfdrukNaam(const QWidget* venster) {
+    const QString klasse = QString::fromLatin1(venster->metaObject()->className());
+    if (klasse == QStringLiteral("TForm1")) return QStringLiteral("hoofdvenster");
+    if (klasse == QStringLiteral("TForm3")) return QStringLiteral("algemeen");
+    return klasse.toLower();
+}
+
+// Saves the picture of a window (as it shows now, unless given) under its name and the run's.
+void BewaarSchermafdruk(QWidget* venster, const QImage& gegeven = {},
+                        const QString& naam = QString()) {
+    const QString soort = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_SOORT");
+    if (soort.isEmpty()) return;
+    QString map = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_MAP");
+    if (map.isEmpty()) map = QStringLiteral(KORVAIN_ARTEFACTEN);
+    const QString alleen = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_VENSTERS");
+    if (!alleen.isEmpty() && !alleen.split(QLatin1Char(',')).contains(AfdrukNaam(venster))) return;
+    QDir().mkpath(map);
+    const QString pad =
+        QStringLiteral("%1/%2-%3.png").arg(map, naam.isEmpty() ? AfdrukNaam(venster) : naam, soort);
+    const QImage beeld = gegeven.isNull() ? Schermbeeld(venster) : gegeven;
+    EXPECT_TRUE(beeld.save(pad)) << pad.toStdString();
+}
+
+// The area a control draws its text in, in its own coordinates, and that text; nothing for a
+// control without text or of another kind.
+std::pair<QRect, QString> TekstGebied(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return {l->contentsRect(), l->text()};
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        // Beside a check box's or radio button's indicator; inside a button's bevel.
+        QStyleOptionButton optie;
+        optie.initFrom(b);
+        QStyle::SubElement deel = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(b)) deel = QStyle::SE_CheckBoxContents;
+        if (qobject_cast<const QRadioButton*>(b)) deel = QStyle::SE_RadioButtonContents;
+        if (!qobject_cast<const QPushButton*>(b) && deel == QStyle::SE_PushButtonContents)
+            return {};
+        return {b->style()->subElementRect(deel, &optie, b), b->text()};
+    }
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        // Within the frame.
+        const int rand = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+        return {e->rect().adjusted(rand, rand, -rand, -rand), e->text()};
+    }
+    return {};
+}
+
+// Every text that can be read (labels, buttons, check boxes, edit fields) stands out from what
+// it is drawn on, measured on the screen. An empty label (a status or a cause still to come)
+// shows a sample text for the measurement.
+void ControleerContrast(QWidget* venster) {
+    std::vector<std::pair<QLabel*, QString>> leeg;
+    for (QLabel* l : venster->findChildren<QLabel*>()) {
+        if (l->text().isEmpty() && l->pixmap().isNull() && l->movie() == nullptr) {
+            leeg.emplace_back(l, l->text());
+            l->setText(QStringLiteral("8192 : bytes gelezen. Gecontroleerd: de radio antwoordt"));
+        }
+    }
+    const QImage beeld = Schermbeeld(venster);
+    // The picture with the sample texts, to look at them.
+    if (!leeg.empty())
+        BewaarSchermafdruk(venster, beeld, AfdrukNaam(venster) + QStringLiteral("-teksten"));
+    const qreal schaal = beeld.devicePixelRatio();
+    for (const QWidget* w : venster->findChildren<QWidget*>()) {
+        const auto [rect, tekst] = TekstGebied(w);
+        // A disabled control need not stand out.
+        if (tekst.isEmpty() || !w->isVisibleTo(venster) || !w->isEnabled()) continue;
+        // Only a text that shows whole: one partly scrolled out of view is measured at the scale
+        // and in the colour schemes where its window fits.
+        if ((w->visibleRegion().boundingRect() & rect) != rect) continue;
+        const QRectF gebied(QPointF(w->mapTo(venster, rect.topLeft())) * schaal,
+                            QSizeF(rect.size()) * schaal);
+        QColor voor, achter;
+        const double contrast =
+            GetekendContrast(beeld, gebied.toRect() & beeld.rect(), &voor, &achter);
+        EXPECT_GE(contrast, leesbaarheid::kMinimumContrast)
+            << w->metaObject()->className() << " " << w->objectName().toStdString() << " \""
+            << tekst.toStdString() << "\" " << voor.name().toStdString() << " on "
+            << achter.name().toStdString();
+    }
+    for (const auto& [l, tekst] : leeg) l->setText(tekst);
 }
 
 // The whole window, frame included, lies within the screen's free area; the main window's
-// status bar too.
-void ControleerScherm(const QWidget* venster) {
+// status bar too. Every button can be reached: it shows whole, or is scrolled into view whole
+// in the scroll area a window gets whose contents do not fit, and only then.
+void ControleerScherm(QWidget* venster) {
     const QRect vrij = venster->screen()->availableGeometry();
     EXPECT_TRUE(vrij.contains(venster->frameGeometry()))
         << "window " << venster->frameGeometry().x() << "," << venster->frameGeometry().y() << " "
@@ -99,22 +218,30 @@ void ControleerScherm(const QWidget* venster) {
         const QRect rect(balk->mapToGlobal(QPoint(0, 0)), balk->size());
         EXPECT_TRUE(vrij.contains(rect)) << "status bar off the screen";
     }
-}
-
-void BewaarSchermafdruk(QWidget* venster) {
-    const QString soort = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_SOORT");
-    if (soort.isEmpty()) return;
-    QString map = qEnvironmentVariable("KORVAIN_SCHERMAFDRUK_MAP");
-    if (map.isEmpty()) map = QStringLiteral(KORVAIN_ARTEFACTEN);
-    const struct {
-        const char* klasse;
-        const char* naam;
-    } afdrukken[] = {{"TForm1", "hoofdvenster"}, {"TForm3", "algemeen"}};
-    for (const auto& a : afdrukken) {
-        if (qstrcmp(venster->metaObject()->className(), a.klasse) != 0) continue;
-        QDir().mkpath(map);
-        const QString pad = QStringLiteral("%1/%2-%3.png").arg(map, QLatin1String(a.naam), soort);
-        EXPECT_TRUE(venster->grab().save(pad)) << pad.toStdString();
+    QScrollArea* vlak = TVensterWacht::Schuifvlak(venster);
+    if (vlak != nullptr) {
+        const QSize inhoud = vlak->widget()->size(), te_zien = vlak->viewport()->size();
+        EXPECT_TRUE(inhoud.width() > te_zien.width() || inhoud.height() > te_zien.height())
+            << "a scroll area around contents that fit: " << inhoud.width() << "x"
+            << inhoud.height();
+    }
+    for (QPushButton* knop : venster->findChildren<QPushButton*>()) {
+        if (!knop->isVisibleTo(venster)) continue;
+        if (vlak != nullptr) {
+            vlak->ensureWidgetVisible(knop, 0, 0);
+            QCoreApplication::processEvents();
+        }
+        const QRect plaats(knop->mapTo(venster, QPoint(0, 0)), knop->size());
+        const QRect binnen = vlak != nullptr ? QRect(vlak->viewport()->mapTo(venster, QPoint(0, 0)),
+                                                     vlak->viewport()->size())
+                                             : venster->rect();
+        EXPECT_TRUE(binnen.contains(plaats))
+            << "button \"" << knop->text().toStdString() << "\" at " << plaats.x() << ","
+            << plaats.y() << " outside " << binnen.width() << "x" << binnen.height();
+    }
+    if (vlak != nullptr) {
+        vlak->horizontalScrollBar()->setValue(0);
+        vlak->verticalScrollBar()->setValue(0);
     }
 }
 
@@ -152,7 +279,36 @@ void ControleerQtDialogen(QWidget* hoofd) {
     dialoog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialoog, kWacht));
     EXPECT_EQ(QFontInfo(dialoog.font()).family(), QFontInfo(bureaublad).family());
+    {
+        SCOPED_TRACE("file dialog");
+        ControleerScherm(&dialoog);
+        BewaarSchermafdruk(&dialoog);
+    }
     dialoog.hide();
+
+    // The print and page dialogs, as "Afdrukken" and "Printerinstellingen" open them.
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog afdrukken(&printer, hoofd);
+    QPageSetupDialog pagina(&printer, hoofd);
+    for (QDialog* d : {static_cast<QDialog*>(&afdrukken), static_cast<QDialog*>(&pagina)}) {
+        SCOPED_TRACE(d->metaObject()->className());
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWacht));
+        ControleerScherm(d);
+        BewaarSchermafdruk(d);
+        // The print dialog grows by its options when asked: it still fits.
+        for (QPushButton* knop : d->findChildren<QPushButton*>()) {
+            if (!knop->isVisible() || !knop->text().endsWith(QStringLiteral(">>"))) continue;
+            knop->click();
+            EXPECT_FALSE(knop->text().endsWith(QStringLiteral(">>"))) << "no options shown";
+            // The window system confirms the larger size, then the dialog is fitted again.
+            const QRect vrij = d->screen()->availableGeometry();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return vrij.contains(d->frameGeometry()); }, kWacht));
+            ControleerScherm(d);
+            BewaarSchermafdruk(d, {}, AfdrukNaam(d) + QStringLiteral("-opties"));
+        }
+        d->hide();
+    }
 }
 
 // Opens the radio simulator's image, as "&Open" does, so that windows show real values.

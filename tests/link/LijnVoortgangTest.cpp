@@ -81,7 +81,7 @@ TEST(LijnVoortgang, FollowsTheLineClockAndTheEcho) {
                     lijn.Geschreven(s.data.data(), static_cast<int>(s.data.size()), op);
                     break;
                 case Stap::Terug:
-                    lijn.Ontvangen(s.data.data(), static_cast<int>(s.data.size()));
+                    lijn.Ontvangen(s.data.data(), static_cast<int>(s.data.size()), op);
                     break;
                 case Stap::Vraag:
                     EXPECT_EQ(lijn.BijDeRadio(op), s.bijDeRadio) << "at " << s.op << " us";
@@ -109,6 +109,48 @@ TEST(LijnVoortgang, TimeOfArrivalByTheClock) {
     lijn.Begin();
     EXPECT_EQ(lijn.Geschreven(), 0);
     EXPECT_EQ(lijn.BijDeRadio(t0), 0);
+}
+
+// The echo a radio owes: bytes the line carried after the last byte came back (and its margin)
+// while fewer came back than were handed over. An echo short by a byte lost at the very end is
+// not owed; one that stopped while the line went on is, from the first byte after it.
+TEST(LijnVoortgang, TheEchoOwed) {
+    using std::chrono::milliseconds;
+    const std::vector<std::uint8_t> bytes(8, 0x55);
+    const auto b = kByte.count();
+    const struct {
+        const char* naam;
+        int terug;            // bytes back, 40 ms after the first 8 went out at t0
+        bool meer;            // 3 more handed over at t0 + 1 s
+        std::int64_t schuld;  // when the first owed byte arrived, us after t0; -1: none
+    } gevallen[] = {
+        {"alles terug", 8, false, -1},
+        {"niets terug, binnen de marge", 0, false, -1},
+        {"de laatste echo verloren, binnen de marge", 7, false, -1},
+        // The first 8 before the line's quiet second count from its end, the clock's guess.
+        {"niets terug", 0, true, 1000000 - 7 * b},
+        {"de echo stopte", 8, true, 1000000 + b},
+        {"meer terug dan gegeven", 12, true, -1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TLijnVoortgang lijn(2400);
+        const Klok::time_point t0 = Klok::now();
+        lijn.Begin(t0);
+        lijn.Geschreven(bytes.data(), 8, t0);
+        std::vector<std::uint8_t> terug(static_cast<std::size_t>(g.terug), 0x55);
+        lijn.Ontvangen(terug.data(), g.terug, t0 + milliseconds(40));
+        if (g.meer) lijn.Geschreven(bytes.data(), 3, t0 + std::chrono::seconds(1));
+        const auto schuld = lijn.EchoSchuld(milliseconds(500));
+        if (g.schuld < 0) {
+            EXPECT_FALSE(schuld.has_value());
+        } else {
+            ASSERT_TRUE(schuld.has_value());
+            EXPECT_NEAR(std::chrono::duration_cast<microseconds>(*schuld - t0).count(), g.schuld,
+                        2);
+        }
+        EXPECT_EQ(lijn.Terug(), g.terug);
+    }
 }
 
 }  // namespace

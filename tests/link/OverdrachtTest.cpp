@@ -250,6 +250,94 @@ TEST_F(Overdracht, WithoutAnOutputQueueTheLoopFollowsTheRadio) {
     }
 }
 
+// The radio's bus gives back every byte sent. A radio that never echoes, or whose echo stops in
+// the middle of the stream, ends the run as a link failure within the echo's wait (not after
+// the whole stream, reported as done), with the group begun finished and the closing bytes
+// sent; an echo that only comes late is no failure.
+TEST_F(Overdracht, ProgrammingWithoutAnEchoIsALinkFailure) {
+    using Klok = std::chrono::steady_clock;
+    const struct {
+        const char* naam;
+        long echoTot;      // bytes given back before the echo stops; -1: all of them
+        int vertragingMs;  // how late each echo comes
+        int annuleerNaMs;  // > 0: Ctrl+C then, when nothing ended the run before
+        TOverdrachtUitkomst uitkomst;
+        const char* oorzaak;
+        double minS, maxS;  // when the run ended
+    } gevallen[] = {
+        {"geen echo", 0, 0, 0, TOverdrachtUitkomst::GeenAntwoord,
+         "Programmeren via <poort> mislukt: de radio antwoordt niet: geen echo; controleer kabel "
+         "en voeding.",
+         TOverdracht::kEchoMs / 1000.0, 8.0},
+        {"echo stopt", 600, 0, 0, TOverdrachtUitkomst::Onvolledig,
+         "Programmeren via <poort> mislukt: de echo van de radio stopte na 600 bytes; de radio "
+         "moet opnieuw geprogrammeerd worden.",
+         TOverdracht::kEchoMs / 1000.0, 10.0},
+        {"echo 1,5 s te laat", -1, 1500, 4500, TOverdrachtUitkomst::Afgebroken,
+         "De overdracht via <poort> is afgebroken.", 4.5, 10.0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        PtyPair lijn;
+        resultaten.clear();
+        ASSERT_TRUE(engine.ZetPoort(lijn.SlavePath()));
+        std::atomic<bool> klaar{false};
+        std::string ontvangen;
+        radio = std::thread([&] {
+            std::vector<std::pair<Klok::time_point, std::string>> onderweg;
+            long teruggegeven = 0;
+            while (!klaar) {
+                const std::string deel = lijn.Read(65536, 5);
+                ontvangen += deel;
+                std::string echo = deel;
+                if (g.echoTot >= 0) {
+                    const long ruimte = std::max(0L, g.echoTot - teruggegeven);
+                    echo = echo.substr(0, static_cast<std::size_t>(std::min<long>(
+                                              ruimte, static_cast<long>(echo.size()))));
+                }
+                teruggegeven += static_cast<long>(echo.size());
+                if (!echo.empty()) {
+                    onderweg.emplace_back(Klok::now() + std::chrono::milliseconds(g.vertragingMs),
+                                          echo);
+                }
+                while (!onderweg.empty() && onderweg.front().first <= Klok::now()) {
+                    const std::string& b = onderweg.front().second;
+                    (void)!::write(lijn.Master(), b.data(), b.size());
+                    onderweg.erase(onderweg.begin());
+                }
+            }
+        });
+        const Bytes image = Patroon(2048, 8);
+        const auto begin = Klok::now();
+        if (g.annuleerNaMs > 0) {
+            QTimer::singleShot(g.annuleerNaMs, &engine, [&] { engine.Annuleer(); });
+        }
+        EXPECT_FALSE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+        ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 15000));
+        const double duur = std::chrono::duration<double>(Klok::now() - begin).count();
+        PumpFor(100);  // the closing bytes reach the other end
+        klaar = true;
+        radio.join();
+        ASSERT_EQ(resultaten.size(), 1u);
+        const TOverdrachtResultaat& r = resultaten[0];
+        EXPECT_EQ(r.uitkomst, g.uitkomst);
+        std::string oorzaak = g.oorzaak;
+        oorzaak.replace(oorzaak.find("<poort>"), 7, lijn.SlavePath());
+        EXPECT_EQ(r.oorzaak, oorzaak);
+        EXPECT_TRUE(r.image.empty());
+        EXPECT_GE(duur, g.minS);
+        EXPECT_LE(duur, g.maxS);
+        // Well-formed: every address the radio was given holds the image's byte, then the end.
+        const std::size_t k = static_cast<std::size_t>(r.aantal);
+        EXPECT_GT(k, 0u);
+        EXPECT_EQ(ontvangen,
+                  Tekst(Stroom(image)).substr(0, 6 + 3 * k) + Tekst({0xF9, 0x27, 0xFF, 0x0D}));
+        EXPECT_FALSE(engine.Bezig());
+        EXPECT_FALSE(engine.Poort()->IsOpen());
+        EXPECT_FALSE(engine.EchoTimer()->isActive());
+    }
+}
+
 // ---- Cancelling (Ctrl+C) ----------------------------------------------------------------------
 
 // A read is closed with its closing bytes.

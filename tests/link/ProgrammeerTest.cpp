@@ -32,6 +32,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "AndereUmask.h"
 #include "Help.h"
 #include "HelpViewer.h"
 #include "HexEdit.h"
@@ -162,6 +163,13 @@ protected:
             qunsetenv("XDG_DATA_HOME");
         }
         MainFixture::TearDown();
+    }
+
+    // A new window for the next case of a table, without a simulator yet.
+    void NieuwVenster() {
+        dialoog.reset();
+        sim.reset();
+        dialoog = std::make_unique<TForm7>();
     }
 
     void Toon() {
@@ -762,15 +770,17 @@ TEST_F(Programmeer, ShortPasswordIsRefusedBeforeAnythingIsSent) {
 
 // ---- Closing during a transfer ---------------------------------------------------------------
 
-TEST_F(Programmeer, ClosingDuringProgrammingStopsTheStream) {
+// The user cannot close the window during a run (below); the program hiding it still stops the
+// stream the clean way.
+TEST_F(Programmeer, HidingDuringProgrammingStopsTheStream) {
     LaadImage();
     StartSim(Patroon(8192, 3), {}, "1A2B3C4D");
     Toon();
-    // Closed from the event loop, the way a user's Escape arrives.
+    // Hidden from the event loop.
     QObject::connect(
         dialoog->Gauge1, &QProgressBar::valueChanged, dialoog.get(),
         [this](int v) {
-            if (v == 10) dialoog->close();
+            if (v == 10) dialoog->hide();
         },
         Qt::QueuedConnection);
     QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
@@ -799,14 +809,14 @@ TEST_F(Programmeer, ClosingDuringProgrammingStopsTheStream) {
     EXPECT_TRUE(meldingen.empty());
 }
 
-TEST_F(Programmeer, ClosingDuringTheFinalWaitOfAReadDiscardsIt) {
+TEST_F(Programmeer, HidingDuringTheFinalWaitOfAReadDiscardsIt) {
     LaadImage();
     StartSim(Patroon(8192, 4), {}, "1A2B3C4D");
     Toon();
     const eeprom::Image voor = EEprom;
     QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
     ASSERT_TRUE(Wacht([&] { return dialoog->WachtTimer->isActive(); }, 10000));
-    dialoog->close();
+    dialoog->hide();
     // Idle, port closed, no timer left to end the read later.
     EXPECT_FALSE(dialoog->Overdracht->Bezig());
     EXPECT_FALSE(dialoog->WachtTimer->isActive());
@@ -818,6 +828,130 @@ TEST_F(Programmeer, ClosingDuringTheFinalWaitOfAReadDiscardsIt) {
     // Shown again, it is idle.
     Toon();
     VerwachtRust();
+}
+
+// "&Terug" is disabled while a run goes on. Escape and the window's close press it, so they do
+// nothing then either: the window stays and the run goes on to its end. Idle, Escape closes.
+TEST_F(Programmeer, EscapeAndCloseDuringARunDoNothing) {
+    const struct {
+        const char* naam;
+        bool lezen;
+        const char* resultaat;
+    } gevallen[] = {{"lezen", true, "8204 : bytes gelezen."},
+                    {"programmeren", false, "8192 : bytes geschreven."}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NieuwVenster();
+        LaadImage();
+        StartSim(Patroon(8192, 5), {}, "1A2B3C4D");
+        Toon();
+        int pogingen = 0;
+        QObject::connect(
+            dialoog->Gauge1, &QProgressBar::valueChanged, dialoog.get(),
+            [&](int v) {
+                if (v != 10) return;
+                ++pogingen;
+                QTest::keyClick(dialoog.get(), Qt::Key_Escape);
+                dialoog->close();
+                EXPECT_TRUE(dialoog->isVisible());
+            },
+            Qt::QueuedConnection);
+        QTest::mouseClick(g.lezen ? dialoog->Button2 : dialoog->Button3, Qt::LeftButton);
+        ASSERT_TRUE(Wacht([&] { return dialoog->Button4->isEnabled(); }, 60000));
+        EXPECT_EQ(pogingen, 1);
+        EXPECT_TRUE(dialoog->isVisible());
+        EXPECT_EQ(dialoog->Label3->text(), g.resultaat);
+        EXPECT_TRUE(meldingen.empty());
+        QTest::keyClick(dialoog.get(), Qt::Key_Escape);
+        EXPECT_FALSE(dialoog->isVisible());
+    }
+}
+
+// Afsluiten during a run asks what ending now would leave behind, without holding the run up.
+// Yes ends it as a signal does (the group begun finished, the closing bytes, the ledger row
+// "afgebroken"), then the program; No lets it go on to its end.
+TEST_F(Programmeer, AfsluitenDuringARunAsksFirst) {
+    const struct {
+        const char* naam;
+        bool lezen;
+        bool ja;
+    } gevallen[] = {{"lezen, ja", true, true},
+                    {"lezen, nee", true, false},
+                    {"programmeren, ja", false, true},
+                    {"programmeren, nee", false, false}};
+    const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
+    std::vector<berichten::Bericht> vragen;  // outlives the answering hook
+    const auto sporen = [] {
+        return QDir(qEnvironmentVariable("XDG_STATE_HOME") + "/korvain9/sporen")
+            .entryList(QDir::Files);
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NieuwVenster();
+        QDir(data.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(data.path()));
+        form->show();
+        form->ZetAfsluitControle(
+            [this] { return dialoog->MagAfsluiten([this] { form->close(); }); });
+        vragen.clear();
+        berichten::ZetBerichtHook([this, &vragen, ja = g.ja](const berichten::Bericht& b) {
+            if (!(b.knoppen & QMessageBox::Yes)) {
+                meldingen.push_back(b);
+                return QMessageBox::Ok;
+            }
+            vragen.push_back(b);
+            return ja ? QMessageBox::Yes : QMessageBox::No;
+        });
+        LaadImage();
+        StartSim(Patroon(8192, 6), {}, "1A2B3C4D");
+        Toon();
+        const qsizetype sporenVoor = sporen().size();
+        QObject::connect(
+            dialoog->Gauge1, &QProgressBar::valueChanged, form.get(),
+            [this](int v) {
+                if (v == 10) form->Afsluiten1->trigger();
+            },
+            Qt::QueuedConnection);
+        QTest::mouseClick(g.lezen ? dialoog->Button2 : dialoog->Button3, Qt::LeftButton);
+        ASSERT_TRUE(Wacht([&] { return !dialoog->Overdracht->Bezig(); }, 60000));
+        ASSERT_EQ(vragen.size(), 1u);
+        EXPECT_EQ(vragen[0].tekst,
+                  g.lezen ? QStringLiteral("Er wordt nog gelezen: afsluiten breekt het lezen af en "
+                                           "het image blijft zoals het was. Toch afsluiten?")
+                          : QStringLiteral("Er wordt nog geprogrammeerd: afsluiten laat de radio "
+                                           "half geprogrammeerd achter. Toch afsluiten?"));
+        EXPECT_TRUE(meldingen.empty());
+        EXPECT_EQ(form->isVisible(), !g.ja);
+        const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
+        ASSERT_EQ(rijen.size(), 1u);
+        EXPECT_EQ(rijen[0].uitkomst, g.ja ? "afgebroken" : "gelukt");
+        const Bytes ontvangen = sim->Ontvangen();
+        if (g.ja && g.lezen) {
+            Bytes verwacht = LeesVerzoek(true, p);
+            verwacht.insert(verwacht.end(), kSluitLezen.begin(), kSluitLezen.end());
+            EXPECT_TRUE(ontvangen == verwacht) << "received " << ontvangen.size();
+        } else if (g.ja) {
+            // Whole groups, then the closing bytes: the radio keeps the addresses it was given.
+            const auto k = static_cast<std::size_t>(dialoog->VerzondenBytes());
+            EXPECT_LT(k, 8191u);
+            const Bytes vol = ProgrammeerStroom(p, EEprom.data(), 8192);
+            Bytes verwacht(vol.begin(), vol.begin() + static_cast<std::ptrdiff_t>(6 + 3 * k));
+            for (std::uint8_t b : {0xF9, 0x27, 0xFF, 0x0D}) verwacht.push_back(b);
+            ASSERT_TRUE(
+                Wacht([&] { return QFileInfo::exists(QString::fromStdString(sim->programmaUit)); },
+                      10000));
+            EXPECT_TRUE(sim->Ontvangen() == verwacht) << "received " << sim->Ontvangen().size();
+        } else {
+            EXPECT_EQ(dialoog->Label3->text(),
+                      g.lezen ? "8204 : bytes gelezen." : "8192 : bytes geschreven.");
+        }
+        // The run's trace is kept, broken off or not.
+        EXPECT_EQ(sporen().size(), sporenVoor + 1);
+        berichten::ZetBerichtHook([this](const berichten::Bericht& b) {
+            meldingen.push_back(b);
+            return QMessageBox::Ok;
+        });
+    }
 }
 
 // ---- The window's own handlers ---------------------------------------------------------------
@@ -991,6 +1125,59 @@ TEST_F(Programmeer, AHangUpEndsTheTransferAtOnce) {
         VerwachtRust();
         EXPECT_TRUE(Bestanden(BackupMap()).empty());
         dialoog->hide();
+    }
+}
+
+// ---- A radio that gives nothing back ---------------------------------------------------------
+
+// A radio whose bus gives nothing back, or stops giving back in the middle: programming ends as
+// a link failure soon after, told once with its cause (no "Timeout" of a read), in the cause
+// line too; the run is recorded as failed, nothing is kept as a backup, the dialog is idle.
+TEST_F(Programmeer, ProgrammingARadioWithoutEchoIsTold) {
+    const struct {
+        const char* naam;
+        std::vector<std::string> opties;
+        const char* melding;
+        const char* uitkomst;  // the ledger's
+    } gevallen[] = {
+        {"geen echo",
+         {"--geen-echo"},
+         "Programmeren via COM1 mislukt: de radio antwoordt niet: geen echo; controleer kabel en "
+         "voeding.",
+         "geen antwoord"},
+        {"echo stopt",
+         {"--echo-stop-na", "600"},
+         "Programmeren via COM1 mislukt: de echo van de radio stopte na 600 bytes; de radio moet "
+         "opnieuw geprogrammeerd worden.",
+         "onvolledig"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        meldingen.clear();
+        LaadImage();
+        ASSERT_NO_FATAL_FAILURE(Bereid2K(Patroon(2048, 98), g.opties, false, false));
+        const QString label = dialoog->Label3->text();
+        const eeprom::Image voor = EEprom;
+        QTest::mouseClick(dialoog->Button3, Qt::LeftButton);
+        ASSERT_TRUE(
+            Wacht([&] { return !meldingen.empty() && dialoog->Button4->isEnabled(); }, 15000));
+        QTest::qWait(200);  // nothing more is told
+        ASSERT_EQ(meldingen.size(), 1u) << meldingen.back().tekst.toStdString();
+        EXPECT_EQ(meldingen[0].tekst.toStdString(), g.melding);
+        EXPECT_TRUE(dialoog->Label4->text().startsWith(QString::fromUtf8(g.melding)))
+            << dialoog->Label4->text().toStdString();
+        EXPECT_EQ(dialoog->Label3->text(), label);
+        EXPECT_TRUE(EEprom == voor);
+        VerwachtRust();
+        const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
+        ASSERT_FALSE(rijen.empty());
+        EXPECT_EQ(rijen.front().richting, "geprogrammeerd");
+        EXPECT_EQ(rijen.front().uitkomst, g.uitkomst);
+        for (const std::string& b : Bestanden(BackupMap())) {
+            EXPECT_FALSE(QString::fromStdString(b).endsWith("_geprogrammeerd.bin")) << b;
+        }
+        dialoog->hide();
+        sim.reset();
     }
 }
 
@@ -1226,6 +1413,11 @@ TEST_P(Keuzes, TheRadioGetsTheStepsChosenAndEachIsKept) {
         }
     }
     EXPECT_EQ(Bestanden(BackupMap()).size(), rijen.size());
+    // Choices that were made are kept in the program's configuration folder, which is the
+    // user's alone (with both off there may be nothing to keep).
+    if (g.reservekopie || g.controle) {
+        EXPECT_EQ(Rechten(QFileInfo(VoorkeurBestand()).absolutePath().toStdString()), 0700);
+    }
     // The cause line names the backup of what the radio held.
     if (g.reservekopie) {
         EXPECT_EQ(dialoog->Label4->text().toStdString(),
@@ -1476,19 +1668,22 @@ TEST_F(Programmeer, AReadBackWithManyDifferencesShowsTheFirstOnes) {
     EXPECT_EQ(LogboekRijen()[0].verschillen.value_or(-1), 10);
 }
 
-// The window is closed, or the program told to end by a signal, while the radio rests before
-// the read-back: nothing more is sent and nothing is asked; shown again the window is idle.
+// The window is hidden by the program, or the program told to end by a signal, while the radio
+// rests before the read-back: nothing more is sent and nothing is asked; shown again the window
+// is idle.
 TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
+    enum class Einde { Verborgen, Signaal, Afsluiten };
     const struct {
         const char* naam;
-        bool signaal;
-    } gevallen[] = {{"gesloten", false}, {"signaal", true}};
+        Einde einde;
+    } gevallen[] = {{"verborgen", Einde::Verborgen},
+                    {"signaal", Einde::Signaal},
+                    {"afsluiten, ja", Einde::Afsluiten}};
     std::size_t rijen = 0;
+    std::vector<QString> vragen;  // outlives the answering hook
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        dialoog.reset();
-        sim.reset();
-        dialoog = std::make_unique<TForm7>();
+        NieuwVenster();
         LaadImage();
         ASSERT_NO_FATAL_FAILURE(Bereid2K(Patroon(2048, 99), {}, false, true));
         const eeprom::Image voor = EEprom;
@@ -1496,10 +1691,29 @@ TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
         ASSERT_TRUE(Wacht([&] { return dialoog->Verloop->RustTimer()->isActive(); }, 60000));
         EXPECT_EQ(dialoog->Label3->text(), "2048 : bytes geschreven.");
         EXPECT_FALSE(dialoog->Button4->isEnabled());
-        if (g.signaal) {
-            dialoog->BeeindigOverdracht();
-        } else {
-            dialoog->close();
+        switch (g.einde) {
+            case Einde::Verborgen:
+                dialoog->hide();
+                break;
+            case Einde::Signaal:
+                dialoog->BeeindigOverdracht();
+                break;
+            case Einde::Afsluiten:
+                // The radio is programmed; only the read-back would be lost.
+                form->ZetAfsluitControle(
+                    [this] { return dialoog->MagAfsluiten([this] { form->close(); }); });
+                berichten::ZetBerichtHook([&](const berichten::Bericht& b) {
+                    vragen.push_back(b.tekst);
+                    return QMessageBox::Yes;
+                });
+                form->Afsluiten1->trigger();
+                ASSERT_TRUE(Wacht([&] { return !form->isVisible(); }, 5000));
+                EXPECT_FALSE(dialoog->isVisible());
+                EXPECT_EQ(vragen, std::vector<QString>{QStringLiteral(
+                                      "De radio wordt nog teruggelezen ter controle: afsluiten "
+                                      "breekt de controle af; de radio is wel geprogrammeerd. "
+                                      "Toch afsluiten?")});
+                break;
         }
         EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
         QTest::qWait(TOverdracht::kHerstelMs + 500);
@@ -1507,7 +1721,7 @@ TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
             << "received " << sim->Ontvangen().size();
         EXPECT_EQ(LogboekRijen().size(), ++rijen);
         EXPECT_TRUE(meldingen.empty());
-        if (!g.signaal) {
+        if (g.einde == Einde::Verborgen) {
             Toon();
             VerwachtRust();
         }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AndereUmask.h"
 #include "KindProces.h"
 #include "Logboek.h"
 #include "LogboekTestSteun.h"
@@ -446,6 +447,35 @@ TEST(Migratie, AnEmptyDatabaseGetsTheTableAndAForeignFileIsLeftAlone) {
     EXPECT_NE(vreemd.Fout().find(tekst), std::string::npos) << vreemd.Fout();
     std::ifstream f(tekst);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), std::string(2000, 'k'));
+}
+
+// The ledger names every radio, port and bench: with the usual umask 022 its folder and files
+// are the user's alone, and a ledger an earlier version left readable for others is tightened
+// the next time it is opened to write.
+TEST(LokaalLogboek, IsTheUsersAlone) {
+    const AndereUmask umask(0022);
+    TijdelijkeMap tijdelijk{"korvain9-prive-logboek"};
+    const std::string map = (tijdelijk.Pad() / "data" / "korvain9").string();
+    const std::string pad = map + "/logboek.sqlite";
+    const auto schrijf = [&](int n) {
+        TLogboek logboek(logboek::TLogboekAdres::SQLite(pad));
+        ASSERT_TRUE(logboek.Open()) << logboek.Fout();
+        ASSERT_TRUE(logboek.Schrijf(VolleRij(n)));
+        for (const char* deel : {"", "-wal", "-shm"}) {
+            const int rechten = Rechten(pad + deel);
+            if (rechten >= 0) {
+                EXPECT_EQ(rechten, 0600) << deel;
+            }
+        }
+        EXPECT_EQ(Rechten(pad), 0600);
+    };
+    schrijf(1);
+    EXPECT_EQ(Rechten(map), 0700);
+
+    ASSERT_EQ(::chmod(map.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(pad.c_str(), 0644), 0);
+    schrijf(2);
+    EXPECT_EQ(Rechten(map), 0700);
 }
 
 }  // namespace

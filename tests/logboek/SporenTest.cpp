@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AndereUmask.h"
 #include "BestandInhoud.h"
 #include "NaOverdracht.h"
 #include "Sporen.h"
@@ -117,8 +118,16 @@ TEST_F(Sporen, EveryEndingLeavesItsTrace) {
 TEST_F(Sporen, TheNewestTwentyAreKept) {
     map = basis / "sporen";
     fs::create_directories(map);
-    std::ofstream(map / "notities.txt") << "van de gebruiker";
-    std::ofstream(map / "2020-01-01_000000.000_COM1_lezen.bin") << "geen spoor";
+    // Names of the user's, beside the program's: a trace renamed to keep it, one copied.
+    const char* vanGebruiker[] = {
+        "notities.txt",
+        "2020-01-01_000000.000_COM1_lezen.bin",
+        "2020-01-01_000000.000_COM1_lezen_BEWAREN.txt",
+        "2020-01-01_000000.000_COM1_programmeren (kopie).txt",
+        "2020-01-01_000000.000_COM1_lezen_2_oud.txt",
+        "2020-01-01_000000.000__lezen.txt",
+    };
+    for (const char* naam : vanGebruiker) std::ofstream(map / naam) << "van de gebruiker";
     std::vector<std::string> gemaakt;
     // Begun out of order: what counts is when each began.
     const long long tijden[] = {5000,  1000,  24000, 3000,  2000,  4000,  22000, 6000,  7000,
@@ -137,8 +146,7 @@ TEST_F(Sporen, TheNewestTwentyAreKept) {
             "/dev/ttyUSB3", TOverdrachtRichting::Lezen);
         EXPECT_EQ(fs::path(sporen[i]).filename(), verwacht) << i;
     }
-    EXPECT_TRUE(fs::exists(map / "notities.txt"));
-    EXPECT_TRUE(fs::exists(map / "2020-01-01_000000.000_COM1_lezen.bin"));
+    for (const char* naam : vanGebruiker) EXPECT_TRUE(fs::exists(map / naam)) << naam;
 }
 
 TEST_F(Sporen, SpoorWritesTheTraceToTheUsersFileToo) {
@@ -162,6 +170,22 @@ TEST_F(Sporen, SpoorWritesTheTraceToTheUsersFileToo) {
     EXPECT_EQ(gelezen[1].kop.Waarde("uitkomst"), "geen antwoord");
 }
 
+// A trace holds the radio's password: with the usual umask 022 the traces' folder and every
+// trace are the user's alone, and so is a --spoor file, also one that others could read before.
+TEST_F(Sporen, TracesAreTheUsersAlone) {
+    const AndereUmask umask(0022);
+    map = basis / "toestand" / "korvain9" / "sporen";
+    const fs::path bestand = basis / "mijn-spoor.txt";
+    std::ofstream(bestand) << "oud\n";
+    fs::permissions(bestand, fs::perms(0644));
+    const TVastlegging v = LegVast(Resultaat(TOverdrachtUitkomst::Gelukt), bestand.string());
+    ASSERT_TRUE(v.waarschuwingen.empty());
+    EXPECT_EQ(Rechten(v.spoor), 0600);
+    EXPECT_EQ(Rechten(bestand), 0600);
+    EXPECT_EQ(Rechten(map), 0700);
+    EXPECT_EQ(Rechten(map.parent_path()), 0700);
+}
+
 TEST_F(Sporen, AFailureIsToldAndTheTransferStands) {
     // The traces' folder cannot be made (a file stands in its way): told once per run.
     std::ofstream(basis / "bestand") << "x";
@@ -175,6 +199,13 @@ TEST_F(Sporen, AFailureIsToldAndTheTransferStands) {
         0u)
         << een.waarschuwingen[0];
     EXPECT_TRUE(LegVast(r).waarschuwingen.empty());
+    // A device named as the file, for a second transfer: not read without end, but told.
+    for (const bool toevoegen : {false, true}) {
+        const TVastlegging v = LegVast(r, "/dev/zero", toevoegen);
+        ASSERT_EQ(v.waarschuwingen.size(), 1u);
+        EXPECT_NE(v.waarschuwingen[0].find("geen gewoon bestand"), std::string::npos)
+            << v.waarschuwingen[0];
+    }
     // The user's own file that cannot be written: told every time, with its name.
     const std::string bestand = (basis / "geen-map" / "spoor.txt").string();
     for (int i = 0; i < 2; ++i) {

@@ -452,6 +452,35 @@ TEST_F(RadioSimTest, StopsOnSigtermAndRemovesItsRegistration) {
     EXPECT_NE(::lstat(sim.LinkPath().c_str(), &st), 0);
 }
 
+// A trace to replay is read whole before the simulator starts: what is no regular file, or
+// is far larger than any file of traces, is refused at once instead of filling the memory
+// (/dev/zero) or waiting for a writer (a FIFO).
+TEST_F(RadioSimTest, AReplayThatIsNoTraceFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(File("fifo").c_str(), 0600), 0);
+    { std::ofstream groot(File("groot.txt")); }
+    // Sparse: no room taken on the disk.
+    ASSERT_EQ(::truncate(File("groot.txt").c_str(), 200LL * 1024 * 1024), 0);
+    const struct {
+        std::string pad;
+        const char* reden;
+    } gevallen[] = {
+        {"/dev/zero", "geen gewoon bestand"},
+        {File("fifo"), "geen gewoon bestand"},
+        {ports.Path(), "geen gewoon bestand"},
+        {File("groot.txt"), "te groot"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        KindProces::Opties opties;
+        opties.foutuitvoer = File("fout.txt");
+        KindProces sim({KORVAIN9_RADIOSIM, "--speel", g.pad}, opties);
+        ASSERT_TRUE(sim.Gestart());
+        EXPECT_EQ(sim.Wacht(std::chrono::seconds(20)), 2);
+        const Bytes fout = ReadFile(File("fout.txt"));
+        EXPECT_NE(fout.find(g.reden), Bytes::npos) << fout;
+    }
+}
+
 // A radio still busy after the closing bytes ignores requests for the quiet time, counted from
 // the moment it took the last closing byte: a read request gets only its echo, a programming
 // run is kept nowhere.
@@ -496,6 +525,33 @@ TEST(RadioProtocolQuiet, RequestsWithinTheQuietTimeAreIgnored) {
             EXPECT_EQ(radio.TakeProgrammed(), c.served);
             EXPECT_EQ(radio.Image()[5], c.served ? 0x11 : 0x5A);
         }
+    }
+}
+
+// A radio whose echo stops: the bytes up to the count come back, over every transfer, then none;
+// what it does with the bytes is unchanged (a programming run is still taken in).
+TEST(RadioProtocolEcho, TheEchoStopsAfterTheBytesAskedFor) {
+    const std::vector<std::uint8_t> image(2048, 0x5A);
+    const std::uint8_t password[4] = {0xD2, 0xD2, 0xD2, 0xD2};
+    const std::vector<std::uint8_t> program = {0xF9, 0x07, 0xD2, 0xD2, 0xD2, 0xD2, 0x00,
+                                               0x05, 0x11, 0xF9, 0x27, 0xFF, 0x0D};
+    for (const long stop : {-1L, 0L, 4L, 20L}) {
+        SCOPED_TRACE(stop);
+        RadioFaults faults;
+        faults.echoStopAfter = stop;
+        RadioProtocol radio(image, password, faults);
+        std::vector<std::uint8_t> out;
+        radio.Receive(program.data(), 6, out, 0);
+        radio.Receive(program.data() + 6, program.size() - 6, out, 10);
+        radio.Receive(program.data(), program.size(), out, 20);
+        const std::size_t n =
+            stop < 0 ? 2 * program.size()
+                     : std::min<std::size_t>(static_cast<std::size_t>(stop), 2 * program.size());
+        std::vector<std::uint8_t> twice = program;
+        twice.insert(twice.end(), program.begin(), program.end());
+        EXPECT_EQ(out, std::vector<std::uint8_t>(twice.begin(), twice.begin() + n));
+        EXPECT_TRUE(radio.TakeProgrammed());
+        EXPECT_EQ(radio.Image()[5], 0x11);
     }
 }
 
