@@ -44,9 +44,12 @@ test-main: build
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKORVAIN_SANITIZE=ON -DKORVAIN_BENCH=OFF
 
+# Without the tests labelled "extern", whose subject is another program (LibreOffice, bash's
+# completion, the package and its manual pages, the programs on an X server): there the
+# sanitizers add little to the main run and the in-process tests, at a great cost in time.
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE extern
 
 $(FUZZ_BUILD)/build.ninja: | deps
 	cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++

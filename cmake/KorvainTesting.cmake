@@ -1,18 +1,27 @@
 # One function registers every test executable, so that each test folder only lists
 # its sources and what they link against.
 #
-#   korvain_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI] [TIMEOUT s] [LABELS l...]
-#                    [FIXTURE f])
+#   korvain_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI | TOEPASSING] [TIMEOUT s]
+#                    [LABELS l...] [FIXTURE f])
 #
 # FIXTURE names a test fixture (FIXTURES_SETUP of another test) that every test needs.
 #
-# GUI tests run on Qt's offscreen platform. Every test runs with the sanitizers set to stop
-# at the first report, so a sanitizer finding fails the run.
+# The label "extern" marks a test whose subject is another program (LibreOffice, bash's
+# completion, the Debian package, the programs on an X server): "make test-asan" leaves those
+# out, the main run keeps them. Several labels reach CTest as one, joined by commas, which
+# a label regex (ctest -L / -LE) still finds.
+#
+# GUI tests run on Qt's offscreen platform, in the widget tests' Qt environment (one application
+# for the whole run, the program's face, XDG folders of their own); TOEPASSING tests likewise,
+# with the program's own application and its general error handler instead of a plain one.
+#
+# Every test runs with the sanitizers set to stop at the first report, so a sanitizer finding
+# fails the run.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(korvain_add_test)
-  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI;TOEPASSING" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -29,10 +38,21 @@ function(korvain_add_test)
     "XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-toestand"
     # No test writes to a ledger the developer has set up: an empty name means none.
     "KORVAIN9_LOGBOEK=")
-  if(T_GUI)
+  if(T_GUI OR T_TOEPASSING)
     list(APPEND launcher "QT_QPA_PLATFORM=offscreen")
-    # The widget tests' Qt environment sets up the program's face and translations.
-    target_link_libraries(${T_NAME} PRIVATE korvain_uiterlijk)
+    # A second copy would make a second application: the environment comes with the flag only.
+    set(tweede_omgeving ${T_SOURCES})
+    list(FILTER tweede_omgeving INCLUDE REGEX "QtTestOmgeving\\.cpp$")
+    if(tweede_omgeving)
+      message(FATAL_ERROR "${T_NAME}: QtTestOmgeving.cpp comes with GUI or TOEPASSING; "
+        "leave it out of SOURCES")
+    endif()
+    # Compiled once in tests/common, for every widget test.
+    if(T_TOEPASSING)
+      target_link_libraries(${T_NAME} PRIVATE korvain_test_qt_toepassing)
+    else()
+      target_link_libraries(${T_NAME} PRIVATE korvain_test_qt_omgeving)
+    endif()
   endif()
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   set(props TIMEOUT ${T_TIMEOUT})

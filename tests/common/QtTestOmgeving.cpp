@@ -1,9 +1,9 @@
 // Widget tests need one QApplication for the whole run; GoogleTest's own main creates none.
 // They run on the offscreen platform unless the caller chose another one, so that no window
-// appears on a developer's screen and no display is needed. Tests of the main window build
-// with KORVAIN_TEST_TOEPASSING and get the program's own application, with its general error
-// handler. Every test program gets the program's own face and Qt's Dutch texts, so that
-// what tests measure and read is what the program shows.
+// appears on a developer's screen and no display is needed. Tests of the main window link the
+// copy built with KORVAIN_TEST_TOEPASSING (korvain_add_test's TOEPASSING) and get the program's
+// own application, with its general error handler. Every test program gets the program's own face
+// and Qt's Dutch texts, so that what tests measure and read is what the program shows.
 //
 // The program keeps backups, state and settings in the user's XDG folders: every test program
 // gets folders of its own instead, so that no test writes into the home folder of whoever runs

@@ -1,7 +1,6 @@
 # The read/program dialog, end to end over pseudo-terminals and the radio simulator.
 korvain_add_test(NAME programmeer_tests GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgrammeerTest.cpp
-    ${PROJECT_SOURCE_DIR}/tests/common/QtTestOmgeving.cpp
   LIBS korvain_programmeer korvain_pty_test_support korvain_test_proces korvain_test_pasvorm
     Qt6::Test
   TIMEOUT 120 LABELS link)
