@@ -7,7 +7,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "PriveBestand.h"
+#include "PriveOpslag.h"
 
 namespace logboek {
 namespace {
@@ -88,12 +88,12 @@ void TLogboekRust::Merk(const TLogboekAdres& adres, const std::string& fout,
     if (!voorIedereen || bestand_.empty()) return;
     const auto slash = bestand_.rfind('/');
     std::string waarom;
-    if (!MaakPriveMap(bestand_.substr(0, slash), waarom)) return;
+    // The state folder ".../korvain9" is the program's own.
+    if (!eeprom::MaakPriveMap(bestand_.substr(0, slash), 1, waarom)) return;
     const long long tot = static_cast<long long>(std::time(nullptr)) + kRust.count();
-    (void)SchrijfPriveBestand(
-        bestand_,
-        EenRegel(adres.Tekst()) + "\n" + std::to_string(tot) + "\n" + EenRegel(fout) + "\n",
-        waarom);
+    const std::string tekst =
+        EenRegel(adres.Tekst()) + "\n" + std::to_string(tot) + "\n" + EenRegel(fout) + "\n";
+    (void)eeprom::SchrijfPriveBestand(bestand_, tekst.data(), tekst.size());
 }
 
 void TLogboekRust::Bereikt(const TLogboekAdres& adres) const {

@@ -14,7 +14,7 @@
 #include <QJsonObject>
 
 #include "LogboekVelden.h"
-#include "PriveBestand.h"
+#include "PriveOpslag.h"
 
 namespace logboek {
 namespace {
@@ -110,8 +110,13 @@ bool TLogboekWachtMap::Bewaar(const TLogboekRij& rij, std::string& fout) const {
         fout = "de regel heeft geen geldige uuid";
         return false;
     }
-    return MaakPriveMap(map_, fout) &&
-           SchrijfPriveBestand(map_ + "/" + rij.uuid + kAchter, Tekst(rij), fout);
+    // ".../korvain9/logboek-wacht": both parts are the program's own.
+    if (!eeprom::MaakPriveMap(map_, 2, fout)) return false;
+    const std::string tekst = Tekst(rij);
+    const eeprom::FileResult f =
+        eeprom::SchrijfPriveBestand(map_ + "/" + rij.uuid + kAchter, tekst.data(), tekst.size());
+    if (!f.ok) fout = f.oorzaak;
+    return f.ok;
 }
 
 bool TLogboekWachtMap::Wacht() const {
