@@ -730,8 +730,8 @@ TEST_F(Algemeen, HelpContextFollowsTheMouse) {
 }
 
 // A window too large for the screen shows its contents in a scroll area: the window's surface
-// still names the window's topic, the panels and fields theirs, and Tab goes from field to field
-// in the same order as before.
+// still names the window's topic, the panels and fields theirs, Tab goes from field to field in
+// the same order as before, and Escape still closes it.
 TEST_F(Algemeen, TopicsAndTabOrderStayInAScrollArea) {
     const auto tabVolgorde = [this] {
         std::vector<QWidget*> volgorde;
@@ -780,6 +780,11 @@ TEST_F(Algemeen, TopicsAndTabOrderStayInAScrollArea) {
         EXPECT_EQ(HelpContext, g.context);
         QTest::mouseRelease(g.w, Qt::LeftButton, {}, g.punt);
     }
+
+    // Escape from a field in the area still presses "&Terug".
+    Toon();
+    QTest::keyClick(dlg->HexEdit3, Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 }  // namespace
