@@ -80,6 +80,15 @@ constexpr Sectie kSecties[] = {{"", 55},        {"Frequentie", 134}, {"", 166},
 const QString kBinFilter = QStringLiteral("Binaire bestanden (*.bin)");
 const QString kCsvFilter = QStringLiteral("CSV-bestanden (*.csv)");
 
+// "1 kanaal", "3 kanalen".
+QString Kanalen(std::size_t n) {
+    return n == 1 ? QStringLiteral("1 kanaal") : QStringLiteral("%1 kanalen").arg(n);
+}
+
+// The channels a CHIRP export left out that its message names one by one, as many as an
+// import's message names refusals; the rest are counted, so that the box fits the screen.
+constexpr std::size_t kGenoemdeKanalen = 20;
+
 // The width the main window's panels were drawn for.
 constexpr int kVensterBreedte = 774;
 
@@ -443,7 +452,7 @@ void TForm1::CsvExporterenClick() {
     if (!BevestigOpenEditor()) return;
     const QMessageBox::StandardButton vorm = berichten::Kies(
         this,
-        QStringLiteral("In welke vorm wil je de kanalen exporteren?\n\n"
+        QStringLiteral("In welke vorm wilt u de kanalen exporteren?\n\n"
                        "Korvain 9: de kanaaltabel zoals het raster haar toont, voor een "
                        "rekenblad en om weer in te lezen.\n"
                        "CHIRP: een regel per kanaal, voor CHIRP en andere "
@@ -471,19 +480,33 @@ void TForm1::CsvExporterenClick() {
         return;
     }
     if (vorm == QMessageBox::No) {
-        StatusBar1->ZetMelding(QStringLiteral("%1 kanalen geëxporteerd").arg(chirp.rijen));
+        StatusBar1->ZetMelding(Kanalen(static_cast<std::size_t>(chirp.rijen)) +
+                               QStringLiteral(" geëxporteerd"));
     }
-    if (!chirp.overgeslagen.empty()) {
+    const std::size_t weg = chirp.overgeslagen.size();
+    if (weg > 0) {
         QStringList regels;
-        for (const std::string& o : chirp.overgeslagen) regels << QString::fromStdString(o);
-        berichten::Toon(this,
-                        QStringLiteral("%1 is geschreven met %2 kanalen. Deze %3 kanalen staan er "
-                                       "niet in, de vorm van CHIRP kan ze niet beschrijven:\n\n%4")
-                            .arg(QFileInfo(pad).fileName())
-                            .arg(chirp.rijen)
-                            .arg(chirp.overgeslagen.size())
-                            .arg(regels.join('\n')),
-                        berichten::kWaarschuwing);
+        for (std::size_t i = 0; i < weg && i < kGenoemdeKanalen; ++i)
+            regels << QString::fromStdString(chirp.overgeslagen[i]);
+        if (weg > kGenoemdeKanalen) {
+            regels << QStringLiteral("en nog %1, %2 in totaal")
+                          .arg(Kanalen(weg - kGenoemdeKanalen))
+                          .arg(weg);
+        }
+        const QString wegTekst =
+            weg == 1 ? QStringLiteral(
+                           "Dit kanaal staat er niet in, de vorm van CHIRP kan het niet "
+                           "beschrijven")
+                     : QStringLiteral(
+                           "Deze %1 staan er niet in, de vorm van CHIRP kan ze niet "
+                           "beschrijven")
+                           .arg(Kanalen(weg));
+        berichten::Toon(
+            this,
+            QStringLiteral("%1 is geschreven met %2. %3:\n\n%4")
+                .arg(QFileInfo(pad).fileName(), Kanalen(static_cast<std::size_t>(chirp.rijen)),
+                     wegTekst, regels.join('\n')),
+            berichten::kWaarschuwing);
     }
 }
 

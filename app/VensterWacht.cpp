@@ -231,6 +231,9 @@ void TVensterWacht::ToonInSchuifvlak(QWidget* venster, const QSize& ruimte) {
     ZetVlakMaat(venster,
                 VlakMaat(vlak, InhoudMaat(vlak), ruimte).expandedTo(maat.boundedTo(ruimte)));
     vlak->show();
+    // The area takes the window's size now: a window shown before has had its layout request
+    // handled, and no later one would come to size the area.
+    rand->activate();
 }
 
 void TVensterWacht::RichtVensterIn(QWidget* venster) const {

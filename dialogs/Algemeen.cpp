@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "Main.h"
 #include "SettingsMap.h"
 #include "VeldOpslag.h"
+#include "VensterWacht.h"
 
 TForm3* Form3 = nullptr;
 
@@ -31,6 +33,15 @@ const QString kHexMasker = QStringLiteral("0123456789abcdefABCDEF");
 const QString kDigitMasker = QStringLiteral("0123456789");
 
 const char* const kHelpEigenschap = "helpContext";
+
+// Whether a press at pos of w is on w's own surface, not on a child. The scroll area that holds
+// a window's contents when they do not fit the screen is part of the window's surface.
+bool OpEigenOppervlak(const QWidget* w, const QPoint& pos) {
+    const QWidget* kind = w->childAt(pos);
+    if (kind == nullptr) return true;
+    const QScrollArea* vlak = TVensterWacht::Schuifvlak(w);
+    return vlak != nullptr && (kind == vlak || kind == vlak->viewport() || kind == vlak->widget());
+}
 
 // Room for n characters of the widest digit, so that a field shows what it can hold.
 int VeldBreedte(const QWidget* w, int n) {
@@ -270,7 +281,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
         // with a child under the mouse: captions set nothing. Only the panel's or the window's
         // own surface sets their topic, and the press goes no further up.
         const auto* me = static_cast<QMouseEvent*>(event);
-        if (w->childAt(me->position().toPoint()) == nullptr) HelpContext = context.toInt();
+        if (OpEigenOppervlak(w, me->position().toPoint())) HelpContext = context.toInt();
         return true;
     }
     // The lists also take their topic when their context menu is asked for from the keyboard.

@@ -76,7 +76,7 @@ protected:
 };
 
 const QString kVormVraag = QStringLiteral(
-    "In welke vorm wil je de kanalen exporteren?\n\n"
+    "In welke vorm wilt u de kanalen exporteren?\n\n"
     "Korvain 9: de kanaaltabel zoals het raster haar toont, voor een rekenblad en om weer in te "
     "lezen.\n"
     "CHIRP: een regel per kanaal, voor CHIRP en andere programmeerprogramma's.");
@@ -147,25 +147,54 @@ TEST_F(CsvMenu, ExportAsksTheFormAndWritesWhatCsvUitWrites) {
     EXPECT_FALSE(QFile::exists(Pad("kanalen.csv")));
 }
 
-// A channel the CHIRP form cannot describe is left out of the file and named in a warning.
+// A channel the CHIRP form cannot describe is left out of the file and named in a warning, in
+// Dutch that counts right; past twenty, the rest are counted so that the box fits the screen.
 TEST_F(CsvMenu, ChirpExportNamesTheChannelsItLeavesOut) {
-    eeprom::Image image = testimages::Leeg(eeprom::ImageKind::K8);
-    eeprom::SchrijfKanaalVeld(image, 2, 1, "145.60000");
-    eeprom::SchrijfKanaalVeld(image, 2, 2, "145.62500");
-    eeprom::SchrijfKanaalVeld(image, 6, 2, "Ja");
-    eeprom::SchrijfKanaalVeld(image, 10, 2, "Geen");
-    Open(image, eeprom::ImageKind::K8);
-    vorm = QMessageBox::No;
-    antwoord = Pad("chirp.csv");
-    form->CsvExport1->trigger();
-    ASSERT_EQ(meldingen.size(), 2u);
-    EXPECT_EQ(meldingen[1].titel, berichten::kWaarschuwing);
-    EXPECT_EQ(meldingen[1].tekst,
-              "chirp.csv is geschreven met 1 kanalen. Deze 1 kanalen staan er niet in, de vorm "
-              "van CHIRP kan ze niet beschrijven:\n\n"
-              "positie 2: CTCSS staat aan zonder toon uit de lijst");
-    const std::string csv = Lees(Pad("chirp.csv"));
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
+    const auto noemt = [](int van, int tot) {
+        QString regels;
+        for (int p = van; p <= tot; ++p)
+            regels +=
+                QStringLiteral("\npositie %1: CTCSS staat aan zonder toon uit de lijst").arg(p);
+        return regels;
+    };
+    const struct {
+        int zonderToon;  // positions 2 up to here have CTCSS on without a tone
+        QString tekst;
+    } gevallen[] = {
+        {2,
+         "chirp.csv is geschreven met 1 kanaal. Dit kanaal staat er niet in, de vorm van CHIRP kan "
+         "het niet beschrijven:\n" +
+             noemt(2, 2)},
+        {3,
+         "chirp.csv is geschreven met 1 kanaal. Deze 2 kanalen staan er niet in, de vorm van CHIRP "
+         "kan ze niet beschrijven:\n" +
+             noemt(2, 3)},
+        {26,
+         "chirp.csv is geschreven met 1 kanaal. Deze 25 kanalen staan er niet in, de vorm van "
+         "CHIRP kan ze niet beschrijven:\n" +
+             noemt(2, 21) + "\nen nog 5 kanalen, 25 in totaal"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.zonderToon);
+        eeprom::Image image = testimages::Leeg(eeprom::ImageKind::K8);
+        eeprom::SchrijfKanaalVeld(image, 2, 1, "145.60000");
+        for (int p = 2; p <= g.zonderToon; ++p) {
+            eeprom::SchrijfKanaalVeld(image, 2, p, "145.62500");
+            eeprom::SchrijfKanaalVeld(image, 6, p, "Ja");
+            eeprom::SchrijfKanaalVeld(image, 10, p, "Geen");
+        }
+        Open(image, eeprom::ImageKind::K8);
+        vorm = QMessageBox::No;
+        meldingen.clear();
+        antwoord = Pad("chirp.csv");
+        form->CsvExport1->trigger();
+        ASSERT_EQ(meldingen.size(), 2u);
+        EXPECT_EQ(meldingen[1].titel, berichten::kWaarschuwing);
+        EXPECT_EQ(meldingen[1].tekst, g.tekst);
+        EXPECT_EQ(form->StatusBar1->Panel(6)->text(), "1 kanaal geëxporteerd");
+        const std::string csv = Lees(Pad("chirp.csv"));
+        EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
+    }
 }
 
 // A CHIRP file gives the image csv-in gives, as one replacement, and one message says what was

@@ -289,6 +289,37 @@ TEST(VensterWacht, AFixedLayoutTooLargeForTheScreenScrolls) {
     }
 }
 
+// A window that fitted when it was shown before and no longer does when it is shown again (a
+// smaller screen, a larger fixed size) gets a scroll area that fills it, as at its first show.
+TEST(VensterWacht, AWindowShownAgainTooLargeScrollsToo) {
+    const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool metLayout : {true, false}) {
+        SCOPED_TRACE(metLayout ? "a layout" : "children at fixed places");
+        QDialog venster;
+        auto* knop = new QPushButton(QStringLiteral("&Terug"), &venster);
+        if (metLayout) {
+            auto* layout = new QVBoxLayout(&venster);
+            layout->addStretch(1);
+            layout->addWidget(knop);
+        }
+        venster.setFixedSize(300, 200);
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+        ASSERT_EQ(TVensterWacht::Schuifvlak(&venster), nullptr);
+        venster.hide();
+
+        venster.setFixedSize(300, vrij.height() + 200);
+        if (!metLayout) knop->setGeometry(10, venster.height() - 35, 80, 25);
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+        const QScrollArea* vlak = TVensterWacht::Schuifvlak(&venster);
+        ASSERT_NE(vlak, nullptr);
+        EXPECT_TRUE(vrij.contains(venster.frameGeometry()));
+        EXPECT_EQ(vlak->geometry(), venster.rect());
+        EXPECT_TRUE(knop->isVisible());
+    }
+}
+
 // A shown window whose layout grows larger than the screen (a dialog showing more options)
 // gets the scroll area then, and stays within the screen.
 TEST(VensterWacht, AShownWindowThatGrowsPastTheScreenIsFittedAgain) {

@@ -12,11 +12,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "Algemeen.h"
 #include "HexEdit.h"
 #include "MainFixture.h"
+#include "VensterWacht.h"
 
 namespace {
 
@@ -724,6 +727,64 @@ TEST_F(Algemeen, HelpContextFollowsTheMouse) {
         QApplication::sendEvent(lijst, &verzoek);
         EXPECT_EQ(HelpContext, context);
     }
+}
+
+// A window too large for the screen shows its contents in a scroll area: the window's surface
+// still names the window's topic, the panels and fields theirs, Tab goes from field to field in
+// the same order as before, and Escape still closes it.
+TEST_F(Algemeen, TopicsAndTabOrderStayInAScrollArea) {
+    const auto tabVolgorde = [this] {
+        std::vector<QWidget*> volgorde;
+        QWidget* w = dlg.get();
+        do {
+            w = w->nextInFocusChain();
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dlg.get()))
+                volgorde.push_back(w);
+        } while (w != dlg.get());
+        return volgorde;
+    };
+    dlg = std::make_unique<TForm3>();
+    const std::vector<QWidget*> voor = tabVolgorde();
+    dlg->setFixedSize(dlg->width(), dlg->screen()->availableGeometry().height() + 200);
+    Toon();
+    QScrollArea* vlak = TVensterWacht::Schuifvlak(dlg.get());
+    ASSERT_NE(vlak, nullptr);
+    EXPECT_TRUE(tabVolgorde() == voor);
+
+    // A point of the contents' own surface, not covered by a control or panel.
+    QWidget* inhoud = vlak->widget();
+    QPoint vrij(-1, -1);
+    for (int y = 1; y < vlak->viewport()->height() && vrij.x() < 0; y += 2) {
+        for (int x = 1; x < vlak->viewport()->width(); x += 2) {
+            const QPoint p = inhoud->mapFrom(vlak->viewport(), QPoint(x, y));
+            if (inhoud->childAt(p) == nullptr) {
+                vrij = p;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(vrij.x(), 0);
+    const struct {
+        QWidget* w;
+        QPoint punt;
+        int context;
+    } gevallen[] = {
+        {inhoud, vrij, 20},
+        {dlg->HexEdit1, dlg->HexEdit1->rect().center(), 61},
+        {dlg->Panel[0], QPoint(2, 2), 61},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.context);
+        HelpContext = -1;
+        QTest::mousePress(g.w, Qt::LeftButton, {}, g.punt);
+        EXPECT_EQ(HelpContext, g.context);
+        QTest::mouseRelease(g.w, Qt::LeftButton, {}, g.punt);
+    }
+
+    // Escape from a field in the area still presses "&Terug".
+    Toon();
+    QTest::keyClick(dlg->HexEdit3, Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 }  // namespace
