@@ -27,6 +27,7 @@ Bits Bit(std::size_t adres, int bit) {
 std::vector<InstellingVeld> MaakTabel() {
     namespace v = veld;
     using I = VeldInvoer;
+    using R = VensterRegel;
     std::vector<InstellingVeld> t{
         {"SoftWareVersie", Veld(v::kSoftWareVersie), I::Hex},
         {"FaBrieksCode", Veld(v::kFaBrieksCode), I::Hex},
@@ -38,36 +39,38 @@ std::vector<InstellingVeld> MaakTabel() {
         {"QuitGever", Veld(v::kQuitGever), I::Hex},
         {"Ident", Veld(v::kIdent), I::Hex},
         {"TweedeOproepCode", Veld(v::kTweedeOproepCode), I::Hex},
-        {"TweedeOproepSoort", Byte(v::kTweedeOproepSoort), I::Getal},
-        {"AantalKanaalDigits", Byte(v::kAantalKanaalDigits), I::Getal},
+        {"TweedeOproepSoort", Byte(v::kTweedeOproepSoort), I::Getal, R::AchtBits},
+        {"AantalKanaalDigits", Byte(v::kAantalKanaalDigits), I::Getal, R::AchtBits},
         {"ZendTijdBegrenzing", Veld(v::kZendTijdBegrenzing), I::Hex},
-        {"Inschakelkan = uitschakelkan", Byte(v::kAanzetKanaalHoog, 0xF0), I::NibbleVlag},
+        {"Inschakelkan = uitschakelkan", Byte(v::kAanzetKanaalHoog, 0xF0), I::NibbleVlag,
+         R::HeleNibble},
         {"AanzetKanaal", {{v::kAanzetKanaalHoog, 0x0F}, {v::kAanzetKanaalLaag, 0xFF}}, I::Hex},
-        {"Inschakelvol = uitschakelvol", Byte(v::kAanZetVolume, 0xF0), I::NibbleVlag},
+        {"Inschakelvol = uitschakelvol", Byte(v::kAanZetVolume, 0xF0), I::NibbleVlag,
+         R::HeleNibble},
         {"AanZetVolume", Byte(v::kAanZetVolume, 0x0F), I::Hex},
         {"ZenderPLL", Veld(v::kZenderPLL), I::Hex},
-        {"DraagGolfBlokking1", Bit(v::kZenderVlaggen, 0), I::Vlag},
-        {"DraagGolfBlokking2", Bit(v::kZenderVlaggen, 1), I::Vlag},
-        {"ZenderVoorLoop", Bit(v::kZenderVlaggen, 2), I::Vlag},
-        {"QuiteringVerwacht", Bit(v::kZenderVlaggen, 3), I::Vlag},
-        {"PTTIdentificatie", Bit(v::kZenderVlaggen, 4), I::Vlag},
-        {"IdentificatieVoorTweedeOproep", Bit(v::kZenderVlaggen, 5), I::Vlag},
-        {"IdentificatieNaTweedeOproep", Bit(v::kZenderVlaggen, 6), I::Vlag},
+        {"DraagGolfBlokking1", Bit(v::kZenderVlaggen, 0), I::Vlag, R::HeleByte},
+        {"DraagGolfBlokking2", Bit(v::kZenderVlaggen, 1), I::Vlag, R::HeleByte},
+        {"ZenderVoorLoop", Bit(v::kZenderVlaggen, 2), I::Vlag, R::HeleByte},
+        {"QuiteringVerwacht", Bit(v::kZenderVlaggen, 3), I::Vlag, R::HeleByte},
+        {"PTTIdentificatie", Bit(v::kZenderVlaggen, 4), I::Vlag, R::HeleByte},
+        {"IdentificatieVoorTweedeOproep", Bit(v::kZenderVlaggen, 5), I::Vlag, R::HeleByte},
+        {"IdentificatieNaTweedeOproep", Bit(v::kZenderVlaggen, 6), I::Vlag, R::HeleByte},
         {"VoorloopDuur", Veld(v::kVoorloopDuur), I::Hex},
         {"VoorloopToon", Veld(v::kVoorloopToon), I::Hex},
         {"Wachttijd", Veld(v::kWachttijd), I::Hex},
         {"AantalHerhalingen", Veld(v::kAantalHerhalingen), I::Hex},
         {"ZoekToonTijd", Veld(v::kZoekToonTijd), I::Hex},
-        {"Scannen", Bit(v::kOntvangerVlaggen, 0), I::Vlag},
-        {"SelectiefOproepen", Bit(v::kOntvangerVlaggen, 1), I::Vlag},
-        {"GroepsOproepen", Bit(v::kOntvangerVlaggen, 2), I::Vlag},
-        {"VerzamelOproep", Bit(v::kOntvangerVlaggen, 3), I::Vlag},
-        {"QuiteringZenden", Bit(v::kOntvangerVlaggen, 4), I::Vlag},
-        {"OproepToon", Bit(v::kOntvangerVlaggen, 5), I::Vlag},
-        {"LuidSprekerAan", Bit(v::kOntvangerVlaggen, 6), I::Vlag},
-        {"SignaLeren", Bit(v::kOntvangerVlaggen, 7), I::Vlag},
+        {"Scannen", Bit(v::kOntvangerVlaggen, 0), I::Vlag, R::HeleByte},
+        {"SelectiefOproepen", Bit(v::kOntvangerVlaggen, 1), I::Vlag, R::HeleByte},
+        {"GroepsOproepen", Bit(v::kOntvangerVlaggen, 2), I::Vlag, R::HeleByte},
+        {"VerzamelOproep", Bit(v::kOntvangerVlaggen, 3), I::Vlag, R::HeleByte},
+        {"QuiteringZenden", Bit(v::kOntvangerVlaggen, 4), I::Vlag, R::HeleByte},
+        {"OproepToon", Bit(v::kOntvangerVlaggen, 5), I::Vlag, R::HeleByte},
+        {"LuidSprekerAan", Bit(v::kOntvangerVlaggen, 6), I::Vlag, R::HeleByte},
+        {"SignaLeren", Bit(v::kOntvangerVlaggen, 7), I::Vlag, R::HeleByte},
         {"RustTijd", Veld(v::kRustTijd), I::Hex},
-        {"VerzamelToon", Byte(v::kVerzamelToon, 0x0F), I::Hex},
+        {"VerzamelToon", Byte(v::kVerzamelToon, 0x0F), I::Hex, R::HeleByte},
         {"VerzamelDuur", Veld(v::kVerzamelDuur), I::Hex},
         {"AantalTonen", Veld(v::kAantalTonen), I::Hex},
         {"ToonDuur", Veld(v::kToonDuur), I::Hex},
@@ -76,18 +79,18 @@ std::vector<InstellingVeld> MaakTabel() {
         {"KanaalWachttijd", Veld(v::kKanaalWachttijd), I::Hex},
         {"KanaalPaswoord", Veld(v::kKanaalPaswoord), I::Hex},
         {"AlgemeenPaswoord", Veld(v::kAlgemeenPaswoord), I::Hex},
-        {"ProgrammeerViaFront", Bit(v::kAlgemeneVlaggen, 0), I::Vlag},
-        {"FollowMe", Bit(v::kAlgemeneVlaggen, 1), I::Vlag},
-        {"BewaarOproepen", Bit(v::kAlgemeneVlaggen, 2), I::Vlag},
-        {"VolgTelegram", Bit(v::kAlgemeneVlaggen, 3), I::Vlag},
-        {"IdentificatieOntvager1", Bit(v::kAlgemeneVlaggen, 4), I::Vlag},
-        {"IdentificatieOntvager2", Bit(v::kAlgemeneVlaggen, 5), I::Vlag},
-        {"ToetsPiep", Bit(v::kAlgemeneVlaggen, 6), I::Vlag},
-        {"AutoOff", Bit(v::kAlgemeneVlaggen, 7), I::Vlag},
-        {"KanaalUitvoering", Bit(v::kHardware, 0), I::Soort},
-        {"LuidSprekerOpen", Bit(v::kHardware, 3), I::VlagOmgekeerd},
-        {"AantalLusFilters", Bit(v::kHardware, 1), I::Vlag},
-        {"SoortLusFilter", Bit(v::kHardware, 2), I::Vlag},
+        {"ProgrammeerViaFront", Bit(v::kAlgemeneVlaggen, 0), I::Vlag, R::HeleByte},
+        {"FollowMe", Bit(v::kAlgemeneVlaggen, 1), I::Vlag, R::HeleByte},
+        {"BewaarOproepen", Bit(v::kAlgemeneVlaggen, 2), I::Vlag, R::HeleByte},
+        {"VolgTelegram", Bit(v::kAlgemeneVlaggen, 3), I::Vlag, R::HeleByte},
+        {"IdentificatieOntvager1", Bit(v::kAlgemeneVlaggen, 4), I::Vlag, R::HeleByte},
+        {"IdentificatieOntvager2", Bit(v::kAlgemeneVlaggen, 5), I::Vlag, R::HeleByte},
+        {"ToetsPiep", Bit(v::kAlgemeneVlaggen, 6), I::Vlag, R::HeleByte},
+        {"AutoOff", Bit(v::kAlgemeneVlaggen, 7), I::Vlag, R::HeleByte},
+        {"KanaalUitvoering", Bit(kHardwareByte, 0), I::Soort},
+        {"LuidSprekerOpen", Bit(kHardwareByte, 3), I::VlagOmgekeerd, R::HardwareByte},
+        {"AantalLusFilters", Bit(kHardwareByte, 1), I::Vlag},
+        {"SoortLusFilter", Bit(kHardwareByte, 2), I::Vlag},
     };
     static constexpr std::array<std::string_view, 10> kToonCode{
         "ToonCode0", "ToonCode1", "ToonCode2", "ToonCode3", "ToonCode4",
@@ -126,8 +129,10 @@ bool NibbleVlagAan(const VeldBits& b, const Image& image) {
     return (image[b.adres] & b.masker) == (0x80 & b.masker);
 }
 
-// The field's bits as the text gives them, written into `doel` (other bits untouched).
-std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view tekst, Image& doel) {
+// The field's bits as the text gives them, written into `doel` (other bits untouched). A
+// window's write follows the field's window rule for a nibble flag.
+std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view tekst, Image& doel,
+                                  bool venster = false) {
     switch (veld.invoer) {
         case VeldInvoer::Hex:
         case VeldInvoer::Cijfers: {
@@ -167,8 +172,10 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
             const VeldBits& b = veld.bits.front();
             std::uint8_t waarde = 0;
             if (veld.invoer == VeldInvoer::NibbleVlag) {
-                // The nibble's other values all read "Nee": one of them stays as it is.
-                if (NibbleVlagAan(b, doel) == ja) return std::nullopt;
+                // The nibble's other values all read "Nee": one of them stays as it is,
+                // unless the window writes the nibble whole.
+                const bool heel = venster && veld.venster == VensterRegel::HeleNibble;
+                if (!heel && NibbleVlagAan(b, doel) == ja) return std::nullopt;
                 waarde = ja ? 0x80 : 0x00;
             } else if (ja == (veld.invoer == VeldInvoer::Vlag)) {
                 waarde = b.masker;
@@ -180,6 +187,52 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
             return "de soort van de radio (8K of 2K) wordt niet per radio gezet";
     }
     return "onbekend soort veld";
+}
+
+// The bits of byte `adres` that the fields for which `telt` holds cover.
+template <typename Telt>
+std::uint8_t Bedekt(std::size_t adres, Telt telt) {
+    std::uint8_t masker = 0;
+    for (const InstellingVeld& v : InstellingVelden()) {
+        if (!telt(v)) continue;
+        for (const VeldBits& b : v.bits) {
+            if (b.adres == adres) masker = static_cast<std::uint8_t>(masker | b.masker);
+        }
+    }
+    return masker;
+}
+
+// What the field's window rule writes into its byte besides the field's own bits.
+void PasVensterRegelToe(const InstellingVeld& veld, Image& doel) {
+    const VeldBits& b = veld.bits.front();
+    std::uint8_t& byte = doel[b.adres];
+    switch (veld.venster) {
+        case VensterRegel::HeleByte:
+            byte &= Bedekt(b.adres, [](const InstellingVeld&) { return true; });
+            break;
+        case VensterRegel::HardwareByte: {
+            const std::uint8_t blijft = b.masker | Bedekt(b.adres, [](const InstellingVeld& v) {
+                                            return v.invoer == VeldInvoer::Soort;
+                                        });
+            byte = static_cast<std::uint8_t>(byte | ~blijft);
+            break;
+        }
+        case VensterRegel::Geen:
+        case VensterRegel::AchtBits:
+        case VensterRegel::HeleNibble:
+            break;
+    }
+}
+
+// A window's write: the value encoded into a copy with the window rule, then the field's bytes
+// taken whole from the copy, so that a refused value leaves image as it was.
+std::optional<std::string> SchrijfVenster(Image& image, const InstellingVeld& veld,
+                                          std::string_view tekst) {
+    Image kopie = image;
+    if (auto fout = Codeer(veld, tekst, kopie, true)) return fout;
+    PasVensterRegelToe(veld, kopie);
+    for (const VeldBits& b : veld.bits) image[b.adres] = kopie[b.adres];
+    return std::nullopt;
 }
 
 }  // namespace
@@ -211,6 +264,13 @@ void KopieerWaarde(const InstellingVeld& veld, const Image& van, Image& naar) {
     (void)Codeer(veld, NibbleVlagAan(veld.bits.front(), van) ? "Ja" : "Nee", naar);
 }
 
+const InstellingVeld* VeldOp(std::size_t adres, std::uint8_t masker) {
+    for (const InstellingVeld& v : InstellingVelden()) {
+        if (v.bits.front().adres == adres && v.bits.front().masker == masker) return &v;
+    }
+    return nullptr;
+}
+
 bool VeldGelijk(const InstellingVeld& veld, const Image& a, const Image& b) {
     return std::all_of(veld.bits.begin(), veld.bits.end(), [&](const VeldBits& v) {
         return (a[v.adres] & v.masker) == (b[v.adres] & v.masker);
@@ -224,6 +284,41 @@ std::optional<std::string> SchrijfInstelling(Image& image, const InstellingVeld&
     if (auto fout = Codeer(veld, Trim(tekst), kopie)) return fout;
     KopieerVeld(veld, kopie, image);
     return std::nullopt;
+}
+
+std::optional<std::string> SchrijfVensterTekst(Image& image, const InstellingVeld& veld,
+                                               std::string_view tekst) {
+    if (veld.invoer != VeldInvoer::Hex && veld.invoer != VeldInvoer::Cijfers) {
+        return "dit veld neemt geen tekst";
+    }
+    return SchrijfVenster(image, veld, Trim(tekst));
+}
+
+std::optional<std::string> SchrijfVensterGetal(Image& image, const InstellingVeld& veld,
+                                               int getal) {
+    if (veld.invoer != VeldInvoer::Getal) return "dit veld neemt geen getal";
+    if (veld.venster == VensterRegel::AchtBits) getal &= 0xFF;
+    return SchrijfVenster(image, veld, std::to_string(getal));
+}
+
+std::optional<std::string> SchrijfVensterVlag(Image& image, const InstellingVeld& veld, bool aan) {
+    switch (veld.invoer) {
+        case VeldInvoer::Vlag:
+        case VeldInvoer::VlagOmgekeerd:
+        case VeldInvoer::NibbleVlag:
+            return SchrijfVenster(image, veld, aan ? "Ja" : "Nee");
+        case VeldInvoer::Soort: {
+            const VeldBits& b = veld.bits.front();
+            image[b.adres] = static_cast<std::uint8_t>(aan ? (image[b.adres] | b.masker)
+                                                           : (image[b.adres] & ~b.masker));
+            return std::nullopt;
+        }
+        case VeldInvoer::Hex:
+        case VeldInvoer::Cijfers:
+        case VeldInvoer::Getal:
+            break;
+    }
+    return "dit veld is geen vlag";
 }
 
 }  // namespace eeprom

@@ -6,6 +6,9 @@
 //
 // A bit that no label covers is one the program does not interpret: 0x29 bit 7, the high
 // nibble of 0x34, bits 4-7 of 0xBC, the stretches 0x78-0xB3 and 0xC7-0xD3.
+//
+// The settings windows write through this table too. Where a window writes more than the
+// field's own bits (it rebuilds the byte whole), the field says so with its window rule.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,10 +43,26 @@ enum class VeldInvoer {
     Soort,  // the image kind: never written from a text
 };
 
+// What a settings window writes besides what the field's value gives its own bits.
+enum class VensterRegel {
+    Geen,
+    // The number is a list's selection, written as its low eight bits: no selection (-1)
+    // is 0xFF.
+    AchtBits,
+    // The nibble flag is written as 8 or 0, also when the nibble already reads as asked.
+    HeleNibble,
+    // The window writes the byte whole: its bits that no field covers become 0.
+    HeleByte,
+    // The hardware byte rebuilt: the kind bit stays, every other bit but the field's own is
+    // set (the loop-filter bits and bits 4-7 as the radio's hardware reads them).
+    HardwareByte,
+};
+
 struct InstellingVeld {
     std::string_view label;
     std::vector<VeldBits> bits;
     VeldInvoer invoer;
+    VensterRegel venster = VensterRegel::Geen;
 };
 
 // The 80 fields in listing order.
@@ -60,6 +79,10 @@ void KopieerVeld(const InstellingVeld& veld, const Image& van, Image& naar);
 // naar's nibble when it already shows the same ("Nee" is every nibble but 8).
 void KopieerWaarde(const InstellingVeld& veld, const Image& van, Image& naar);
 
+// The field whose bits begin with the bits `masker` of byte `adres`; nothing when no field
+// begins there.
+[[nodiscard]] const InstellingVeld* VeldOp(std::size_t adres, std::uint8_t masker);
+
 // True when both images hold the same bits for the field.
 [[nodiscard]] bool VeldGelijk(const InstellingVeld& veld, const Image& a, const Image& b);
 
@@ -68,5 +91,21 @@ void KopieerWaarde(const InstellingVeld& veld, const Image& van, Image& naar);
 // and image is unchanged.
 [[nodiscard]] std::optional<std::string> SchrijfInstelling(Image& image, const InstellingVeld& veld,
                                                            std::string_view tekst);
+
+// --- A settings window's writes: the field's bits as the value gives them, and what its
+// window rule adds. Each answers nothing on success; otherwise the Dutch reason, and image is
+// unchanged.
+
+// A text field (Hex or Cijfers), the text trimmed of blanks first.
+[[nodiscard]] std::optional<std::string> SchrijfVensterTekst(Image& image,
+                                                             const InstellingVeld& veld,
+                                                             std::string_view tekst);
+// A whole-byte number (Getal): 0 to 255, or any number when the field takes the low eight bits.
+[[nodiscard]] std::optional<std::string> SchrijfVensterGetal(Image& image,
+                                                             const InstellingVeld& veld, int getal);
+// A check box (Vlag, VlagOmgekeerd, NibbleVlag): aan is "Ja". For the image kind (Soort) aan
+// sets the bit: the 2K kind.
+[[nodiscard]] std::optional<std::string> SchrijfVensterVlag(Image& image,
+                                                            const InstellingVeld& veld, bool aan);
 
 }  // namespace eeprom

@@ -1,7 +1,10 @@
 #include "SettingsMap.h"
 
+#include <optional>
+#include <stdexcept>
 #include <tuple>
 
+#include "InstellingVelden.h"
 #include "TextUtil.h"
 
 namespace eeprom {
@@ -43,15 +46,6 @@ bool Bit(std::uint8_t b, int i) {
     return ((b >> i) & 1) != 0;
 }
 
-template <std::size_t N>
-std::uint8_t BuildByte(const std::array<bool, N>& bits) {
-    std::uint8_t b = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (bits[i]) b = static_cast<std::uint8_t>(b | (1u << i));
-    }
-    return b;
-}
-
 // The flags of the three flag bytes in bit order, so decoder and writers share one table.
 std::array<bool*, 8> AlgemeneVlaggen(SettingsModel& m) {
     return {&m.ProgrammeerViaFront,
@@ -78,15 +72,27 @@ void DecodeFlags(std::uint8_t b, const std::array<bool*, N>& flags) {
     for (std::size_t i = 0; i < N; ++i) *flags[i] = Bit(b, static_cast<int>(i));
 }
 
+// The table's field that begins with the bits `masker` of byte `adres`. Every field these
+// writers name is in the table; a missing one is a fault of the program, not of its input.
+const InstellingVeld& Veld(std::size_t adres, std::uint8_t masker = 0xFF) {
+    const InstellingVeld* v = VeldOp(adres, masker);
+    if (v == nullptr) throw std::logic_error("geen instellingveld op " + std::to_string(adres));
+    return *v;
+}
+
+// A write the table cannot refuse (a flag, a selection's low eight bits).
+void Zeker(const std::optional<std::string>& fout) {
+    if (fout) throw std::logic_error(*fout);
+}
+
 template <std::size_t N>
 void WriteFlags(Image& image, std::size_t offset, const std::array<bool*, N>& flags,
                 const std::array<bool, N>& boxes) {
-    for (std::size_t i = 0; i < N; ++i) *flags[i] = boxes[i];
-    image[offset] = BuildByte(boxes);
-}
-
-bool IsDecimal(char c) {
-    return c >= '0' && c <= '9';
+    for (std::size_t i = 0; i < N; ++i) {
+        *flags[i] = boxes[i];
+        Zeker(
+            SchrijfVensterVlag(image, Veld(offset, static_cast<std::uint8_t>(1u << i)), boxes[i]));
+    }
 }
 
 auto Tie(const SettingsModel& m) {
@@ -155,7 +161,7 @@ void DecodeerInstellingen(const Image& image, SettingsModel& m) {
     m.VerTraging = HexText(image, veld::kVerTraging);
     m.KanaalWachttijd = HexText(image, veld::kKanaalWachttijd);
 
-    const std::uint8_t hw = image[veld::kHardware];
+    const std::uint8_t hw = image[kHardwareByte];
     m.KanaalUitvoering = Bit(hw, 0);
     m.AantalLusFilters = Bit(hw, 1);
     m.SoortLusFilter = Bit(hw, 2);
@@ -192,55 +198,50 @@ void PakDigits(Image& image, std::size_t offset, std::size_t bytes, std::string_
 
 bool SchrijfTekstVeld(Image& image, std::string& waarde, const TekstVeld& v,
                       std::string_view tekst) {
-    if (!ControleerLengte(waarde, tekst, v.lengte)) return false;
-    PakDigits(image, v.offset, v.bytes, waarde);
+    if (SchrijfVensterTekst(image, Veld(v.offset), tekst)) return false;
+    waarde = std::string(Trim(tekst));
     return true;
 }
 
 bool SchrijfJaarTal(Image& image, SettingsModel& model, std::string_view tekst) {
-    const std::string_view t = Trim(tekst);
-    if (t.size() != 2 || !IsDecimal(t[0]) || !IsDecimal(t[1])) return false;
-    model.JaarTal = std::string(t);
-    image[veld::kJaarTal] = static_cast<std::uint8_t>(16 * (t[0] - '0') + (t[1] - '0'));
+    if (SchrijfVensterTekst(image, Veld(veld::kJaarTal), tekst)) return false;
+    model.JaarTal = std::string(Trim(tekst));
     return true;
 }
 
 void SchrijfTweedeOproepSoort(Image& image, SettingsModel& model, int index) {
     model.TweedeOproepSoort = index;
-    image[veld::kTweedeOproepSoort] = static_cast<std::uint8_t>(index & 0xFF);
+    Zeker(SchrijfVensterGetal(image, Veld(veld::kTweedeOproepSoort), index));
 }
 
 void SchrijfAantalKanaalDigits(Image& image, SettingsModel& model, int index) {
     model.AantalKanaalDigits = index + 1;
-    image[veld::kAantalKanaalDigits] = static_cast<std::uint8_t>((index + 1) & 0xFF);
+    Zeker(SchrijfVensterGetal(image, Veld(veld::kAantalKanaalDigits), index + 1));
 }
 
 void SchrijfAanzetGelijkUitzetKanaal(Image& image, SettingsModel& model, bool aan) {
     model.AanzetGelijkUitzetKanaal = aan;
-    std::uint8_t& b = image[veld::kAanzetKanaalHoog];
-    b = static_cast<std::uint8_t>((aan ? 0x80 : 0x00) | (b & 0x0F));
+    Zeker(SchrijfVensterVlag(image, Veld(veld::kAanzetKanaalHoog, 0xF0), aan));
 }
 
 bool SchrijfAanzetKanaal(Image& image, SettingsModel& model, std::string_view tekst) {
-    if (!ControleerLengte(model.AanzetKanaal, tekst, 3)) return false;
-    const std::string& t = model.AanzetKanaal;
-    std::uint8_t& b = image[veld::kAanzetKanaalHoog];
-    b = static_cast<std::uint8_t>((b & 0xF0) | HexWaarde(t[0]));
-    image[veld::kAanzetKanaalLaag] =
-        static_cast<std::uint8_t>(16 * HexWaarde(t[1]) + HexWaarde(t[2]));
+    if (SchrijfVensterTekst(image, Veld(veld::kAanzetKanaalHoog, 0x0F), tekst)) return false;
+    model.AanzetKanaal = std::string(Trim(tekst));
     return true;
 }
 
 bool SchrijfAanZetVolume(Image& image, SettingsModel& model, std::string_view tekst) {
-    if (!ControleerLengte(model.AanZetVolume, tekst, 1)) return false;
-    image[veld::kAanZetVolume] = static_cast<std::uint8_t>(
-        (model.AanzetGelijkUitzetVolume ? 0x80 : 0x00) + HexWaarde(model.AanZetVolume[0]));
+    // The flag nibble goes with the digit: a refused digit leaves the whole byte as it was.
+    if (SchrijfVensterTekst(image, Veld(veld::kAanZetVolume, 0x0F), tekst)) return false;
+    model.AanZetVolume = std::string(Trim(tekst));
+    Zeker(
+        SchrijfVensterVlag(image, Veld(veld::kAanZetVolume, 0xF0), model.AanzetGelijkUitzetVolume));
     return true;
 }
 
 bool SchrijfVerzamelToon(Image& image, SettingsModel& model, std::string_view tekst) {
-    if (!ControleerLengte(model.VerzamelToon, tekst, 1)) return false;
-    image[veld::kVerzamelToon] = static_cast<std::uint8_t>(HexWaarde(model.VerzamelToon[0]));
+    if (SchrijfVensterTekst(image, Veld(veld::kVerzamelToon, 0x0F), tekst)) return false;
+    model.VerzamelToon = std::string(Trim(tekst));
     return true;
 }
 
@@ -258,19 +259,14 @@ void SchrijfOntvangerVlaggen(Image& image, SettingsModel& model, const std::arra
 
 void SchrijfHardwareByte(Image& image, SettingsModel& model, bool luidsprekerOpen) {
     model.LuidSprekerOpen = luidsprekerOpen;
-    image[veld::kHardware] = static_cast<std::uint8_t>(0xF0 + 2 + 4 + (luidsprekerOpen ? 0 : 8) +
-                                                       (model.KanaalUitvoering ? 1 : 0));
+    // The kind bit as the model holds it, then the rest of the byte rebuilt around the box.
+    Zeker(SchrijfVensterVlag(image, Veld(kHardwareByte, 0x01), model.KanaalUitvoering));
+    Zeker(SchrijfVensterVlag(image, Veld(kHardwareByte, 0x08), luidsprekerOpen));
 }
 
 void SchakelImageSoort(Image& image, ImageKind& kind, SettingsModel& model, ImageKind nieuw) {
-    std::uint8_t& b = image[veld::kHardware];
-    if (nieuw == ImageKind::K8) {
-        b = static_cast<std::uint8_t>(b & ~1u);
-        model.KanaalUitvoering = false;
-    } else {
-        b = static_cast<std::uint8_t>(b | 1u);
-        model.KanaalUitvoering = true;
-    }
+    model.KanaalUitvoering = nieuw == ImageKind::K2;
+    Zeker(SchrijfVensterVlag(image, Veld(kHardwareByte, 0x01), model.KanaalUitvoering));
     kind = nieuw;
 }
 

@@ -2,7 +2,8 @@
 // The settings area, image bytes 0x00..0xD3: every setting of the radio that is not part of
 // a channel record, its decoder into the settings model, and one writer per kind of field.
 // The dialogs only call these writers; each writes the settings model and the image bytes
-// together, so nothing has to decode again after an edit.
+// together, so nothing has to decode again after an edit. The bytes are written through the
+// field table (InstellingVelden.h) with its window rules, the one writer of settings bits.
 
 #include <array>
 #include <cstddef>
@@ -150,7 +151,6 @@ constexpr std::size_t kAlgemeneVlaggen = 0x28;
 constexpr std::size_t kZenderVlaggen = 0x29;
 constexpr std::size_t kOntvangerVlaggen = 0x31;
 constexpr std::size_t kVerzamelToon = 0x34;
-constexpr std::size_t kHardware = 0xBC;
 }  // namespace veld
 
 // Decodes the whole settings area into the model, replacing every value. Never fails,
@@ -178,9 +178,11 @@ void DecodeerInstellingen(const Image& image, SettingsModel& model);
 // Digit packing: byte k of the field gets 16 x HexWaarde(text[2k]) + HexWaarde(text[2k+1]).
 void PakDigits(Image& image, std::size_t offset, std::size_t bytes, std::string_view text);
 
-// --- Writers. Each answers false (writing nothing) when the length check refuses. ---
+// --- Writers. Each answers false (writing nothing, in the image or the model) when the text,
+// trimmed of blanks and control characters, is not exactly the field's number of hexadecimal
+// digits (either case). A character that is no digit is refused rather than stored as 0. ---
 
-// ControleerLengte with the field's length, then digit packing into its bytes.
+// The field's digits packed into its bytes, two to a byte, high nibble first.
 [[nodiscard]] bool SchrijfTekstVeld(Image& image, std::string& waarde, const TekstVeld& veld,
                                     std::string_view tekst);
 // The year: trimmed text of exactly two decimal digits, byte 0x04 := 16 x d1 + d2.

@@ -348,6 +348,44 @@ TEST(SettingsMap, Writers) {
          true,
          {{0xBC, 0xFF}},
          [](const SettingsModel& m) { return !m.LuidSprekerOpen; }},
+        // A character that is no hexadecimal digit is refused like a text of the wrong length,
+        // not stored as 0; a lowercase digit is stored as its value.
+        {"hex text, a letter past F",
+         [](Image& i, SettingsModel& m) {
+             return SchrijfTekstVeld(i, m.ToonGever, veld::kToonGever, "12G4ABCD");
+         },
+         false,
+         {},
+         [](const SettingsModel& m) { return m.ToonGever == "x"; }},
+        {"hex text, a blank inside",
+         [](Image& i, SettingsModel& m) {
+             return SchrijfTekstVeld(i, m.ToonGever, veld::kToonGever, "12 4ABCD");
+         },
+         false,
+         {},
+         [](const SettingsModel& m) { return m.ToonGever == "x"; }},
+        {"hex text, lowercase",
+         [](Image& i, SettingsModel& m) {
+             return SchrijfTekstVeld(i, m.ToonGever, veld::kToonGever, "ab12cd34");
+         },
+         true,
+         {{0x05, 0xAB}, {0x06, 0x12}, {0x07, 0xCD}, {0x08, 0x34}},
+         [](const SettingsModel& m) { return m.ToonGever == "ab12cd34"; }},
+        {"switch-on channel, a letter",
+         [](Image& i, SettingsModel& m) { return SchrijfAanzetKanaal(i, m, "5X2"); },
+         false,
+         {},
+         [](const SettingsModel& m) { return m.AanzetKanaal == "x"; }},
+        {"volume, a sign",
+         [](Image& i, SettingsModel& m) { return SchrijfAanZetVolume(i, m, "-"); },
+         false,
+         {},
+         [](const SettingsModel& m) { return m.AanZetVolume.empty(); }},
+        {"collective tone, a letter past F",
+         [](Image& i, SettingsModel& m) { return SchrijfVerzamelToon(i, m, "G"); },
+         false,
+         {},
+         [](const SettingsModel& m) { return m.VerzamelToon.empty(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
