@@ -25,6 +25,7 @@ TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat
         resultaat.emplace();
         resultaat->uitkomst = TOverdrachtUitkomst::PoortFout;
         resultaat->poort = engine.PoortNaam();
+        resultaat->begonnen = false;
         resultaat->oorzaak = wat + " kon niet beginnen.";
     }
     return *resultaat;

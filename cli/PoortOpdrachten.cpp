@@ -12,7 +12,6 @@
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "JsonUitvoer.h"
-#include "PoortMelding.h"
 #include "QtKern.h"
 #include "RadioOpdrachten.h"
 #include "RadioVerbinding.h"
@@ -159,7 +158,7 @@ TControle RadioControle(const std::string& poort, const poorten::TDiagnose& d,
                 "op deze poort, of storing op de lijn.";
             break;
         default:
-            c.bevinding = OverdrachtTekstNl(r);
+            c.bevinding = r.TekstNl();
             for (char& t : c.bevinding) {
                 if (t == '\n') t = ' ';
             }

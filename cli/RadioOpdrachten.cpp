@@ -15,7 +15,6 @@
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "NaOverdracht.h"
-#include "PoortMelding.h"
 #include "QtKern.h"
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
@@ -113,7 +112,7 @@ bool DoorSignaal(int code) {
 
 // The exit code of a transfer that did not succeed, with its cause told.
 int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::string& opdracht) {
-    if (!r.sluitFout.empty()) Melding(o, opdracht, PoortMeldingNl(r.sluitFout), kGelukt);
+    if (r.sluitFout) Melding(o, opdracht, PoortFoutNl(*r.sluitFout), kGelukt);
     if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || signaal != 0) {
         // What the radio now holds decides what the user has to do next.
         if (r.richting == TOverdrachtRichting::Programmeren && !r.Gelukt()) {
@@ -128,7 +127,7 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
         }
         return Onderbroken(signaal, o, opdracht);
     }
-    const std::string tekst = OverdrachtTekstNl(r);
+    const std::string tekst = r.TekstNl();
     for (std::size_t begin = 0; begin <= tekst.size();) {
         std::size_t einde = tekst.find('\n', begin);
         if (einde == std::string::npos) einde = tekst.size();

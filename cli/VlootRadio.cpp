@@ -34,11 +34,11 @@ std::string LinkTekst(const TOverdrachtResultaat& r, int grootte) {
             return "onvolledig antwoord: " + Aantal(r.aantal, grootte + 12);
         case TOverdrachtUitkomst::Verbroken:
             return "verbinding verbroken";
-        case TOverdrachtUitkomst::PoortFout: {
-            std::string t = r.oorzaak.empty() ? r.melding : r.oorzaak;
-            while (!t.empty() && (t.back() == '.' || t.back() == '\n')) t.pop_back();
-            return "poortfout: " + t;
-        }
+        case TOverdrachtUitkomst::PoortFout:
+            if (!r.begonnen)
+                return std::string("poortfout: ") + (programmeren ? "programmeren" : "lezen") +
+                       " kon niet beginnen";
+            return "poortfout: " + r.PoortOorzaak();
         case TOverdrachtUitkomst::Gelukt:
         case TOverdrachtUitkomst::Afgebroken:
             break;
@@ -103,8 +103,14 @@ void VlootRadio::Stop() {
 
 TOverdrachtResultaat VlootRadio::Overdracht(VlootStap stap, const std::function<bool()>& start) {
     Stap(stap);
-    return DraaiOverdracht(engine_, stap == VlootStap::Programmeren ? "programmeren" : "lezen",
-                           start);
+    const bool programmeren = stap == VlootStap::Programmeren;
+    TOverdrachtResultaat r =
+        DraaiOverdracht(engine_, programmeren ? "programmeren" : "lezen", start);
+    // A transfer the engine refused never got a direction of its own.
+    if (!r.begonnen) {
+        r.richting = programmeren ? TOverdrachtRichting::Programmeren : TOverdrachtRichting::Lezen;
+    }
+    return r;
 }
 
 TOverdrachtResultaat VlootRadio::Lees(VlootStap stap, const std::array<std::uint8_t, 4>& paswoord) {

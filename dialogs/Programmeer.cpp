@@ -388,17 +388,17 @@ void TForm7::MeldMislukking(const TOverdrachtResultaat& r) {
     const bool tijd = IsTijdFout(r);
     if (tijd && r.richting == TOverdrachtRichting::Programmeren) {
         // The radio's echo stayed away: no time-out of a read, the cause says what happened.
-        if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
+        if (r.sluitFout) berichten::ToonFout(this, QString::fromStdString(r.sluitFout->text));
         berichten::ToonFout(this, QString::fromStdString(r.oorzaak));
     } else if (tijd) {
-        if (!r.sluitFout.empty()) berichten::ToonFout(this, QString::fromStdString(r.sluitFout));
+        if (r.sluitFout) berichten::ToonFout(this, QString::fromStdString(r.sluitFout->text));
         berichten::Toon(this, QStringLiteral("Timeout"), berichten::kFout, QMessageBox::Ok);
     } else if (r.uitkomst == TOverdrachtUitkomst::Verbroken) {
         berichten::ToonFout(this, QString::fromStdString(r.oorzaak));
     } else if (r.uitkomst == TOverdrachtUitkomst::PoortFout) {
         // A port that would not open gets its cause as a second line; other port errors keep
         // the port's own text.
-        berichten::ToonFout(this, QString::fromStdString(r.geopend ? r.melding : r.Tekst()));
+        berichten::ToonFout(this, QString::fromStdString(r.geopend ? r.Melding() : r.Tekst()));
     }
 }
 

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <thread>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 
 #include "SettingsMap.h"
 #include "Systeemfout.h"
+#include "Toegang.h"
 #include "VaComm.h"
 #include "VaConst.h"
 #include "VaUtils.h"
@@ -38,21 +38,156 @@ std::string Samen(const std::vector<std::string>& paden) {
     return s;
 }
 
-// The group that may use a device: the device's own group, else the usual "dialout".
-std::string Groep(const std::string& pad) {
-    struct stat st;
-    if (::stat(pad.c_str(), &st) == 0 && st.st_gid != 0) {
-        if (const group* g = ::getgrgid(st.st_gid); g && g->gr_name) return g->gr_name;
+// Two lines, either of which may be empty.
+std::string Regels(const std::string& eerste, const std::string& tweede) {
+    if (eerste.empty()) return tweede;
+    if (tweede.empty()) return eerste;
+    return eerste + "\n" + tweede;
+}
+
+// Why the device of a failed opening could not be opened, as one Dutch line.
+std::string OpenOorzaak(const std::string& poort, int fout, const std::string& pad) {
+    if (VaIsMissingDeviceError(fout) || pad.empty()) {
+        const std::vector<std::string> paden = VaDeviceCandidates(poort);
+        if (paden.empty()) return poort + " is geen poort: kies poort 1 tot 4";
+        struct stat st;
+        if (paden.size() == 1 && ::lstat(paden[0].c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            char doel[4096];
+            const ssize_t n = ::readlink(paden[0].c_str(), doel, sizeof doel - 1);
+            if (n > 0) {
+                return paden[0] + " wijst naar " + std::string(doel, static_cast<std::size_t>(n)) +
+                       ", dat niet bestaat";
+            }
+        }
+        return Samen(paden) + (paden.size() == 1 ? " bestaat niet" : " bestaan niet");
     }
-    return "dialout";
+    switch (fout) {
+        case EACCES:
+        case EPERM:
+            return "geen toegang tot " + pad + ": voeg uw gebruiker toe aan de groep " +
+                   ApparaatGroep(pad);
+        case EWOULDBLOCK:
+        case EBUSY:
+            return pad + " is in gebruik door een ander programma";
+        case ENOTTY:
+            return pad + " is geen seriële poort";
+        case EIO:
+            return pad + " geeft geen antwoord: er is daar geen seriële poort aanwezig";
+        default:
+            return pad + " kan niet geopend worden: " + eeprom::SysteemfoutTekst(fout);
+    }
+}
+
+// The cause of a PoortFout: the phrase, and whether a sentence of it ends with a full stop.
+std::pair<std::string, bool> PoortFoutOorzaak(const TOverdrachtResultaat& r) {
+    if (!r.begonnen) return {r.oorzaak, false};  // the loop that refused it said why
+    if (!r.geopend) {
+        // The device could not be opened; else a setting was refused (the port's text says it).
+        const bool apparaat = r.poortFout && (r.poortFout->kind == TVaErrorKind::InvalidPort ||
+                                              r.poortFout->kind == TVaErrorKind::OpenFailed);
+        if (apparaat) return {OpenOorzaak(r.poort, r.poortFout->code, r.poortFout->device), false};
+        return {r.poort + " openen mislukt", true};
+    }
+    return {(r.richting == TOverdrachtRichting::Lezen ? "Lezen via " : "Programmeren via ") +
+                r.poort + " mislukt",
+            true};
 }
 
 }  // namespace
 
+std::string ApparaatGroep(const std::string& pad) {
+    struct stat st;
+    if (::stat(pad.c_str(), &st) == 0 && st.st_gid != 0) {
+        if (std::optional<std::string> naam = poorten::GroepNaamVan(st.st_gid)) return *naam;
+    }
+    return "dialout";
+}
+
+std::string PoortFoutNl(const TVaError& fout) {
+    const std::string oorzaak = eeprom::SysteemfoutTekst(fout.code);
+    switch (fout.kind) {
+        case TVaErrorKind::InvalidPort:
+            return "ongeldig poortnummer (COM" + std::to_string(fout.portNum) + ")";
+        case TVaErrorKind::OpenFailed:
+            return "apparaat COM" + std::to_string(fout.portNum) + " kan niet geopend worden";
+        case TVaErrorKind::PortIsOpen:
+            return "dat kan niet terwijl de poort open is";
+        case TVaErrorKind::LineSettings:
+            return "de lijninstellingen van de poort konden niet gezet worden: " + oorzaak;
+        case TVaErrorKind::Buffers:
+            return "de buffers van de poort konden niet ingesteld worden: " + oorzaak;
+        case TVaErrorKind::Timeouts:
+            return "de time-outs van de poort konden niet ingesteld worden: " + oorzaak;
+        case TVaErrorKind::EventMask:
+            return "de poort kon niet bewaakt worden: " + oorzaak;
+        case TVaErrorKind::Write:
+        case TVaErrorKind::WriteTimeout:
+            return "schrijven naar de poort mislukt: " + oorzaak;
+        case TVaErrorKind::Read:
+            return "lezen van de poort mislukt: " + oorzaak;
+        case TVaErrorKind::Statistics:
+            return "de toestand van de poort kon niet gelezen worden: " + oorzaak;
+        case TVaErrorKind::Other:
+            break;
+    }
+    // A text of the owner's own: no English word is passed on.
+    return "onbekende fout van de seriële poort";
+}
+
+std::string OverdrachtOorzaak(const TOverdrachtResultaat& r) {
+    const std::string& p = r.poort;
+    const bool programmeren = r.richting == TOverdrachtRichting::Programmeren;
+    switch (r.uitkomst) {
+        case TOverdrachtUitkomst::Gelukt:
+            return {};
+        case TOverdrachtUitkomst::PoortFout: {
+            const auto [frase, punt] = PoortFoutOorzaak(r);
+            return punt ? frase + "." : frase;
+        }
+        case TOverdrachtUitkomst::GeenAntwoord:
+            return programmeren ? "Programmeren via " + p +
+                                      " mislukt: de radio antwoordt niet: geen echo; controleer "
+                                      "kabel en voeding."
+                                : "De radio op " + p +
+                                      " antwoordde niet; controleer kabel, voeding en paswoord.";
+        case TOverdrachtUitkomst::VerkeerdAntwoord:
+            return "De radio op " + p + " antwoordde zonder de bevestiging F8 46.";
+        case TOverdrachtUitkomst::Onvolledig:
+            return programmeren
+                       ? "Programmeren via " + p + " mislukt: de echo van de radio stopte na " +
+                             std::to_string(r.echo) +
+                             " bytes; de radio moet opnieuw geprogrammeerd worden."
+                       : "Het antwoord van de radio op " + p + " stopte na " +
+                             std::to_string(r.aantal) + " van de " +
+                             std::to_string(r.grootte + 12) + " bytes.";
+        case TOverdrachtUitkomst::Verbroken:
+            // Cut short while programming, the radio holds part of an image at best. (One line
+            // that still fits the window's cause line.)
+            return "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen" +
+                   (programmeren ? "; de radio moet opnieuw geprogrammeerd worden." : ".");
+        case TOverdrachtUitkomst::Afgebroken:
+            return "De overdracht via " + p + " is afgebroken.";
+    }
+    return {};
+}
+
+std::string TOverdrachtResultaat::Melding() const {
+    if (!poortFout) return {};
+    // A device path has no COM number; the cause names it instead.
+    if (!geopend && poort.rfind("COM", 0) != 0) return {};
+    return poortFout->text;
+}
+
 std::string TOverdrachtResultaat::Tekst() const {
-    if (melding.empty()) return oorzaak;
-    if (oorzaak.empty()) return melding;
-    return melding + "\n" + oorzaak;
+    return Regels(Melding(), oorzaak);
+}
+
+std::string TOverdrachtResultaat::TekstNl() const {
+    return Regels(Melding().empty() ? std::string() : PoortFoutNl(*poortFout), oorzaak);
+}
+
+std::string TOverdrachtResultaat::PoortOorzaak() const {
+    return PoortFoutOorzaak(*this).first;
 }
 
 TOverdracht::TOverdracht(QObject* parent)
@@ -153,7 +288,8 @@ void TOverdracht::Schrijf(const std::uint8_t* data, int count) {
     const TLijnVoortgang::Klok::time_point vooraf = TLijnVoortgang::Klok::now();
     if (poort_->WriteBytes(data, count) != count) {
         Noteer("schrijven niet voltooid binnen de schrijftijd");
-        throw EVaCommError(VaFormat(VaConst::sWriteError, ETIMEDOUT, VaSysErrorText(ETIMEDOUT)));
+        throw EVaCommError(
+            TVaError::Make(TVaErrorKind::WriteTimeout, ETIMEDOUT, poort_->PortNum(), apparaat_));
     }
     // A real port returns once the bytes have left the wire, so they went on the line as the
     // write began; a device without an output queue has only just taken them.
@@ -240,46 +376,10 @@ bool TOverdracht::Open(Stand stand) {
         apparaat_ = poort_->LastOpenPath();
         Noteer(std::string("poort openen mislukt: ") + e.what());
         TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
-        // The device could not be opened (else a setting was refused: the port's text says it).
-        r.oorzaak = poort_->LastOpenError() ? OpenOorzaak() : poortNaam_ + " openen mislukt.";
         r.geopend = false;
-        // A device path has no COM number; the cause names it instead.
-        if (ComPoort()) r.melding = e.what();
+        r.poortFout = e.Error();
         Beeindig(std::move(r));
         return false;
-    }
-}
-
-std::string TOverdracht::OpenOorzaak() const {
-    const int fout = poort_->LastOpenError();
-    const std::string& pad = poort_->LastOpenPath();
-    if (VaIsMissingDeviceError(fout) || pad.empty()) {
-        const std::vector<std::string> paden = VaDeviceCandidates(poortNaam_);
-        if (paden.empty()) return poortNaam_ + " is geen poort: kies poort 1 tot 4";
-        struct stat st;
-        if (paden.size() == 1 && ::lstat(paden[0].c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-            char doel[4096];
-            const ssize_t n = ::readlink(paden[0].c_str(), doel, sizeof doel - 1);
-            if (n > 0) {
-                return paden[0] + " wijst naar " + std::string(doel, static_cast<std::size_t>(n)) +
-                       ", dat niet bestaat";
-            }
-        }
-        return Samen(paden) + (paden.size() == 1 ? " bestaat niet" : " bestaan niet");
-    }
-    switch (fout) {
-        case EACCES:
-        case EPERM:
-            return "geen toegang tot " + pad + ": voeg uw gebruiker toe aan de groep " + Groep(pad);
-        case EWOULDBLOCK:
-        case EBUSY:
-            return pad + " is in gebruik door een ander programma";
-        case ENOTTY:
-            return pad + " is geen seriële poort";
-        case EIO:
-            return pad + " geeft geen antwoord: er is daar geen seriële poort aanwezig";
-        default:
-            return pad + " kan niet geopend worden: " + eeprom::SysteemfoutTekst(fout);
     }
 }
 
@@ -295,45 +395,7 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
                    .count();
     r.apparaat = apparaat_;
     r.grootte = grootte_;
-    const std::string& p = poortNaam_;
-    switch (uitkomst) {
-        case TOverdrachtUitkomst::Gelukt:
-        case TOverdrachtUitkomst::PoortFout:  // the caller knows the cause
-            break;
-        case TOverdrachtUitkomst::GeenAntwoord:
-            r.oorzaak =
-                r.richting == TOverdrachtRichting::Programmeren
-                    ? "Programmeren via " + p +
-                          " mislukt: de radio antwoordt niet: geen echo; controleer kabel en "
-                          "voeding."
-                    : "De radio op " + p +
-                          " antwoordde niet; controleer kabel, voeding en paswoord.";
-            break;
-        case TOverdrachtUitkomst::VerkeerdAntwoord:
-            r.oorzaak = "De radio op " + p + " antwoordde zonder de bevestiging F8 46.";
-            break;
-        case TOverdrachtUitkomst::Onvolledig:
-            r.oorzaak = r.richting == TOverdrachtRichting::Programmeren
-                            ? "Programmeren via " + p +
-                                  " mislukt: de echo van de radio stopte na " +
-                                  std::to_string(lijn_.Terug()) +
-                                  " bytes; de radio moet opnieuw geprogrammeerd worden."
-                            : "Het antwoord van de radio op " + p + " stopte na " +
-                                  std::to_string(teller_) + " van de " +
-                                  std::to_string(grootte_ + 12) + " bytes.";
-            break;
-        case TOverdrachtUitkomst::Verbroken:
-            // Cut short while programming, the radio holds part of an image at best. (One line
-            // that still fits the window's cause line.)
-            r.oorzaak = "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen" +
-                        (r.richting == TOverdrachtRichting::Programmeren
-                             ? "; de radio moet opnieuw geprogrammeerd worden."
-                             : ".");
-            break;
-        case TOverdrachtUitkomst::Afgebroken:
-            r.oorzaak = "De overdracht via " + p + " is afgebroken.";
-            break;
-    }
+    r.echo = lijn_.Terug();
     return r;
 }
 
@@ -349,20 +411,20 @@ void TOverdracht::Beeindig(TOverdrachtResultaat r) {
     poort_->ClosePort();
     if (open) Noteer("poort gesloten");
     r.spoor = std::move(spoor_);
+    r.oorzaak = OverdrachtOorzaak(r);
     stand_ = Stand::Rust;
     image_ = nullptr;
     emit Klaar(r);
 }
 
-void TOverdracht::PoortMislukt(const char* melding) {
-    Noteer(std::string("poortfout: ") + melding);
+void TOverdracht::PoortMislukt(const TVaError& fout) {
+    Noteer("poortfout: " + fout.text);
     if (poort_->DeviceGone()) {
         Beeindig(Resultaat(TOverdrachtUitkomst::Verbroken));
         return;
     }
     TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
-    r.melding = melding;
-    r.oorzaak = (LeesModus() ? "Lezen via " : "Programmeren via ") + poortNaam_ + " mislukt.";
+    r.poortFout = fout;
     Beeindig(std::move(r));
 }
 
@@ -388,7 +450,7 @@ bool TOverdracht::Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord)
     try {
         Schrijf(verzoek, sizeof verzoek);
     } catch (const EVaCommError& e) {
-        PoortMislukt(e.what());
+        PoortMislukt(e.Error());
         return false;
     }
     return true;
@@ -400,7 +462,7 @@ void TOverdracht::VerwerkKarakter() {
         bytes = poort_->ReadWaiting();
     } catch (const EVaCommError& e) {
         if (!Bezig()) throw;  // outside a transfer the port's error report shows it
-        PoortMislukt(e.what());
+        PoortMislukt(e.Error());
         return;
     }
     if (spoor_ && Bezig() && !bytes.isEmpty()) {
@@ -464,7 +526,7 @@ void TOverdracht::LeesMislukt() {
         if (poort_->DeviceGone()) {
             r = Resultaat(TOverdrachtUitkomst::Verbroken);
         } else {
-            r.sluitFout = e.what();
+            r.sluitFout = e.Error();
         }
     }
     Beeindig(std::move(r));
@@ -516,7 +578,7 @@ void TOverdracht::RondAf() {
             Beeindig(std::move(r));
         }
     } catch (const EVaCommError& e) {
-        PoortMislukt(e.what());
+        PoortMislukt(e.Error());
     }
 }
 
@@ -577,10 +639,10 @@ void TOverdracht::EchoWeg() {
         try {
             Sluit(kSluitProgrammeren, sizeof kSluitProgrammeren);
         } catch (const EVaCommError& e) {
-            r.sluitFout = e.what();
+            r.sluitFout = e.Error();
         }
     }
-    if (!r.sluitFout.empty() && poort_->DeviceGone()) r = Resultaat(TOverdrachtUitkomst::Verbroken);
+    if (r.sluitFout && poort_->DeviceGone()) r = Resultaat(TOverdrachtUitkomst::Verbroken);
     Beeindig(std::move(r));
 }
 
@@ -639,7 +701,7 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
         Noteer("alles verzonden: eindwacht");
         return true;
     } catch (const EVaCommError& e) {
-        if (loopt()) PoortMislukt(e.what());
+        if (loopt()) PoortMislukt(e.Error());
         return false;
     }
 }
@@ -656,7 +718,7 @@ void TOverdracht::Annuleer() {
             try {
                 Sluit(kSluitLezen, sizeof kSluitLezen);
             } catch (const EVaCommError& e) {
-                r.sluitFout = e.what();
+                r.sluitFout = e.Error();
             }
             Beeindig(std::move(r));
             return;
@@ -666,7 +728,7 @@ void TOverdracht::Annuleer() {
             TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Afgebroken);
             r.sluitFout = RondProgrammerenAf();
             r.aantal = verzonden_;
-            if (!r.sluitFout.empty() && poort_->DeviceGone()) {
+            if (r.sluitFout && poort_->DeviceGone()) {
                 r = Resultaat(TOverdrachtUitkomst::Verbroken);
             }
             Beeindig(std::move(r));
@@ -685,7 +747,7 @@ void TOverdracht::Annuleer() {
     }
 }
 
-std::string TOverdracht::RondProgrammerenAf() {
+std::optional<TVaError> TOverdracht::RondProgrammerenAf() {
     if (stand_ != Stand::Programmeren || !adresOpen_ || !image_ || !poort_->IsOpen()) return {};
     adresOpen_ = false;
     try {
@@ -695,9 +757,9 @@ std::string TOverdracht::RondProgrammerenAf() {
         ++verzonden_;
         Sluit(kSluitProgrammeren, sizeof kSluitProgrammeren);
     } catch (const EVaCommError& e) {
-        return e.what();
+        return e.Error();
     }
-    return {};
+    return std::nullopt;
 }
 
 TStroomInhoud TOverdracht::StroomInhoud(TOverdrachtRichting richting, bool uitgaand,

@@ -70,6 +70,7 @@
 
 #include "LijnVoortgang.h"
 #include "Spoor.h"
+#include "VaClasses.h"
 
 class QTimer;
 class TVaComm;
@@ -95,17 +96,23 @@ enum class TStroomInhoud { Protocol, Paswoord, Image };
 struct TOverdrachtResultaat {
     TOverdrachtRichting richting = TOverdrachtRichting::Lezen;
     TOverdrachtUitkomst uitkomst = TOverdrachtUitkomst::Gelukt;
-    std::string poort;    // as chosen: "COM1" or the device path
-    std::string melding;  // the serial port's own text of a port error, else empty
-    std::string oorzaak;  // one Dutch line with the cause, naming the port; empty on success
+    std::string poort;  // as chosen: "COM1" or the device path
+    // The port's failure that ended the transfer (PoortFout: kind, errno, device), else none.
+    std::optional<TVaError> poortFout;
+    // One Dutch line with the cause, naming the port; empty on success. The engine makes it
+    // from the other fields when the transfer ends (OverdrachtOorzaak).
+    std::string oorzaak;
     // Read: the bytes received (the 12 bytes before the image included). Programming: the data
     // bytes handed to the port, plus 1 once the closing bytes went out (8192 or 2048 then).
     int aantal = 0;
+    int echo = 0;  // programming: the bytes the radio gave back
     // Gelukt: the N EEPROM bytes read, or the N bytes sent while programming (what the radio
     // was given, edits made during the run included). Otherwise empty.
     std::vector<std::uint8_t> image;
-    bool geopend = true;    // false: the port could not be opened (PoortFout)
-    std::string sluitFout;  // the closing bytes could not be written: the port's text
+    bool geopend = true;  // false: the port could not be opened (PoortFout)
+    // False: the engine refused to start (busy, a bad size); oorzaak says so.
+    bool begonnen = true;
+    std::optional<TVaError> sluitFout;  // the closing bytes could not be written
     // The trace: every byte written and read with its time, and the events. Null when the
     // engine records none.
     std::shared_ptr<const TSpoor> spoor;
@@ -117,9 +124,27 @@ struct TOverdrachtResultaat {
     int grootte = 0;       // the EEPROM size the transfer was for: 8192 or 2048
 
     [[nodiscard]] bool Gelukt() const { return uitkomst == TOverdrachtUitkomst::Gelukt; }
+    // The port's own text of the failure as the editor's message boxes show it; empty when
+    // there is none, and for a device path that would not open (the cause names the device).
+    [[nodiscard]] std::string Melding() const;
     // What a user is told: the port's own text and the cause, each on its own line.
     [[nodiscard]] std::string Tekst() const;
+    // The same in Dutch only, for the command line: the port's failure in Dutch words.
+    [[nodiscard]] std::string TekstNl() const;
+    // The cause of a PoortFout as a phrase for a report line (no closing full stop).
+    [[nodiscard]] std::string PoortOorzaak() const;
 };
+
+// A failure of the serial port in Dutch: "schrijven naar de poort mislukt: time-out: er ging
+// niets meer door". The cause is the Dutch text of its error number.
+[[nodiscard]] std::string PoortFoutNl(const TVaError& fout);
+
+// The Dutch cause of a transfer's ending, made from the result's outcome, port, error and
+// counts: what the engine puts in `oorzaak`. Empty on success.
+[[nodiscard]] std::string OverdrachtOorzaak(const TOverdrachtResultaat& r);
+
+// The group that may use a device: the device's own group, else the usual "dialout".
+[[nodiscard]] std::string ApparaatGroep(const std::string& pad);
 
 class TOverdracht : public QObject {
     Q_OBJECT
@@ -258,17 +283,14 @@ private:
     // Ends the running transfer: timers stopped, port closed, idle, then Klaar.
     void Beeindig(TOverdrachtResultaat r);
     // A failure raised by the port during a transfer: a hang-up when the device is gone.
-    void PoortMislukt(const char* melding);
+    void PoortMislukt(const TVaError& fout);
     // A read that ended without a whole reply: the closing bytes, then Klaar.
     void LeesMislukt();
     [[nodiscard]] TOverdrachtResultaat Resultaat(TOverdrachtUitkomst uitkomst) const;
-    // The Dutch line on why the device of the last opening could not be opened.
-    [[nodiscard]] std::string OpenOorzaak() const;
-    [[nodiscard]] bool ComPoort() const { return poortNaam_.rfind("COM", 0) == 0; }
     [[nodiscard]] bool Bevestigd() const;
     // Programming stopped in the middle of the stream: the data byte of the address the radio
-    // holds, then the closing bytes. Answers the port's text when a write failed, else empty.
-    std::string RondProgrammerenAf();
+    // holds, then the closing bytes. Answers the port's failure when a write failed.
+    std::optional<TVaError> RondProgrammerenAf();
 
     TVaComm* poort_;
     QTimer* timeOut_;

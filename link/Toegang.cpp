@@ -1,9 +1,11 @@
 #include "Toegang.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,7 +71,29 @@ constexpr unsigned kLeesSchrijf = 6u;  // read and write, in one triple of bits
 
 }  // namespace
 
+std::optional<std::string> GroepNaamVan(unsigned gid) {
+    long grootte = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> buffer(grootte > 0 ? static_cast<std::size_t>(grootte) : 1024);
+    for (;;) {
+        group g{};
+        group* gevonden = nullptr;
+        const int fout =
+            ::getgrgid_r(static_cast<gid_t>(gid), &g, buffer.data(), buffer.size(), &gevonden);
+        // A group with many members needs a larger buffer; grow it within reason.
+        if (fout == ERANGE && buffer.size() < (std::size_t{1} << 24)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (fout != 0 || !gevonden || !gevonden->gr_name) return std::nullopt;
+        return std::string(gevonden->gr_name);
+    }
+}
+
 std::string TSessie::GroepNaam(unsigned gid) const {
+    if (echt) {
+        if (std::optional<std::string> naam = GroepNaamVan(gid)) return *naam;
+        return std::to_string(gid);
+    }
     for (const TGroep& g : groepbestand) {
         if (g.gid == gid) return g.naam;
     }
@@ -91,6 +115,7 @@ bool TSessie::InSessie(unsigned gid) const {
 
 TSessie LeesSessie(const TSysteemWortel& wortel) {
     TSessie s;
+    s.echt = wortel.Echt();
     const std::string status = wortel.Inhoud("/proc/self/status").value_or("");
     const std::vector<unsigned> uids = StatusGetallen(status, "Uid");
     const std::vector<unsigned> gids = StatusGetallen(status, "Gid");

@@ -27,8 +27,11 @@ struct TSessie {
     std::optional<unsigned> hoofdgroep;  // the primary group of /etc/passwd
     std::vector<unsigned> groepen;       // the session's groups: effective gid and the others
     std::vector<TGroep> groepbestand;    // /etc/group
+    bool echt = false;  // read from the running system: names come from its group database
 
-    // The name of a group, else its number.
+    // The name of a group, else its number. On the running system the system's group database
+    // names it (GroepNaamVan), so that the doctor and the engine agree; under a test's root
+    // the /etc/group read there does.
     [[nodiscard]] std::string GroepNaam(unsigned gid) const;
     // A member as the system's files say: primary group or listed in /etc/group.
     [[nodiscard]] bool Lid(unsigned gid) const;
@@ -36,6 +39,10 @@ struct TSessie {
 };
 
 [[nodiscard]] TSessie LeesSessie(const TSysteemWortel& wortel);
+
+// The name of group `gid` in the running system's group database; none when it has no such
+// group. Re-entrant (getgrgid_r): the fleet opens ports on threads of their own.
+[[nodiscard]] std::optional<std::string> GroepNaamVan(unsigned gid);
 
 enum class TToegangReden {
     Ja,             // the mode allows this user (owner, group in the session, or everyone)

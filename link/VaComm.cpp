@@ -293,14 +293,20 @@ TVaCustomComm::~TVaCustomComm() {
     // either object, which releases their waiting threads.
 }
 
-void TVaCustomComm::RaiseIoError(const char* text, int code) {
-    throw EVaCommError(VaFormat(text, code, VaSysErrorText(code)));
+void TVaCustomComm::RaiseIoError(TVaErrorKind kind, int code) {
+    TVaError e = TVaError::Make(kind, code, portNum_, devicePath_);
+    e.hangup = IsOpen() && DeviceGone();
+    throw EVaCommError(std::move(e));
+}
+
+void TVaCustomComm::RaisePortIsOpen() const {
+    throw EVaCommError(TVaError::Make(TVaErrorKind::PortIsOpen, 0, portNum_, devicePath_));
 }
 
 // ---- Opening and closing ----
 
 void TVaCustomComm::OpenPort() {
-    if (IsOpen()) throw EVaCommError(VaConst::sPortIsOpen);
+    if (IsOpen()) RaisePortIsOpen();
     CreateHandle();
     try {
         ApplyLineSettings();
@@ -333,9 +339,9 @@ void TVaCustomComm::CreateHandle() {
     if (fd < 0) {
         openPath_ = path;
         openError_ = error;
-        throw EVaCommError(VaFormat(
-            VaIsMissingDeviceError(error) ? VaConst::sInvalidPortNum : VaConst::sCantOpenDevice,
-            portNum_));
+        throw EVaCommError(TVaError::Make(
+            VaIsMissingDeviceError(error) ? TVaErrorKind::InvalidPort : TVaErrorKind::OpenFailed,
+            error, portNum_, path));
     }
     devicePath_ = path;
     fd_ = fd;
@@ -343,13 +349,13 @@ void TVaCustomComm::CreateHandle() {
 
 void TVaCustomComm::CreateThread() {
     const int dup = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-    if (dup < 0) RaiseIoError(VaConst::sEventMaskError, errno);
+    if (dup < 0) RaiseIoError(TVaErrorKind::EventMask, errno);
     auto control = std::make_shared<TVaCommThreadControl>();
     if (control->wake.Handle() < 0 || control->txEmpty.Handle() < 0) {
         ::close(dup);
-        RaiseIoError(VaConst::sEventMaskError, control->wake.LastError()
-                                                   ? control->wake.LastError()
-                                                   : control->txEmpty.LastError());
+        RaiseIoError(TVaErrorKind::EventMask, control->wake.LastError()
+                                                  ? control->wake.LastError()
+                                                  : control->txEmpty.LastError());
     }
     control->watchTxEmpty = monitorEvents_.Contains(ceTxEmpty);
     // The thread compares the line counters with those at opening, so that nothing that
@@ -429,7 +435,7 @@ TVaLineSettings TVaCustomComm::BuildLineSettings() const {
 void TVaCustomComm::ApplyLineSettings() {
     if (!IsOpen()) return;
     const TVaLineSettings d = BuildLineSettings();
-    if (const int e = VaApplyLineSettings(fd_, d)) RaiseIoError(VaConst::sDcbError, e);
+    if (const int e = VaApplyLineSettings(fd_, d)) RaiseIoError(TVaErrorKind::LineSettings, e);
     baudValue_ = d.BaudRate;
 }
 
@@ -452,25 +458,25 @@ void TVaCustomComm::EventCharsChanged() {
 
 void TVaCustomComm::SetPortNum(TVaPortInt v) {
     if (v == portNum_) return;
-    if (IsOpen()) throw EVaCommError(VaConst::sPortIsOpen);
+    if (IsOpen()) RaisePortIsOpen();
     portNum_ = v;
 }
 
 void TVaCustomComm::SetMonitorEvents(TVaCommEvents v) {
     if (v == monitorEvents_) return;
-    if (IsOpen()) throw EVaCommError(VaConst::sPortIsOpen);
+    if (IsOpen()) RaisePortIsOpen();
     monitorEvents_ = v;
 }
 
 void TVaCustomComm::SetPriority(TVaThreadPriority v) {
     if (v == priority_) return;
-    if (IsOpen()) throw EVaCommError(VaConst::sPortIsOpen);
+    if (IsOpen()) RaisePortIsOpen();
     priority_ = v;
 }
 
 void TVaCustomComm::SetSyncEvents(TVaSyncEvents v) {
     if (v == syncEvents_) return;
-    if (IsOpen()) throw EVaCommError(VaConst::sPortIsOpen);
+    if (IsOpen()) RaisePortIsOpen();
     syncEvents_ = v;
 }
 
@@ -479,7 +485,7 @@ void TVaCustomComm::SetSyncEvents(TVaSyncEvents v) {
 int TVaCustomComm::FetchLineStatus(int* queueCount) {
     TVaCriticalSection::Guard guard(lock_);
     int count = 0;
-    if (const int e = VaInputCount(fd_, count)) RaiseIoError(VaConst::sStatError, e);
+    if (const int e = VaInputCount(fd_, count)) RaiseIoError(TVaErrorKind::Statistics, e);
     int errors = 0;
     TVaLineCounters now;
     const int rc = VaIoctls().LineCounters(fd_, now);
@@ -492,7 +498,7 @@ int TVaCustomComm::FetchLineStatus(int* queueCount) {
         case TVaIoctlVerdict::Unsupported:  // a driver without counters reports no errors
             break;
         case TVaIoctlVerdict::Failed:
-            RaiseIoError(VaConst::sStatError, rc);
+            RaiseIoError(TVaErrorKind::Statistics, rc);
     }
     if (queueCount) *queueCount = count;
     return errors;
@@ -592,7 +598,7 @@ int TVaCustomComm::WriteBytes(const void* data, int count) {
             std::min(std::chrono::microseconds(us), std::chrono::microseconds(left * 1000LL)));
     }
     if (error) {
-        if (!LineErrorsExplainFailure()) RaiseIoError(VaConst::sWriteError, error);
+        if (!LineErrorsExplainFailure()) RaiseIoError(TVaErrorKind::Write, error);
         return 0;
     }
     if (toggle) (void)VaSetRts(fd_, false);
@@ -625,7 +631,7 @@ int TVaCustomComm::ReadBytes(void* buffer, int count) {
         }
     }
     if (error) {
-        if (!LineErrorsExplainFailure()) RaiseIoError(VaConst::sReadError, error);
+        if (!LineErrorsExplainFailure()) RaiseIoError(TVaErrorKind::Read, error);
         return 0;
     }
     if (options_.Contains(coNullStrip)) got = static_cast<int>(std::remove(p, p + got, 0) - p);

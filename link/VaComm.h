@@ -186,7 +186,8 @@ private:
     // Fetches the line status: the line-error bits (cleared by fetching) and, if asked, the
     // input queue count. Raises "Error retrieving statistics" on failure.
     int FetchLineStatus(int* queueCount);
-    [[noreturn]] void RaiseIoError(const char* text, int code);
+    [[noreturn]] void RaiseIoError(TVaErrorKind kind, int code);
+    [[noreturn]] void RaisePortIsOpen() const;
     bool LineErrorsExplainFailure();
 
     // The component's state, in its documented order.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -413,7 +414,7 @@ TEST_F(Overdracht, StoppingMidProgrammingFinishesTheGroupAndCloses) {
             ASSERT_EQ(resultaten.size(), 1u);
             EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::Afgebroken);
             EXPECT_EQ(resultaten[0].aantal, static_cast<int>(k));
-            EXPECT_EQ(resultaten[0].sluitFout, "");
+            EXPECT_FALSE(resultaten[0].sluitFout);
         } else {
             EXPECT_TRUE(resultaten.empty());
         }
@@ -512,6 +513,39 @@ TEST_F(Overdracht, APortThatWillNotOpenIsExplained) {
     }
     ander.Stop();
     stil.join();
+}
+
+// The failure comes as a value: its kind, the error number and the device that was tried, so
+// that nobody has to read them back out of a text.
+TEST_F(Overdracht, APortThatWillNotOpenCarriesItsFailure) {
+    PortsDir poorten;
+    const std::string bestand = poorten.Path() + "/gewoon-bestand";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    const struct {
+        const char* naam;
+        std::string poort;
+        TVaErrorKind soort;
+        int fout;
+    } gevallen[] = {
+        {"ontbreekt", poorten.Path() + "/nergens", TVaErrorKind::InvalidPort, ENOENT},
+        {"geen terminal", bestand, TVaErrorKind::OpenFailed, ENOTTY},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        resultaten.clear();
+        ASSERT_TRUE(engine.ZetPoort(g.poort));
+        EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+        ASSERT_EQ(resultaten.size(), 1u);
+        ASSERT_TRUE(resultaten[0].poortFout);
+        EXPECT_EQ(resultaten[0].poortFout->kind, g.soort);
+        EXPECT_EQ(resultaten[0].poortFout->code, g.fout);
+        EXPECT_EQ(resultaten[0].poortFout->device, g.poort);
+        EXPECT_EQ(resultaten[0].oorzaak, OverdrachtOorzaak(resultaten[0]));
+    }
 }
 
 }  // namespace

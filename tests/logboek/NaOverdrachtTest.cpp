@@ -307,7 +307,8 @@ TEST_F(NaOverdracht, EveryTransferAndEveryEndingGetsItsRow) {
         if (g.uitkomst == TOverdrachtUitkomst::Gelukt) {
             r.image = RadioImage(static_cast<std::size_t>(g.grootte));
         } else if (g.uitkomst == TOverdrachtUitkomst::PoortFout) {
-            r.melding = "Fout bij openen van COM2";  // the port's own text, no cause
+            // the port's own text, no cause
+            r.poortFout = TVaError::Make(TVaErrorKind::Other, 0, 2, {}, "Fout bij openen van COM2");
         } else {
             r.oorzaak = std::string("oorzaak: ") + g.naam;
         }
