@@ -258,13 +258,19 @@ std::string PoortenJson(const poorten::TInventaris& inv) {
 }
 
 std::string DokterTekst(const poorten::TDiagnose& d) {
-    std::string s = d.poort + (d.id.bestaat ? " = " + d.id.apparaat : std::string()) + "\n";
+    // The port, the device and the findings quote names from outside (paths, process names):
+    // shown, never obeyed.
+    std::string s = eeprom::ZichtbareTekst(d.poort) +
+                    (d.id.bestaat ? " = " + eeprom::ZichtbareTekst(d.id.apparaat) : std::string()) +
+                    "\n";
     int fout = 0;
     for (const TControle& c : d.controles) {
         std::string label = "  " + Label(c.oordeel);
         label.resize(12, ' ');
-        s += label + c.onderwerp + ": " + c.bevinding + "\n";
-        if (!c.advies.empty()) s += "            wat te doen: " + c.advies + "\n";
+        s += label + c.onderwerp + ": " + eeprom::TerminalTekst(c.bevinding) + "\n";
+        if (!c.advies.empty()) {
+            s += "            wat te doen: " + eeprom::TerminalTekst(c.advies) + "\n";
+        }
         if (c.oordeel == TOordeel::Fout) ++fout;
     }
     s += fout == 0   ? std::string("Alles in orde.\n")

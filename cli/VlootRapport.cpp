@@ -12,6 +12,7 @@
 #include "Afsluitcode.h"
 #include "JsonUitvoer.h"
 #include "RadioTabel.h"
+#include "ToonbareTekst.h"
 
 namespace cli {
 namespace {
@@ -86,9 +87,12 @@ std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& r
     if (run.proef) {
         for (const VlootResultaat& r : radios) {
             if (r.uitkomst != VlootUitkomst::Proef) continue;
-            uit += r.poort + " (" + r.apparaat + ")";
-            if (sleutelKolom) uit += ", " + run.sleutel + " " + r.sleutel;
-            uit += ": " + r.tekst + "\n";
+            uit +=
+                eeprom::ZichtbareTekst(r.poort) + " (" + eeprom::ZichtbareTekst(r.apparaat) + ")";
+            if (sleutelKolom)
+                uit += ", " + eeprom::ZichtbareTekst(run.sleutel) + " " +
+                       eeprom::ZichtbareTekst(r.sleutel);
+            uit += ": " + eeprom::ZichtbareTekst(r.tekst) + "\n";
             std::string lijst = listing::VerschillenTekst(r.wijzigingen);
             for (std::size_t begin = 0; begin < lijst.size();) {
                 const std::size_t einde = lijst.find('\n', begin);
@@ -99,14 +103,16 @@ std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& r
         }
     }
     std::vector<std::string> kop{"Poort", "Apparaat"};
-    if (sleutelKolom) kop.push_back(run.sleutel);
+    if (sleutelKolom) kop.push_back(eeprom::ZichtbareTekst(run.sleutel));
     kop.push_back("Uitkomst");
     kop.push_back("Tijd");
     std::vector<std::vector<std::string>> rijen{kop};
     for (const VlootResultaat& r : radios) {
-        std::vector<std::string> rij{r.poort, r.apparaat};
-        if (sleutelKolom) rij.push_back(r.sleutel.empty() ? "-" : r.sleutel);
-        rij.push_back(r.tekst);
+        std::vector<std::string> rij{eeprom::ZichtbareTekst(r.poort),
+                                     eeprom::ZichtbareTekst(r.apparaat)};
+        if (sleutelKolom)
+            rij.push_back(r.sleutel.empty() ? "-" : eeprom::ZichtbareTekst(r.sleutel));
+        rij.push_back(eeprom::ZichtbareTekst(r.tekst));
         rij.push_back(VlootTijd(r.seconden));
         rijen.push_back(std::move(rij));
     }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "ToonbareTekst.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
@@ -52,8 +55,13 @@ std::string VlootVoortgang::Regel(const std::string& poort, std::size_t poortBre
 void VlootVoortgang::Teken(const std::vector<const VlootDraad*>& draden) {
     if (!aan_) return;
     const auto nu = std::chrono::steady_clock::now();
+    // Port names come from outside (a command line, a ports folder): shown, never obeyed.
+    std::vector<std::string> poorten;
     std::size_t poortBreedte = 0;
-    for (const VlootDraad* d : draden) poortBreedte = std::max(poortBreedte, d->Poort().size());
+    for (const VlootDraad* d : draden) {
+        poorten.push_back(eeprom::ZichtbareTekst(d->Poort()));
+        poortBreedte = std::max(poortBreedte, poorten.back().size());
+    }
     stappen_.resize(draden.size(), -1);
     sinds_.resize(draden.size(), nu);
     std::string uit;
@@ -66,10 +74,12 @@ void VlootVoortgang::Teken(const std::vector<const VlootDraad*>& draden) {
             sinds_[i] = nu;
         }
         std::string regel =
-            Regel(draden[i]->Poort(), poortBreedte, static_cast<VlootStap>(stap), s.gedaan.load(),
+            Regel(poorten[i], poortBreedte, static_cast<VlootStap>(stap), s.gedaan.load(),
                   s.totaal.load(), std::chrono::duration<double>(nu - sinds_[i]).count());
         // A radio that is done says how it ended.
-        if (draden[i]->isFinished()) regel += ": " + draden[i]->Resultaat().tekst;
+        if (draden[i]->isFinished()) {
+            regel += ": " + eeprom::ZichtbareTekst(draden[i]->Resultaat().tekst);
+        }
         // A line that wrapped would throw the redrawing off by a line.
         if (regel.size() >= static_cast<std::size_t>(breedte_)) {
             regel.resize(static_cast<std::size_t>(breedte_ - 1));

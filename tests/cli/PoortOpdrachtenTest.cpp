@@ -97,6 +97,18 @@ TEST(Poorten, EscapesFromTheSystemAreShownNotObeyed) {
     }
 }
 
+// The doctor quotes the same names in its findings (the program that holds the port): shown
+// as well, never obeyed.
+TEST(Dokter, EscapesFromTheSystemAreShownNotObeyed) {
+    NepSysteem s;
+    s.VoegToe(kFtdi);
+    s.Proces(4321, "mini\x1B[31mcom", {"/dev/ttyUSB0"});
+    const CliUitkomst u = Draai(s, {"dokter", "--poort", "1"});
+    EXPECT_EQ(u.code, 1) << u.fout;
+    EXPECT_EQ(u.uit.find('\x1B'), std::string::npos) << u.uit;
+    EXPECT_NE(u.uit.find("mini\\x1B[31mcom"), std::string::npos) << u.uit;
+}
+
 TEST(Poorten, TheListAsAScriptReadsIt) {
     NepSysteem s;
     Bank(s);
