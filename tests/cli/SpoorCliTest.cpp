@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,21 @@ Bytes Stroom(const TSpoor& s, TSpoorSoort soort) {
         }
     }
     return b;
+}
+
+// The bytes the program received before it sent the closing bytes, and those after: the
+// radio's echo of the closing bytes may or may not arrive before the port is closed.
+std::pair<Bytes, Bytes> OntvangenVoorEnNaSluiten(const TSpoor& s) {
+    std::pair<Bytes, Bytes> uit;
+    Bytes* naar = &uit.first;
+    for (const TSpoorRegel& r : s.Regels()) {
+        if (r.soort == TSpoorSoort::Gebeurtenis && s.Tekst(r) == "afsluitbytes") naar = &uit.second;
+        if (r.soort == TSpoorSoort::In) {
+            naar->insert(naar->end(), s.Bytes().begin() + r.begin,
+                         s.Bytes().begin() + r.begin + r.lengte);
+        }
+    }
+    return uit;
 }
 
 std::vector<std::string> Gebeurtenissen(const TSpoor& s) {
@@ -256,7 +272,12 @@ TEST_F(SpoorCli, AReplayedTraceEndsTheSameWay) {
             EXPECT_LE(inB.size(), inA.size());
             EXPECT_TRUE(std::equal(inB.begin(), inB.end(), inA.begin()));
         } else {
-            EXPECT_TRUE(inA == inB);
+            // The same up to the closing bytes; after them at most the echo the recording had.
+            const auto [voorA, naA] = OntvangenVoorEnNaSluiten(a[0].spoor);
+            const auto [voorB, naB] = OntvangenVoorEnNaSluiten(b[0].spoor);
+            EXPECT_TRUE(voorA == voorB);
+            EXPECT_LE(naB.size(), naA.size());
+            EXPECT_TRUE(std::equal(naB.begin(), naB.end(), naA.begin()));
             EXPECT_EQ(b[0].kop.Waarde("bytes"), a[0].kop.Waarde("bytes"));
         }
         if (g.code == 0) {

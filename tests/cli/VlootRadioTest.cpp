@@ -15,6 +15,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QJsonArray>
@@ -506,20 +507,36 @@ TEST_F(Vloot, ASignalStopsEveryRadioCleanly) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.melding);
         sims.clear();
-        for (unsigned i = 0; i < 3; ++i) Sim(Willekeurig(901 + i, ImageKind::K8));
+        // The radios answer at once but take the stream at the line's own speed: programming
+        // one lasts well over a minute, so the signal finds the first one programming however
+        // late a busy machine delivers it.
+        for (unsigned i = 0; i < 3; ++i) {
+            Sim(Willekeurig(901 + i, ImageKind::K8), {"--lijnsnelheid"});
+        }
         auto cli = Start({"plan.bin", "--poorten", Poorten()});
-        // Well into the programming of the first radio: read request and close (13 bytes),
-        // the programming header (8), then three bytes an address.
-        ASSERT_TRUE(sims[0]->WachtOpOntvangen(3000, std::chrono::seconds(60)));
+        // Into the programming of the first radio: read request and close (13 bytes), the
+        // programming header (8), then three bytes an address.
+        ASSERT_TRUE(sims[0]->WachtOpOntvangen(13 + 8 + 3 * 16, std::chrono::seconds(60)));
         cli->Signaal(g.signaal);
         const CliUitkomst u = cli->Wacht();
         EXPECT_EQ(u.code, g.code) << u.fout;
         EXPECT_NE(u.fout.find(g.melding), std::string::npos) << u.fout;
         for (const auto& s : sims) {
             SCOPED_TRACE(s->Poort());
-            const Bytes ontvangen = s->Ontvangen();
-            EXPECT_TRUE(ontvangen.empty() || EindigtOp(ontvangen, kSluitLezen) ||
-                        EindigtOp(ontvangen, kSluitProgrammeren));
+            // The program may be gone before a radio has taken the last bytes off the line.
+            const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            Bytes ontvangen = s->Ontvangen();
+            // Closed as its stage closes: programming with F9 27 FF 0D, reading with F9 27 FF.
+            const auto gesloten = [&] {
+                return ontvangen.empty() ||
+                       (Bevat(ontvangen, kProgrammeerKop) ? EindigtOp(ontvangen, kSluitProgrammeren)
+                                                          : EindigtOp(ontvangen, kSluitLezen));
+            };
+            while (!gesloten() && std::chrono::steady_clock::now() < tot) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                ontvangen = s->Ontvangen();
+            }
+            EXPECT_TRUE(gesloten());
             const auto kop = std::search(ontvangen.begin(), ontvangen.end(),
                                          kProgrammeerKop.begin(), kProgrammeerKop.end());
             if (kop != ontvangen.end()) {
