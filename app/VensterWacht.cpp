@@ -305,14 +305,11 @@ bool TVensterWacht::eventFilter(QObject* object, QEvent* event) {
             // A shown window that grows larger than the screen is fitted again, once its own
             // resizing is done, and moved back onto the screen; so is a Qt dialog that grows
             // past the screen's edge (the print dialog showing its options). A window the user
-            // resized across the edge stays where the user has it, and so does one the user
-            // made maximised or full screen: the window manager sizes those, and fitting them
-            // again would only start a tug of war with it.
+            // resized across the edge stays where the user has it.
             if (object->isWidgetType()) {
                 auto* w = static_cast<QWidget*>(object);
                 if (!w->isWindow() || !w->isVisible() || !IsGewoonVenster(w) ||
-                    qobject_cast<QMessageBox*>(w) != nullptr || w->screen() == nullptr ||
-                    (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0)
+                    qobject_cast<QMessageBox*>(w) != nullptr || w->screen() == nullptr)
                     break;
                 const bool overRand = IsQtDialoog(w) && !w->screen()->availableGeometry().contains(
                                                             w->frameGeometry());

@@ -19,8 +19,6 @@ namespace eeprom {
 namespace {
 
 constexpr const char* kSubMap = "/korvain9/backups";
-// "korvain9/backups": the parts of the folder's path that are the program's own.
-constexpr std::size_t kEigenDelen = 2;
 
 // The characters a port keeps in a name: ASCII letters and digits, and the dash that stands
 // for every other character. The same in every locale, so that a name is recognised as the
@@ -177,7 +175,7 @@ BackupResultaat BewaarBackup(const std::string& map, const std::string& poort, I
         return r;
     }
     // The backups hold the radios' passwords: for the user alone.
-    if (!MaakPriveMap(map, kEigenDelen, r.fout)) return r;
+    if (!MaakPriveMap(map, EigenDelen(map, kSubMap), r.fout)) return r;
 
     const std::string naam = BackupNaam(moment, poort, kind, richting);
     std::string pad = map + "/" + naam;

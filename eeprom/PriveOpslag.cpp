@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "Descriptor.h"
@@ -18,10 +19,22 @@ void Verscherp(const std::string& pad) {
     struct stat st {};
     if (::lstat(pad.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
     if (st.st_uid != ::geteuid() || (st.st_mode & 077) == 0) return;
+    // A shared folder (the sticky bit: /tmp, /var/tmp) is never one of the program's own.
+    if (S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX) != 0) return;
     (void)::chmod(pad.c_str(), st.st_mode & 07700);
 }
 
 }  // namespace
+
+std::size_t EigenDelen(const std::string& map, const std::string& eigenAchter) {
+    std::string pad = map;
+    while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
+    if (pad.size() < eigenAchter.size() ||
+        pad.compare(pad.size() - eigenAchter.size(), eigenAchter.size(), eigenAchter) != 0) {
+        return 1;
+    }
+    return static_cast<std::size_t>(std::count(eigenAchter.begin(), eigenAchter.end(), '/'));
+}
 
 bool MaakPriveMap(const std::string& gevraagd, std::size_t eigenDelen, std::string& fout) {
     std::string map = gevraagd;

@@ -18,6 +18,12 @@ namespace eeprom {
 // False, with the cause in Dutch in fout, when the folder cannot be made.
 [[nodiscard]] bool MaakPriveMap(const std::string& map, std::size_t eigenDelen, std::string& fout);
 
+// How many of the last parts of `map` are the program's own, for MaakPriveMap: all parts of
+// `eigenAchter` ("/korvain9/backups": 2) when the path ends in them, as the program names its
+// folders; otherwise only the folder itself, so that the folder above a folder given otherwise
+// (a test's, below /tmp) is never changed.
+[[nodiscard]] std::size_t EigenDelen(const std::string& map, const std::string& eigenAchter);
+
 // Writes a file for its owner alone, the safe way of SchrijfBestandVeilig: a new file is
 // 0600, an existing one loses the permissions of group and others.
 [[nodiscard]] FileResult SchrijfPriveBestand(const std::string& pad, const void* data,

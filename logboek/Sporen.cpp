@@ -17,8 +17,6 @@ namespace logboek {
 namespace {
 
 constexpr const char* kSubMap = "/korvain9/sporen";
-// "korvain9/sporen": the parts of the folder's path that are the program's own.
-constexpr std::size_t kEigenDelen = 2;
 constexpr const char* kEinde = ".txt";
 
 // The time part of a name, "2026-12-12_153012.345_", digits as 'd'.
@@ -159,7 +157,7 @@ TSpoorBewaard BewaarSpoor(const std::string& map, const std::string& naam,
         return b;
     }
     // A trace holds the radio's password: folder and file are for the user alone.
-    if (!eeprom::MaakPriveMap(map, kEigenDelen, b.fout)) return b;
+    if (!eeprom::MaakPriveMap(map, eeprom::EigenDelen(map, kSubMap), b.fout)) return b;
     std::string pad = map + "/" + naam;
     struct stat st {};
     for (int n = 2; ::lstat(pad.c_str(), &st) == 0; ++n) {

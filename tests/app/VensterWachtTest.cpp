@@ -343,29 +343,6 @@ TEST(VensterWacht, AShownWindowThatGrowsPastTheScreenIsFittedAgain) {
     EXPECT_GE(opties->height(), vrij.height() + 100) << "the contents keep their minimum";
 }
 
-// A window the user made full screen or maximised is the window manager's to size: one larger
-// than the free area (full screen over a panel) is neither fitted again nor given a scroll area,
-// which would only start a tug of war with the window manager.
-TEST(VensterWacht, AFullScreenOrMaximisedWindowIsLeftAsTheUserHasIt) {
-    const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const Qt::WindowState staat : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
-        SCOPED_TRACE(staat == Qt::WindowFullScreen ? "full screen" : "maximised");
-        QDialog venster;
-        auto* layout = new QVBoxLayout(&venster);
-        layout->addWidget(new QPushButton(QStringLiteral("&Terug")));
-        venster.setWindowState(staat);
-        venster.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
-        const QSize groot = vrij.size() + QSize(40, 40);
-        venster.resize(groot);
-        // The refit is queued: two rounds of the event loop hand it over if it was asked for.
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(venster.size(), groot);
-        EXPECT_EQ(TVensterWacht::Schuifvlak(&venster), nullptr);
-    }
-}
-
 // Qt's own dialogs lay themselves out: one larger than the screen is made smaller, never put
 // in a scroll area.
 TEST(VensterWacht, QtsOwnDialogsAreMadeToFit) {

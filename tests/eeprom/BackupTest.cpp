@@ -269,6 +269,19 @@ TEST_F(BackupTest, BackupsAreTheUsersAlone) {
     EXPECT_EQ(Rechten(map.parent_path()), 0700);
 }
 
+// A folder not named as the program names its backup folder (a test's, one below /tmp) is made
+// private itself, but the folder above it stays as it is.
+TEST_F(BackupTest, TheFolderAboveAGivenFolderStaysAsItIs) {
+    const AndereUmask umask(0022);
+    fs::permissions(root_, fs::perms(0755));
+    const fs::path map = root_ / "los";
+    const BackupResultaat r = BewaarBackup(map, "COM1", ImageKind::K8, BackupRichting::Gelezen,
+                                           Image{}, Moment(2026, 12, 12));
+    ASSERT_TRUE(r.ok) << r.fout;
+    EXPECT_EQ(Rechten(map), 0700);
+    EXPECT_EQ(Rechten(root_), 0755);
+}
+
 TEST_F(BackupTest, SecondBackupInTheSameSecondKeepsTheFirst) {
     Image a{}, b{};
     a.fill(0x11);

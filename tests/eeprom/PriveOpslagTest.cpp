@@ -76,6 +76,33 @@ TEST_F(PriveBestaandTest, OnlyTheProgramsOwnFoldersAreTightened) {
     EXPECT_EQ(Rechten(map.string()), 0700);
 }
 
+// Only a path that ends as the program names its folders has own parts above its last; a
+// shared folder (sticky, as /tmp) is never tightened, whatever the count says.
+TEST_F(PriveBestaandTest, AFolderGivenOtherwiseLeavesWhatIsAboveItAlone) {
+    const struct {
+        const char* map;
+        std::size_t eigen;
+    } gevallen[] = {
+        {"/home/a/.local/share/korvain9/backups", 2},
+        {"/home/a/.local/share/korvain9/backups/", 2},
+        {"/tmp/korvain9-test-x1", 1},
+        {"/tmp/backups", 1},
+        {"/tmp/xkorvain9/backups", 1},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(EigenDelen(g.map, "/korvain9/backups"), g.eigen) << g.map;
+    }
+
+    const fs::path gedeeld = tmp_.Pad() / "gedeeld";
+    fs::create_directories(gedeeld);
+    fs::permissions(gedeeld, fs::perms(01777));
+    const fs::path map = gedeeld / "sporen";
+    std::string fout;
+    ASSERT_TRUE(MaakPriveMap(map.string(), 2, fout)) << fout;
+    EXPECT_EQ(fs::status(gedeeld).permissions() & fs::perms::mask, fs::perms(01777));
+    EXPECT_EQ(Rechten(map.string()), 0700);
+}
+
 // A world-readable file left by an earlier version loses group and others on the next write,
 // whether it is replaced or, with a second hard link, written in place.
 TEST_F(PriveBestaandTest, ExistingFilesAreTightenedOnTheNextWrite) {

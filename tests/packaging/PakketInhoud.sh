@@ -37,9 +37,11 @@ for programma in "${programmas[@]}"; do
   heeft "usr/bin/$programma"
   heeft "usr/share/man/man1/$programma.1.gz"
   heeft "usr/share/man/nl/man1/$programma.1.gz"
-  # man1 is what a user of any other language reads: the English page, not a stand-in.
+  # man1 is what a user of any other language reads: the English page, not a stand-in. grep
+  # reads the whole page: with -q it would stop at the first match and, under pipefail, a long
+  # page's zcat dying of the closed pipe would count as a missing heading.
   if [ -f "$root/usr/share/man/man1/$programma.1.gz" ] &&
-     ! zcat "$root/usr/share/man/man1/$programma.1.gz" | grep -qx '\.SH NAME'; then
+     ! zcat "$root/usr/share/man/man1/$programma.1.gz" | grep -x '\.SH NAME' >/dev/null; then
     echo "FOUT: man1/$programma.1.gz is not the English page"
     fout=1
   fi
