@@ -53,7 +53,9 @@ case "$opdracht" in
     als_server "$bin/initdb" -D "$cluster/data" -U korvain --pwfile="$cluster/paswoord" \
       --auth-local=trust --auth-host=scram-sha-256 -E UTF8 --no-instructions >"$cluster/initdb.log"
     poort=""
-    for p in $(seq 54321 54420); do
+    # In random order: a test that stops its server and starts it again must find its port
+    # still free, not taken meanwhile by the next cluster a test in parallel makes.
+    for p in $(shuf -i 54321-54420); do
       if vrij "$p"; then
         if start "$cluster" "$p"; then poort=$p; break; fi
       fi
