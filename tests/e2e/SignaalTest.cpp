@@ -276,11 +276,7 @@ protected:
     const fs::path basis = tijdelijk.Pad();
 };
 
-// Disabled for now: on this machine it fails about one run in eight (no backup, or one without
-// the typed frequency), also unloaded, and the cause (the keys reaching the grid, or the edit
-// not being taken at the end) is not yet found. The offscreen test of Afsluiten keeps the
-// edited image meanwhile; run this one with --gtest_also_run_disabled_tests.
-TEST_P(EditorEinde, DISABLED_KeepsTheEditedImage) {
+TEST_P(EditorEinde, KeepsTheEditedImage) {
     const Einde& e = GetParam();
     XvfbSessie x;
     ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";

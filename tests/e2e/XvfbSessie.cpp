@@ -190,14 +190,21 @@ bool XvfbSessie::Schermafdruk(const std::string& pad, unsigned long venster) {
 bool XvfbSessie::KanaalRijenTeZien(unsigned long venster) {
     const std::optional<QImage> beeld = Beeld(venster);
     if (!beeld) return false;
-    // Below the grid's title row (window coordinates) the empty grid is all maroon.
+    // Below the grid's title row (window coordinates) the empty grid is all maroon; rows add
+    // their texts and lines to it. A window not yet drawn has no maroon at all: that is no grid
+    // with rows, however much else it shows, and keys sent then would race the program's start.
+    int kastanje = 0;
     int anders = 0;
     for (int y = 180; y < std::min(beeld->height(), 520); ++y) {
         for (int x = 20; x < std::min(beeld->width(), 700); ++x) {
-            anders += beeld->pixelColor(x, y) != QColor(0x80, 0x00, 0x00) ? 1 : 0;
+            if (beeld->pixelColor(x, y) == QColor(0x80, 0x00, 0x00)) {
+                ++kastanje;
+            } else {
+                ++anders;
+            }
         }
     }
-    return anders > 1000;
+    return kastanje > anders && anders > 1000;
 }
 
 std::vector<std::pair<int, int>> XvfbSessie::IcoonMaten(unsigned long venster) {
