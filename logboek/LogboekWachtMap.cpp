@@ -110,8 +110,11 @@ bool TLogboekWachtMap::Bewaar(const TLogboekRij& rij, std::string& fout) const {
         fout = "de regel heeft geen geldige uuid";
         return false;
     }
-    // ".../korvain9/logboek-wacht": both parts are the program's own.
-    if (!eeprom::MaakPriveMap(map_, 2, fout)) return false;
+    // In ".../korvain9/logboek-wacht" both parts are the program's own; a state folder named
+    // otherwise is someone else's, and only the waiting folder itself is made private.
+    if (!eeprom::MaakPriveMap(map_, eeprom::EigenDelen(map_, "/korvain9/logboek-wacht"), fout)) {
+        return false;
+    }
     const std::string tekst = Tekst(rij);
     const eeprom::FileResult f =
         eeprom::SchrijfPriveBestand(map_ + "/" + rij.uuid + kAchter, tekst.data(), tekst.size());

@@ -319,11 +319,7 @@ TEST_F(LogboekRadio, CtrlCWhileTheSharedLedgerIsBlockedEndsAtOnceAndTheRowWaitsL
          "XDG_STATE_HOME=" + (basis / "toestand").string(), "KORVAIN9_LOGBOEK=" + server.Uri()});
     ASSERT_TRUE(cli.Gestart());
     // The program's row waits for the lock, as the server sees it.
-    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (logboektest::Waarde(*adres, "SELECT COUNT(*) FROM pg_locks WHERE NOT granted") == "0" &&
-           std::chrono::steady_clock::now() < tot) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_TRUE(logboektest::WachtOpSlot(*adres, std::chrono::seconds(60)));
     cli.Signaal(SIGINT);
     const auto signaal = std::chrono::steady_clock::now();
     const CliUitkomst u = cli.Wacht();

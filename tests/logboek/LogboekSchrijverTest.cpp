@@ -47,13 +47,7 @@ protected:
     }
     // A statement of ours waits for the lock, as the server sees it.
     bool WachtOpSlot() const {
-        const auto tot = Klok::now() + std::chrono::seconds(20);
-        while (Klok::now() < tot) {
-            if (server.Waarde("SELECT COUNT(*) FROM pg_locks WHERE NOT granted") != "0")
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return logboektest::WachtOpSlot(server.Adres(), std::chrono::seconds(20));
     }
     std::vector<logboek::TLogboekRij> Lokaal() const {
         logboek::TLogboek l(keuze.lokaal, false);

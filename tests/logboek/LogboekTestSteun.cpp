@@ -125,6 +125,19 @@ std::string Waarde(const logboek::TLogboekAdres& adres, const std::string& sql) 
     return fout.empty() ? waarde : "?";
 }
 
+bool WachtOpSlot(const logboek::TLogboekAdres& adres, std::chrono::milliseconds limiet) {
+    const auto tot = std::chrono::steady_clock::now() + limiet;
+    while (std::chrono::steady_clock::now() < tot) {
+        const std::string wachtend =
+            Waarde(adres,
+                   "SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND database = "
+                   "(SELECT oid FROM pg_database WHERE datname = current_database())");
+        if (wachtend != "0" && wachtend != "?") return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 SlotHouder::SlotHouder(const logboek::TLogboekAdres& adres, std::vector<std::string> statements,
                        std::chrono::milliseconds hoogstens) {
     draad_ = std::thread([this, adres, statements = std::move(statements), hoogstens] {

@@ -56,6 +56,12 @@ private:
 // when it fails.
 [[nodiscard]] std::string Waarde(const logboek::TLogboekAdres& adres, const std::string& sql);
 
+// Waits until a statement waits for a lock in the database of `adres`, as the server sees it;
+// false when none did within the limit. Only that database counts: the tests running beside
+// this one wait for locks in databases of their own on the same server.
+[[nodiscard]] bool WachtOpSlot(const logboek::TLogboekAdres& adres,
+                               std::chrono::milliseconds limiet);
+
 // Another program holding a lock on a ledger: a connection of its own, on a thread of its own,
 // runs `statements` (say "BEGIN EXCLUSIVE", or "BEGIN" and "LOCK TABLE ...") and keeps its
 // transaction open until Laat() is called, the object goes, or `hoogstens` has passed (so

@@ -72,6 +72,31 @@ TEST_F(WachtMap, ARowIsKeptPrivatelyAndMovedInWithEveryField) {
     }
 }
 
+// The state folder is the program's own only when it is named as the program names it
+// (".../korvain9"); one given otherwise (a test's, a technician's) keeps its permissions.
+TEST_F(WachtMap, OnlyTheProgramsOwnStateFolderIsMadePrivate) {
+    struct Geval {
+        const char* staat;
+        fs::perms verwacht;
+    };
+    for (const Geval& g :
+         {Geval{"anders", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec},
+          Geval{"korvain9", fs::perms::owner_all}}) {
+        const fs::path staat = basis / g.staat;
+        fs::create_directories(staat);
+        fs::permissions(staat, fs::perms::owner_all | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read |
+                                   fs::perms::others_exec);
+        std::string fout;
+        ASSERT_TRUE(TLogboekWachtMap(staat.string()).Bewaar(VolleRij(3), fout)) << fout;
+        EXPECT_EQ(fs::status(staat).permissions() & fs::perms::all, g.verwacht) << g.staat;
+        EXPECT_EQ(fs::status(staat / "logboek-wacht").permissions() & fs::perms::all,
+                  fs::perms::owner_all)
+            << g.staat;
+    }
+}
+
 // A program stopped after the ledger took the row and before its file went: the next one
 // finds the row there already, adds nothing and removes the file.
 TEST_F(WachtMap, ARowTheLedgerHoldsAlreadyIsNotAddedAgain) {
