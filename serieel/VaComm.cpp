@@ -33,12 +33,11 @@ std::uint32_t VaEventMask(TVaCommEvents events) {
 
 // ---- Shared state between the component and its event threads ----------------------------
 
-// Lets an event thread reach the component (and its hidden window) while the component lives:
-// the destructor clears `owner` under the mutex, and a thread posts only under it.
+// Lets an event thread reach the component while the component lives: the destructor clears
+// `owner` under the mutex, and a thread posts only under it.
 struct TVaCommAnchor {
     std::mutex mutex;
     TVaCustomComm* owner = nullptr;
-    QObject* window = nullptr;
 };
 
 // One event thread's terminated mark and its wait events. The component and the thread each
@@ -65,38 +64,14 @@ public:
         static const int kind = QEvent::registerEventType();
         return static_cast<QEvent::Type>(kind);
     }
-    TVaHandOverEvent(std::uint32_t bits, int message, std::shared_ptr<TVaWaitEvent> done)
-        : QEvent(Kind()), bits(bits), message(message), done_(std::move(done)) {}
+    TVaHandOverEvent(std::uint32_t bits, std::shared_ptr<TVaWaitEvent> done)
+        : QEvent(Kind()), bits(bits), done_(std::move(done)) {}
     ~TVaHandOverEvent() override { done_->SetEvent(); }
     const std::uint32_t bits;
-    const int message;  // 0: method dispatch; 1025/1026: the hidden window's messages
 
 private:
     std::shared_ptr<TVaWaitEvent> done_;
 };
-
-constexpr int kMsgRxChar = 1025;
-constexpr int kMsgEvent = 1026;
-
-QThread::Priority ToQtPriority(TVaThreadPriority p) {
-    switch (p) {
-        case tpIdle:
-            return QThread::IdlePriority;
-        case tpLowest:
-            return QThread::LowestPriority;
-        case tpLower:
-            return QThread::LowPriority;
-        case tpNormal:
-            return QThread::NormalPriority;
-        case tpHigher:
-            return QThread::HighPriority;
-        case tpHighest:
-            return QThread::HighestPriority;
-        case tpTimeCritical:
-            return QThread::TimeCriticalPriority;
-    }
-    return QThread::NormalPriority;
-}
 
 }  // namespace
 
@@ -109,13 +84,12 @@ class TVaCommThread : public QThread {
 public:
     TVaCommThread(std::shared_ptr<TVaCommAnchor> anchor,
                   std::shared_ptr<TVaCommThreadControl> control, int deviceFd, std::uint32_t mask,
-                  int readSize, TVaSyncEvents mode, const TVaLineCounters* counters)
+                  int readSize, const TVaLineCounters* counters)
         : anchor_(std::move(anchor)),
           control_(std::move(control)),
           fd_(deviceFd),
           mask_(mask),
           readSize_(readSize),
-          mode_(mode),
           haveCounters_(counters != nullptr) {
         if (counters) counters_ = *counters;
     }
@@ -128,14 +102,12 @@ protected:
 
 private:
     void HandOver(std::uint32_t bits);
-    bool HandOverOne(std::uint32_t bits, int message);
 
     std::shared_ptr<TVaCommAnchor> anchor_;
     std::shared_ptr<TVaCommThreadControl> control_;
     int fd_;
     const std::uint32_t mask_;
     const int readSize_;
-    const TVaSyncEvents mode_;
     const bool haveCounters_;
     TVaLineCounters counters_;     // the line counters at opening, then at the last wait
     std::uint32_t eventBits_ = 0;  // the event bits of the last wait
@@ -208,27 +180,14 @@ void TVaCommThread::run() {
 }
 
 void TVaCommThread::HandOver(std::uint32_t bits) {
-    if (mode_ == seByMethod) {
-        HandOverOne(bits, 0);
-    } else {
-        if (bits & EV_RXCHAR) {
-            if (!HandOverOne(EV_RXCHAR, kMsgRxChar)) return;
-        }
-        const std::uint32_t rest = bits & ~EV_RXCHAR;
-        if (rest) HandOverOne(rest, kMsgEvent);
-    }
-}
-
-bool TVaCommThread::HandOverOne(std::uint32_t bits, int message) {
     // The terminated mark is checked before every hand-over, and again under the anchor's
     // mutex so that nothing is posted to a component that is being destroyed.
-    if (control_->terminated.load()) return false;
+    if (control_->terminated.load()) return;
     auto done = std::make_shared<TVaWaitEvent>();
     {
         std::lock_guard<std::mutex> lock(anchor_->mutex);
-        if (control_->terminated.load() || !anchor_->owner) return false;
-        QObject* target = message ? anchor_->window : static_cast<QObject*>(anchor_->owner);
-        QCoreApplication::postEvent(target, new TVaHandOverEvent(bits, message, done));
+        if (control_->terminated.load() || !anchor_->owner) return;
+        QCoreApplication::postEvent(anchor_->owner, new TVaHandOverEvent(bits, done));
     }
     // Wait until the GUI thread has run it, or until the port closes: closing never waits for
     // this thread, so the thread must not wait for a GUI thread that is closing the port.
@@ -236,41 +195,19 @@ bool TVaCommThread::HandOverOne(std::uint32_t bits, int message) {
     for (;;) {
         const int r = ::poll(p, 2, -1);
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return false;
-        if (p[1].revents) return false;
-        if (p[0].revents) break;
+        if (r < 0 || p[1].revents || p[0].revents) return;
     }
-    return true;
-}
-
-// ---- The hidden message window -------------------------------------------------------------
-
-TVaMessageWindow::TVaMessageWindow(TVaCustomComm* port) : QObject(port), port_(port) {}
-
-bool TVaMessageWindow::event(QEvent* e) {
-    if (e->type() != TVaHandOverEvent::Kind()) return QObject::event(e);
-    const auto* h = static_cast<TVaHandOverEvent*>(e);
-    if (h->message == kMsgRxChar) {
-        VaGuarded([&] { port_->DoRxCharDispatch(); });
-    } else if (h->message == kMsgEvent) {
-        VaGuarded([&] { port_->DoEventDispatch(h->bits); });
-    } else {
-        return QObject::event(e);
-    }
-    return true;
 }
 
 // ---- The component -------------------------------------------------------------------------
 
 TVaCustomComm::TVaCustomComm(QObject* owner)
     : TVaComponent(owner),
-      hiddenWindow_(new TVaMessageWindow(this)),
       deviceName_(VaConst::sDefaultDeviceName),
       eventChars_(std::make_unique<TVaEventChars>(this)),
       buffers_(std::make_unique<TVaBuffers>(this)),
       anchor_(std::make_shared<TVaCommAnchor>()) {
     anchor_->owner = this;
-    anchor_->window = hiddenWindow_;
     buffers_->OnChange = [this] { BuffersChanged(); };
     eventChars_->OnChange = [this] { EventCharsChanged(); };
 }
@@ -284,13 +221,9 @@ TVaCustomComm::~TVaCustomComm() {
     {
         std::lock_guard<std::mutex> lock(anchor_->mutex);
         anchor_->owner = nullptr;
-        anchor_->window = nullptr;
     }
-    const std::vector<TVaCommReceiver*> linked = receivers_;
-    receivers_.clear();
-    for (TVaCommReceiver* r : linked) r->CommPortDetached(this);
-    // QObject's destructor deletes the hidden window and discards hand-overs still posted to
-    // either object, which releases their waiting threads.
+    // QObject's destructor discards hand-overs still posted to the component, which releases
+    // their waiting threads.
 }
 
 void TVaCustomComm::RaiseIoError(TVaErrorKind kind, int code) {
@@ -334,11 +267,9 @@ void TVaCustomComm::CreateHandle() {
     int error = 0;
     const std::string path = VaResolveDeviceName(name);
     openPath_.clear();
-    openError_ = 0;
     const int fd = VaOpenDevice(path, error);
     if (fd < 0) {
         openPath_ = path;
-        openError_ = error;
         throw EVaCommError(TVaError::Make(
             VaIsMissingDeviceError(error) ? TVaErrorKind::InvalidPort : TVaErrorKind::OpenFailed,
             error, portNum_, path));
@@ -360,16 +291,15 @@ void TVaCustomComm::CreateThread() {
     control->watchTxEmpty = monitorEvents_.Contains(ceTxEmpty);
     // The thread compares the line counters with those at opening, so that nothing that
     // happens before it first runs is missed.
-    auto* thread =
-        new TVaCommThread(anchor_, control, dup, VaEventMask(monitorEvents_), buffers_->ReadSize(),
-                          syncEvents_, haveCounters_ ? &counters_ : nullptr);
-    // Created suspended, set to free itself when it ends, given its priority, then resumed.
+    auto* thread = new TVaCommThread(anchor_, control, dup, VaEventMask(monitorEvents_),
+                                     buffers_->ReadSize(), haveCounters_ ? &counters_ : nullptr);
+    // Created suspended, set to free itself when it ends, then started at normal priority.
     // It is freed by the application's thread, which outlives every owner: a port opened on a
     // thread of its own (one radio of a fleet run) may see that thread end first.
     if (QCoreApplication* app = QCoreApplication::instance()) thread->moveToThread(app->thread());
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread_ = control;
-    thread->start(ToQtPriority(priority_));
+    thread->start(QThread::NormalPriority);
 }
 
 void TVaCustomComm::ClosePort() {
@@ -381,10 +311,6 @@ void TVaCustomComm::ClosePort() {
     VaCloseDevice(fd_);
     fd_ = -1;
     if (!destroying_ && OnClose) OnClose(this);
-}
-
-void TVaCustomComm::Loaded() {
-    if (autoOpen_ && !IsOpen()) OpenPort();
 }
 
 // ---- Line settings ----
@@ -468,18 +394,6 @@ void TVaCustomComm::SetMonitorEvents(TVaCommEvents v) {
     monitorEvents_ = v;
 }
 
-void TVaCustomComm::SetPriority(TVaThreadPriority v) {
-    if (v == priority_) return;
-    if (IsOpen()) RaisePortIsOpen();
-    priority_ = v;
-}
-
-void TVaCustomComm::SetSyncEvents(TVaSyncEvents v) {
-    if (v == syncEvents_) return;
-    if (IsOpen()) RaisePortIsOpen();
-    syncEvents_ = v;
-}
-
 // ---- Line status ----
 
 int TVaCustomComm::FetchLineStatus(int* queueCount) {
@@ -532,7 +446,6 @@ bool TVaCustomComm::LineErrorsExplainFailure() {
 
 int TVaCustomComm::WriteBytes(const void* data, int count) {
     TVaCriticalSection::Guard guard(lock_);
-    writeEvent_.ResetEvent();
     int error = 0;
     if (!IsOpen()) {
         error = EBADF;  // what the platform says for an invalid handle
@@ -608,7 +521,6 @@ int TVaCustomComm::WriteBytes(const void* data, int count) {
 
 int TVaCustomComm::ReadBytes(void* buffer, int count) {
     TVaCriticalSection::Guard guard(lock_);
-    readEvent_.ResetEvent();
     int error = 0;
     if (!IsOpen())
         error = EBADF;
@@ -667,14 +579,7 @@ void TVaCustomComm::MethodDispatch(std::uint32_t bits) {
 void TVaCustomComm::DoRxCharDispatch() {
     try {
         const int count = WaitingCount();
-        if (count <= 0) return;
-        if (!receivers_.empty()) {
-            std::vector<std::uint8_t> block(static_cast<std::size_t>(count));
-            const int n = ReadBytes(block.data(), count);
-            NotifyLinksRxBuf(block.data(), n);
-        } else if (OnRxChar) {
-            OnRxChar(this, count);
-        }
+        if (count > 0 && OnRxChar) OnRxChar(this, count);
     } catch (const EVaCommError&) {
         // The device went away between the bytes' arrival and their dispatch, so asking for
         // them failed. Its hang-up tells the owner, once; an error about the asking would be a
@@ -685,7 +590,6 @@ void TVaCustomComm::DoRxCharDispatch() {
 
 void TVaCustomComm::DoEventDispatch(std::uint32_t bits) {
     if (bits & EV_ERR) CheckLineErrors();
-    if (!receivers_.empty()) NotifyLinks(bits);
     if ((bits & EV_RXFLAG) && OnRxFlag) OnRxFlag(this);
     if ((bits & EV_CTS) && OnCts) OnCts(this);
     if ((bits & EV_DSR) && OnDsr) OnDsr(this);
@@ -698,24 +602,4 @@ void TVaCustomComm::DoEventDispatch(std::uint32_t bits) {
     if ((bits & EV_EVENT1) && OnEvent1) OnEvent1(this);
     if ((bits & EV_EVENT2) && OnEvent2) OnEvent2(this);
     if ((bits & EV_HANGUP) && OnHangup) OnHangup(this);
-}
-
-void TVaCustomComm::NotifyLinks(std::uint32_t bits) {
-    const std::vector<TVaCommReceiver*> linked = receivers_;
-    for (TVaCommReceiver* r : linked) r->CommEvent(this, bits);
-}
-
-void TVaCustomComm::NotifyLinksRxBuf(const void* data, int count) {
-    const std::vector<TVaCommReceiver*> linked = receivers_;
-    for (TVaCommReceiver* r : linked) r->CommRxBuf(this, data, count);
-    if (OnRxBuf) OnRxBuf(this, data, count);
-}
-
-void TVaCustomComm::LinkReceiver(TVaCommReceiver* r) {
-    if (r && std::find(receivers_.begin(), receivers_.end(), r) == receivers_.end())
-        receivers_.push_back(r);
-}
-
-void TVaCustomComm::UnlinkReceiver(TVaCommReceiver* r) {
-    receivers_.erase(std::remove(receivers_.begin(), receivers_.end(), r), receivers_.end());
 }

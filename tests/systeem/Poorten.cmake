@@ -6,4 +6,4 @@ target_include_directories(korvain_nep_systeem PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 korvain_add_test(NAME poorten_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsbIdentiteitTest.cpp ${CMAKE_CURRENT_LIST_DIR}/DokterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PoortInventarisTest.cpp
-  LIBS korvain_poorten korvain_nep_systeem korvain_link)
+  LIBS korvain_poorten korvain_nep_systeem korvain_serieel)

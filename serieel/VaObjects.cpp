@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -29,24 +28,4 @@ void TVaEvent::ResetEvent() {
     std::uint64_t value;
     while (::read(handle_, &value, sizeof value) < 0 && errno == EINTR) {
     }
-}
-
-TVaWaitResult TVaEvent::WaitFor(int timeoutMs) {
-    if (handle_ < 0) return wrError;
-    pollfd p{handle_, POLLIN, 0};
-    for (;;) {
-        const int r = ::poll(&p, 1, timeoutMs < 0 ? -1 : timeoutMs);
-        if (r > 0) return (p.revents & POLLIN) ? wrSignaled : wrAbandoned;
-        if (r == 0) return wrTimeout;
-        if (errno != EINTR) {
-            lastError_ = errno;
-            return wrError;
-        }
-    }
-}
-
-bool TVaEvent::IsSignaled() const {
-    if (handle_ < 0) return false;
-    pollfd p{handle_, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
 }

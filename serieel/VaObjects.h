@@ -5,9 +5,7 @@
 
 #include <mutex>
 
-enum TVaWaitResult { wrSignaled, wrTimeout, wrAbandoned, wrError };
-
-// Owns one system handle (a file descriptor) and the last error of a failed wait.
+// Owns one system handle (a file descriptor) and the error of a failed creation.
 class TVaHandleObject {
 public:
     TVaHandleObject() = default;
@@ -29,9 +27,6 @@ public:
     TVaEvent();
     void SetEvent();
     void ResetEvent();
-    // Waits until signalled, at most `timeoutMs` ms (negative: without a limit).
-    [[nodiscard]] TVaWaitResult WaitFor(int timeoutMs);
-    [[nodiscard]] bool IsSignaled() const;
 };
 
 // A manual-reset event, created not signalled: it stays signalled until ResetEvent.

@@ -283,11 +283,6 @@ TEST_F(CommTest, SetterRulesWhileOpen) {
          [&] {
              EXPECT_EQ(port->MonitorEvents(), TVaCommEvents({ceError, ceRxChar, ceTxEmpty}));
          }},
-        {"Priority", [&] { port->SetPriority(tpNormal); }, [&] { port->SetPriority(tpHigher); },
-         [&] { EXPECT_EQ(port->Priority(), tpNormal); }},
-        {"SyncEvents", [&] { port->SetSyncEvents(seByMethod); },
-         [&] { port->SetSyncEvents(seByMessage); },
-         [&] { EXPECT_EQ(port->SyncEvents(), seByMethod); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,22 +360,17 @@ TEST_F(CommTest, AnOwnerThatReadsNothingCostsNoCpu) {
     EXPECT_EQ(lastCount, 7);
 }
 
-TEST_F(CommTest, BothHandOverModesDeliverBytesAndEvents) {
-    for (TVaSyncEvents mode : {seByMethod, seByMessage}) {
-        SCOPED_TRACE(mode);
-        auto p = MakeDialogPort(kPort);
-        p->SetSyncEvents(mode);
-        QByteArray got;
-        int txEmpty = 0;
-        p->OnRxChar = [&](QObject*, int) { got += p->ReadWaiting(); };
-        p->OnTxEmpty = [&](QObject*) { ++txEmpty; };
-        p->OpenPort();
-        pty.Write("ping");
-        ASSERT_TRUE(PumpUntil([&] { return got == "ping"; }, 10000));
-        EXPECT_EQ(p->WriteBytes("pong", 4), 4);
-        EXPECT_EQ(pty.Read(4, 1000), "pong");
-        ASSERT_TRUE(PumpUntil([&] { return txEmpty >= 1; }, 10000));
-    }
+TEST_F(CommTest, TheHandOverDeliversBytesAndEvents) {
+    QByteArray got;
+    int txEmpty = 0;
+    port->OnRxChar = [&](QObject*, int) { got += port->ReadWaiting(); };
+    port->OnTxEmpty = [&](QObject*) { ++txEmpty; };
+    port->OpenPort();
+    pty.Write("ping");
+    ASSERT_TRUE(PumpUntil([&] { return got == "ping"; }, 10000));
+    EXPECT_EQ(port->WriteBytes("pong", 4), 4);
+    EXPECT_EQ(pty.Read(4, 1000), "pong");
+    ASSERT_TRUE(PumpUntil([&] { return txEmpty >= 1; }, 10000));
 }
 
 // With no events monitored no thread runs and no notification comes.
@@ -420,39 +410,6 @@ TEST_F(CommTest, HandlerExceptionsGoToTheErrorReport) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], "open handler failed");
     EXPECT_EQ(reports[1], "rx handler failed");
-}
-
-class Receiver : public TVaCommReceiver {
-public:
-    void CommRxBuf(TVaCustomComm*, const void* d, int n) override {
-        bytes.append(static_cast<const char*>(d), n);
-    }
-    void CommEvent(TVaCustomComm*, std::uint32_t bits) override { events |= bits; }
-    void CommPortDetached(TVaCustomComm*) override { detached = true; }
-    QByteArray bytes;
-    std::uint32_t events = 0;
-    bool detached = false;
-};
-
-TEST_F(CommTest, LinkedReceiversGetTheBytesThenOnRxBuf) {
-    Receiver r;
-    QByteArray viaRxBuf;
-    int rxChar = 0;
-    port->LinkReceiver(&r);
-    port->OnRxBuf = [&](QObject*, const void* d, int n) {
-        viaRxBuf.append(static_cast<const char*>(d), n);
-    };
-    port->OnRxChar = [&](QObject*, int) { ++rxChar; };
-    port->OpenPort();
-    pty.Write("linked");
-    ASSERT_TRUE(PumpUntil([&] { return viaRxBuf.size() == 6; }, 10000));
-    EXPECT_EQ(r.bytes, "linked");
-    EXPECT_EQ(viaRxBuf, "linked");
-    EXPECT_EQ(rxChar, 0);  // with receivers linked, OnRxChar is not called
-    (void)port->WriteBytes("x", 1);
-    ASSERT_TRUE(PumpUntil([&] { return (r.events & VaEv::EV_TXEMPTY) != 0; }, 10000));
-    port.reset();
-    EXPECT_TRUE(r.detached);
 }
 
 // The other end goes away while bytes stream in: the waiting ends once (the thread leaves, no

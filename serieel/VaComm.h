@@ -35,7 +35,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "VaClasses.h"
 #include "VaObjects.h"
@@ -44,31 +43,8 @@
 #include "VaTypes.h"
 
 class QEvent;
-class TVaCustomComm;
 struct TVaCommAnchor;
 struct TVaCommThreadControl;
-
-// A component that links itself to a port is given the received bytes and the event bits;
-// when the port is destroyed it is told that it no longer has a port. (None exists in this
-// program, but other components may link themselves.)
-class TVaCommReceiver {
-public:
-    virtual ~TVaCommReceiver() = default;
-    virtual void CommRxBuf(TVaCustomComm* port, const void* data, int count) = 0;
-    virtual void CommEvent(TVaCustomComm* port, std::uint32_t bits) = 0;
-    virtual void CommPortDetached(TVaCustomComm* port) = 0;
-};
-
-// The hidden message window of the seByMessage hand-over mode.
-class TVaMessageWindow : public QObject {
-    Q_OBJECT
-public:
-    explicit TVaMessageWindow(TVaCustomComm* port);
-    bool event(QEvent* e) override;
-
-private:
-    TVaCustomComm* port_;
-};
 
 // All state and behaviour of the serial port.
 class TVaCustomComm : public TVaComponent {
@@ -97,19 +73,11 @@ public:
     // serial server reached through one gives) takes every byte at once and says nothing of
     // when it is sent: false. False while closed.
     [[nodiscard]] bool ReportsOutputQueue() const { return IsOpen() && outputQueue_; }
-    // The last opening that failed: the device path tried ("" when the name gave none) and the
-    // platform's error code. For messages that tell the user what to do about it.
+    // The device path the last opening that failed tried ("" when the name gave none). For
+    // messages that tell the user what to do about it.
     [[nodiscard]] const std::string& LastOpenPath() const { return openPath_; }
-    [[nodiscard]] int LastOpenError() const { return openError_; }
     // The device path of the last opening that succeeded ("" before one).
     [[nodiscard]] const std::string& DevicePath() const { return devicePath_; }
-
-    // The toolkit's after-loading step: opens the port when AutoOpen is set. An owner calls it
-    // once its settings are in place (there is no window description to load).
-    virtual void Loaded();
-
-    void LinkReceiver(TVaCommReceiver* r);
-    void UnlinkReceiver(TVaCommReceiver* r);
 
     // The line-settings record (the DCB) the current properties give; what OpenPort and the
     // setters write to the device.
@@ -120,15 +88,12 @@ public:
         OnPErr, OnRx80Full, OnEvent1, OnEvent2;
     TVaCommErrorEvent OnError;
     TVaCommRxCharEvent OnRxChar;
-    TVaCommRxBufEvent OnRxBuf;
     // The device went away while open (EV_HANGUP). The port stays open until its owner closes
     // it; every later write or read fails.
     TNotifyEvent OnHangup;
 
 protected:
     // ---- Properties (published by TVaComm) ----
-    [[nodiscard]] bool AutoOpen() const { return autoOpen_; }
-    void SetAutoOpen(bool v) { autoOpen_ = v; }
     [[nodiscard]] TVaPortInt PortNum() const { return portNum_; }
     void SetPortNum(TVaPortInt v);
     [[nodiscard]] std::string DeviceName() const { return deviceName_; }
@@ -151,27 +116,20 @@ protected:
     void SetEventChars(const TVaEventChars& v) { eventChars_->Assign(v); }
     [[nodiscard]] TVaBuffers& Buffers() { return *buffers_; }
     void SetBuffers(const TVaBuffers& v) { buffers_->Assign(v); }
-    [[nodiscard]] TVaThreadPriority Priority() const { return priority_; }
-    void SetPriority(TVaThreadPriority v);
     [[nodiscard]] TVaDTRControl DTRControl() const { return dtrControl_; }
     void SetDTRControl(TVaDTRControl v) { SetLine(dtrControl_, v); }
     [[nodiscard]] TVaRTSControl RTSControl() const { return rtsControl_; }
     void SetRTSControl(TVaRTSControl v) { SetLine(rtsControl_, v); }
-    [[nodiscard]] TVaSyncEvents SyncEvents() const { return syncEvents_; }
-    void SetSyncEvents(TVaSyncEvents v);
 
     // ---- Virtual operations, in slot order ----
     virtual void CreateHandle();                       // open the device
     virtual void CreateThread();                       // start the event thread
     virtual void DoRxCharDispatch();                   // character dispatch
     virtual void DoEventDispatch(std::uint32_t bits);  // event dispatch
-    virtual void NotifyLinks(std::uint32_t bits);      // event bits to the linked receivers
-    virtual void NotifyLinksRxBuf(const void* data, int count);  // bytes to receivers, OnRxBuf
 
     bool event(QEvent* e) override;
 
 private:
-    friend class TVaMessageWindow;
     template <class T>
     void SetLine(T& field, T v) {
         if (field == v) return;
@@ -191,12 +149,9 @@ private:
     bool LineErrorsExplainFailure();
 
     // The component's state, in its documented order.
-    int fd_ = -1;                     // the device handle; -1 while closed
-    TVaMessageWindow* hiddenWindow_;  // seByMessage only
+    int fd_ = -1;  // the device handle; -1 while closed
     TVaCriticalSection lock_;
-    TVaWaitEvent readEvent_, writeEvent_;
     std::shared_ptr<TVaCommThreadControl> thread_;  // the running event thread's control
-    bool autoOpen_ = false;
     TVaPortInt portNum_ = 0;
     std::string deviceName_;
     TVaCommEvents monitorEvents_{ceError, ceRxChar, ceTxEmpty};
@@ -208,11 +163,8 @@ private:
     TVaFlowControl flowControl_ = fcRtsCts;
     std::unique_ptr<TVaEventChars> eventChars_;
     std::unique_ptr<TVaBuffers> buffers_;
-    TVaThreadPriority priority_ = tpNormal;
     TVaDTRControl dtrControl_ = dtrEnable;
     TVaRTSControl rtsControl_ = rtsEnable;
-    TVaSyncEvents syncEvents_ = seByMethod;
-    std::vector<TVaCommReceiver*> receivers_;
 
     // Platform state.
     std::shared_ptr<TVaCommAnchor> anchor_;  // lets threads reach the component while it lives
@@ -223,7 +175,6 @@ private:
     bool destroying_ = false;
     std::string openPath_;  // of the last failed opening
     std::string devicePath_;
-    int openError_ = 0;
 };
 
 // Publishes the properties and events; adds nothing else.
@@ -232,7 +183,6 @@ class TVaComm : public TVaCustomComm {
 public:
     explicit TVaComm(QObject* owner = nullptr) : TVaCustomComm(owner) {}
 
-    using TVaCustomComm::AutoOpen;
     using TVaCustomComm::Baudrate;
     using TVaCustomComm::Buffers;
     using TVaCustomComm::Databits;
@@ -244,9 +194,7 @@ public:
     using TVaCustomComm::Options;
     using TVaCustomComm::Parity;
     using TVaCustomComm::PortNum;
-    using TVaCustomComm::Priority;
     using TVaCustomComm::RTSControl;
-    using TVaCustomComm::SetAutoOpen;
     using TVaCustomComm::SetBaudrate;
     using TVaCustomComm::SetBuffers;
     using TVaCustomComm::SetDatabits;
@@ -258,10 +206,7 @@ public:
     using TVaCustomComm::SetOptions;
     using TVaCustomComm::SetParity;
     using TVaCustomComm::SetPortNum;
-    using TVaCustomComm::SetPriority;
     using TVaCustomComm::SetRTSControl;
     using TVaCustomComm::SetStopbits;
-    using TVaCustomComm::SetSyncEvents;
     using TVaCustomComm::Stopbits;
-    using TVaCustomComm::SyncEvents;
 };

@@ -55,17 +55,6 @@ enum TVaCommEvent : int {
     ceEvent1,
     ceEvent2
 };
-enum TVaSyncEvents : int { seByMethod, seByMessage };
-// The toolkit's thread priorities (Delphi's TThreadPriority), mapped onto QThread's.
-enum TVaThreadPriority : int {
-    tpIdle,
-    tpLowest,
-    tpLower,
-    tpNormal,
-    tpHigher,
-    tpHighest,
-    tpTimeCritical
-};
 
 using TVaPortInt = int;  // 0 to 2147483647
 using TVaIntW = int;     // 0 to 2147483647
@@ -136,4 +125,3 @@ inline constexpr int CE_BREAK = 0x0010;     // break received
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 using TVaCommErrorEvent = std::function<void(QObject* Sender, int Errors)>;
 using TVaCommRxCharEvent = std::function<void(QObject* Sender, int Count)>;
-using TVaCommRxBufEvent = std::function<void(QObject* Sender, const void* Data, int Count)>;
