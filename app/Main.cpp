@@ -168,6 +168,9 @@ void TForm1::MaakMenu() {
     Leeg2K1 = leeg->addAction(QStringLiteral("2K"), this, [this] { Leeg(eeprom::ImageKind::K2); });
     Korvain1 = bar->addAction(QStringLiteral("Korv&ain 9"));
     connect(Korvain1, &QAction::triggered, this, [] { HelpContext = 60; });
+    // The workshop's windows: the ledger of every transfer of this bench or workshop.
+    QMenu* werkplaats = bar->addMenu(QStringLiteral("&Werkplaats"));
+    Logboek1 = werkplaats->addAction(QStringLiteral("&Logboek..."));
     Afsluiten1 = bar->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);
     Export1 = bar->addAction(QStringLiteral("E&xport"));
     Print1 = bar->addAction(QStringLiteral("&Print"));
@@ -348,7 +351,10 @@ void TForm1::Open1Click() {
         {QStringLiteral("Open"), HuidigBestand.isEmpty() ? QStringLiteral("*.bin") : HuidigBestand,
          kBinFilter, QString(), false});
     if (pad.isEmpty()) return;
+    OpenBestand(pad);
+}
 
+void TForm1::OpenBestand(const QString& pad) {
     // The whole file is read before anything changes, so a failed open leaves image, kind,
     // grid, settings model and file name as they were.
     eeprom::Image nieuw = EEprom;

@@ -73,6 +73,10 @@ public:
 
     // File commands; the file names come from the file dialogs.
     void Open1Click();
+    // Opens the image file at `pad` as "&Open" does once a file is chosen: read whole first, the
+    // work backup written, then the file replaces the image; a file that cannot be read changes
+    // nothing and gets its message.
+    void OpenBestand(const QString& pad);
     void Bewaar1Click();
     void Leeg(eeprom::ImageKind kind);
     // "CSV &exporteren...": asks the form, then the file. Korvain 9: the channel table in the
@@ -139,6 +143,7 @@ public:
     QAction* Leeg2K1 = nullptr;
     QAction* CsvExport1 = nullptr;  // "CSV &exporteren..."
     QAction* CsvImport1 = nullptr;  // "CSV &importeren..."
+    QAction* Logboek1 = nullptr;    // "&Werkplaats" > "&Logboek...": start-up opens the ledger
     QAction* Vergelijk1 = nullptr;  // "&Vergelijk met...": start-up connects it to "Verschillen"
     QAction* Korvain1 = nullptr;    // "Korv&ain 9": start-up connects it to the read/program dialog
     QAction* Afsluiten1 = nullptr;

@@ -1,7 +1,8 @@
 // The ledger on SQLite, in a folder of its own holding 100,000 rows. Goals: appending a row
 // the way the post-transfer step does (its own connection, the write, closing) at most 5 ms,
 // at the median and at the 99th percentile; `korvain9-cli logboek --radio X` as a whole
-// process at most 50 ms.
+// process at most 50 ms; the ledger window's filters answering (their first page shown) within
+// 100 ms.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "CliProces.h"
 #include "Logboek.h"
+#include "LogboekModel.h"
 #include "LogboekSchrijver.h"
 
 namespace {
@@ -167,8 +169,56 @@ void BM_LogboekRadio(benchmark::State& state) {
     }
 }
 
+// The ledger window's search as a filter change makes it: the ledger opened and the first page
+// of the rows found read; and a page far down, as scrolling fetches it.
+void BM_VensterFilter(benchmark::State& state) {
+    if (!Map().ok()) {
+        state.SkipWithError("the ledger could not be filled");
+        return;
+    }
+    logboek::TZoekOpdracht z;
+    switch (state.range(0)) {
+        case 1:
+            z.radio = kRadio;
+            break;
+        case 2:
+            z.mislukt = true;
+            break;
+        case 3:
+            z.poorten = {"COM1"};
+            z.sinds = "2025-06-01T00:00:00.000Z";
+            z.tot = "2025-07-01T00:00:00.000Z";
+            break;
+        default:
+            break;
+    }
+    TLogboekModel model;
+    for (auto _ : state) {
+        if (!model.Zoek(Map().Adres(), z)) {
+            state.SkipWithError(model.Fout().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(model.rowCount());
+        if (state.range(1) != 0) {
+            for (int i = 0; i < 50 && model.canFetchMore(QModelIndex()); ++i) {
+                model.fetchMore(QModelIndex());
+            }
+        }
+    }
+    state.SetLabel(state.range(0) == 0   ? "alles"
+                   : state.range(0) == 1 ? "radio"
+                   : state.range(0) == 2 ? "alleen mislukt"
+                                         : "poort en maand");
+}
+
 BENCHMARK(BM_RijToevoegen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
 BENCHMARK(BM_LogboekRadio)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Second argument 1: also 50 pages further down (10,000 rows), as a long scroll fetches them.
+BENCHMARK(BM_VensterFilter)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ArgsProduct({{0, 1, 2, 3}, {0}})
+    ->Args({0, 1});
 
 }  // namespace
 

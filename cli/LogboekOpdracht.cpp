@@ -1,14 +1,10 @@
 #include "LogboekOpdracht.h"
 
-#include <sys/stat.h>
-
 #include <ostream>
 
 #include <QDateTime>
-#include <QSysInfo>
 
 #include "Afsluitcode.h"
-#include "Backup.h"
 #include "Bestanden.h"
 #include "Logboek.h"
 #include "LogboekLezen.h"
@@ -27,27 +23,12 @@ int Melding(Omgeving& o, const std::string& tekst, int code) {
     return code;
 }
 
-bool Bestaat(const std::string& pad) {
-    struct stat st {};
-    return ::stat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The search the options ask for; nothing, with the message told, when one is wrong.
 std::optional<logboek::TZoekOpdracht> Zoekopdracht(const Argumenten& a, Omgeving& o) {
     logboek::TZoekOpdracht z;
     z.radio = a.Waarde("--radio");
     z.mislukt = a.Heeft("--mislukt");
-    if (a.Heeft("--poort")) {
-        const std::string p = a.Waarde("--poort");
-        // As the radio commands take it: 1 to 4 are COM1 to COM4; else a device or the name
-        // of its socket under /dev/serial/by-path.
-        if (const std::optional<std::string> poort = LeesPoort(p); poort && poort->size() == 1) {
-            z.poorten.push_back("COM" + *poort);
-        } else {
-            z.poorten.push_back(p);
-            if (poort && *poort != p) z.poorten.push_back(*poort);
-        }
-    }
+    if (a.Heeft("--poort")) z.poorten = ZoekPoorten(a.Waarde("--poort"));
     for (const auto& [optie, tot] : {std::pair{"--sinds", false}, std::pair{"--tot", true}}) {
         if (!a.Heeft(optie)) continue;
         const std::optional<std::string> grens = UtcGrens(a.Waarde(optie), tot);
@@ -120,18 +101,22 @@ int Synchroniseer(const TLogboekKeuze& keuze, Omgeving& o) {
 int Toon(const TLogboekKeuze& keuze, TLogboek& logboek, const std::string& sleutel, Omgeving& o) {
     const std::optional<logboek::TLogboekRij> rij = logboek.Rij(sleutel);
     if (!rij) return Melding(o, logboek.Fout(), kInvoerFout);
-    // The backup lies on the bench that made it; only there its path means anything.
-    std::string pad;
-    if (!rij->backup.empty() && rij->host == QSysInfo::machineHostName().toStdString()) {
-        const std::string kandidaat = eeprom::BackupMap() + "/" + rij->backup;
-        if (Bestaat(kandidaat)) pad = kandidaat;
-    }
-    return SchrijfResultaat(
-        LogboekRijVolledig(*rij, pad) + "logboek: " + logboek::LogboekPlaats(keuze) + '\n', o.uit,
-        o.fout, kGelukt);
+    return SchrijfResultaat(LogboekRijVolledig(*rij, logboek::BewaardeReservekopie(*rij)) +
+                                "logboek: " + logboek::LogboekPlaats(keuze) + '\n',
+                            o.uit, o.fout, kGelukt);
 }
 
 }  // namespace
+
+std::vector<std::string> ZoekPoorten(const std::string& p) {
+    // As the radio commands take it: 1 to 4 are COM1 to COM4; else a device or the name of its
+    // socket under /dev/serial/by-path.
+    const std::optional<std::string> poort = LeesPoort(p);
+    if (poort && poort->size() == 1) return {"COM" + *poort};
+    std::vector<std::string> poorten{p};
+    if (poort && *poort != p) poorten.push_back(*poort);
+    return poorten;
+}
 
 std::optional<std::string> UtcGrens(const std::string& datum, bool tot) {
     const QString tekst = QString::fromStdString(datum).trimmed();

@@ -18,9 +18,13 @@ namespace {
 using logboek::TLogboekRij;
 using logboek::TVeld;
 
-// The radio as its identity values name it: "FaBrieksCode/OproepCode/Ident/SoftWareVersie",
-// "-" for a transfer that read or gave no image.
-std::string Radio(const TLogboekRij& r) {
+std::string OfStreep(const std::string& tekst) {
+    return tekst.empty() ? "-" : tekst;
+}
+
+}  // namespace
+
+std::string RadioTekst(const TLogboekRij& r) {
     if (r.fabriekscode.empty() && r.oproepcode.empty() && r.ident.empty() &&
         r.softwareversie.empty()) {
         return "-";
@@ -28,7 +32,7 @@ std::string Radio(const TLogboekRij& r) {
     return r.fabriekscode + "/" + r.oproepcode + "/" + r.ident + "/" + r.softwareversie;
 }
 
-std::string Uitkomst(const TLogboekRij& r) {
+std::string UitkomstTekst(const TLogboekRij& r) {
     std::string u = r.uitkomst;
     if (r.verschillen) {
         u += *r.verschillen == 0 ? ", gelijk"
@@ -38,12 +42,6 @@ std::string Uitkomst(const TLogboekRij& r) {
     if (r.wacht) u += " (wacht)";
     return u;
 }
-
-std::string OfStreep(const std::string& tekst) {
-    return tekst.empty() ? "-" : tekst;
-}
-
-}  // namespace
 
 std::string LokaleTijd(const std::string& utc) {
     const QDateTime t = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs);
@@ -62,7 +60,7 @@ std::string LogboekRegels(const std::vector<TLogboekRij>& rijen) {
     for (const TLogboekRij& r : rijen) {
         // Every field was written by some bench, maybe another one: shown, never obeyed.
         Regel regel{std::to_string(r.id), LokaleTijd(r.tijd), OfStreep(r.host), OfStreep(r.poort),
-                    r.richting,           Radio(r),           Uitkomst(r),      OfStreep(r.backup)};
+                    r.richting,           RadioTekst(r),      UitkomstTekst(r), OfStreep(r.backup)};
         for (std::string& cel : regel) cel = eeprom::ZichtbareTekst(cel);
         regels.push_back(std::move(regel));
     }

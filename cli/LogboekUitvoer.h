@@ -9,6 +9,12 @@
 
 namespace cli {
 
+// The radio as its identity values name it: "FaBrieksCode/OproepCode/Ident/SoftWareVersie",
+// "-" for a transfer that read or gave no image.
+[[nodiscard]] std::string RadioTekst(const logboek::TLogboekRij& r);
+// The outcome with a verification's count of differences and a row still waiting marked.
+[[nodiscard]] std::string UitkomstTekst(const logboek::TLogboekRij& r);
+
 // The row's start in local time, "2026-05-20 14:30:12"; the stored text when it is no time.
 [[nodiscard]] std::string LokaleTijd(const std::string& utc);
 

@@ -538,6 +538,7 @@ logboek::TVastlegging TForm7::LegVast(const TOverdrachtResultaat& r, logboek::TD
     context.doel = doel;
     context.verschillen = verschillen;
     logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
+    emit Vastgelegd();
     if (afsluiten_) return v;  // the program ends: nobody is left to answer a message box
     for (const std::string& w : v.waarschuwingen) {
         const QString tekst = QString::fromStdString(w);

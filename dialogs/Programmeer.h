@@ -178,6 +178,10 @@ private:
     QString reservekopie_;
     bool afsluiten_ = false;        // the program ends: no more message boxes
     bool vraagtAfsluiten_ = false;  // the question of MagAfsluiten waits for its answer
+
+signals:
+    // A transfer's row went into the ledger (or waits to): the ledger's window reads again.
+    void Vastgelegd();
 };
 
 extern TForm7* Form7;

@@ -58,6 +58,10 @@ void TVerschillen::VergelijkMet() {
         this, {QStringLiteral("Vergelijk met"), HuidigBestand,
                QStringLiteral("Binaire bestanden (*.bin)"), QString(), false});
     if (pad.isEmpty()) return;
+    VergelijkMetBestand(pad);
+}
+
+void TVerschillen::VergelijkMetBestand(const QString& pad) {
     // The file as "&Open" would read it into a freshly started editor's zeroed array.
     eeprom::Image ander{};
     eeprom::ImageKind soort = eeprom::ImageKind::K8;

@@ -23,6 +23,8 @@ public:
     // "&Vergelijk met...": asks for an image file, compares the open image with it and shows
     // the window. A file that cannot be read gets the message of "&Open" and no window.
     void VergelijkMet();
+    // The same with the file at `pad`, asked nothing.
+    void VergelijkMetBestand(const QString& pad);
     // Shows the differences between the open image and the file named.
     void ToonVerschillen(const QString& bestand, const std::vector<listing::Verschil>& verschillen);
 

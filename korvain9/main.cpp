@@ -11,9 +11,11 @@
 
 #include "Algemeen.h"
 #include "Batch.h"
+#include "Berichten.h"
 #include "Export.h"
 #include "Help.h"
 #include "Kieslijst.h"
+#include "LogboekVenster.h"
 #include "Main.h"
 #include "Onderbreking.h"
 #include "OntvangerInstellingen.h"
@@ -81,6 +83,7 @@ int Editor(int argc, char* argv[]) {
     TForm6 kieslijst;
     TForm7 programmeer;
     TVerschillen verschillen(&hoofd);
+    TLogboekVenster logboekVenster(&hoofd);
     // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
     // its closing bytes, then the program quits (and dies by the signal, in main).
     TOnderbreking onderbreking([&programmeer](int) {
@@ -110,6 +113,26 @@ int Editor(int argc, char* argv[]) {
                      opdracht([&] { Toon(&programmeer); }));
     QObject::connect(hoofd.Vergelijk1, &QAction::triggered, &verschillen,
                      opdracht([&] { verschillen.VergelijkMet(); }));
+    QObject::connect(hoofd.Logboek1, &QAction::triggered, &logboekVenster,
+                     [&] { logboekVenster.Toon(); });
+    QObject::connect(&programmeer, &TForm7::Vastgelegd, &logboekVenster,
+                     &TLogboekVenster::Vernieuw);
+    // A backup chosen in the ledger opens as "&Open" opens a file, or is compared as
+    // "&Vergelijk met..." compares one.
+    QObject::connect(&logboekVenster, &TLogboekVenster::OpenReservekopie, &hoofd,
+                     [&](const QString& pad) { opdracht([&, pad] { hoofd.OpenBestand(pad); })(); });
+    QObject::connect(&logboekVenster, &TLogboekVenster::VergelijkReservekopie, &verschillen,
+                     [&](const QString& pad) {
+                         opdracht([&, pad] {
+                             if (!hoofd.Vergelijk1->isEnabled()) {
+                                 berichten::ToonFout(&logboekVenster,
+                                                     QStringLiteral("Er is geen image geopend om "
+                                                                    "mee te vergelijken."));
+                                 return;
+                             }
+                             verschillen.VergelijkMetBestand(pad);
+                         })();
+                     });
     QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::Export1Click(hoofd); }));
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,

@@ -19,8 +19,8 @@
 #include <sqlite3.h>
 
 #include "LogboekVelden.h"
-#include "PriveOpslag.h"
 #include "Onderbreking.h"
+#include "PriveOpslag.h"
 
 namespace logboek {
 namespace {
@@ -521,7 +521,12 @@ std::optional<std::vector<TLogboekRij>> TLogboek::Zoek(const TZoekOpdracht& z) {
         QStringLiteral("SELECT ") + Kolommen() + QStringLiteral(" FROM ") + QLatin1String(kTabel);
     if (!voorwaarden.isEmpty()) sql += QStringLiteral(" WHERE ") + voorwaarden.join(" AND ");
     sql += QStringLiteral(" ORDER BY tijd DESC, id DESC");
-    if (z.max > 0) sql += QStringLiteral(" LIMIT %1").arg(static_cast<qulonglong>(z.max));
+    if (z.max > 0) {
+        sql += QStringLiteral(" LIMIT %1").arg(static_cast<qulonglong>(z.max));
+    } else if (z.vanaf > 0 && adres_.soort() == TLogboekAdres::Soort::SQLite) {
+        sql += QStringLiteral(" LIMIT -1");  // SQLite knows OFFSET only after a LIMIT
+    }
+    if (z.vanaf > 0) sql += QStringLiteral(" OFFSET %1").arg(static_cast<qulonglong>(z.vanaf));
     return LeesRijen(sql, waarden);
 }
 

@@ -43,8 +43,9 @@ struct TZoekOpdracht {
     std::vector<std::string> poorten;  // the port as chosen, the device or its socket name
     std::string sinds;                 // UTC, as in the column "tijd": from this moment on
     std::string tot;                   // UTC: before this moment
-    bool mislukt = false;  // only failed transfers and verifications that found differences
-    std::size_t max = 0;   // at most this many; 0: all
+    bool mislukt = false;   // only failed transfers and verifications that found differences
+    std::size_t max = 0;    // at most this many; 0: all
+    std::size_t vanaf = 0;  // skip this many of the newest first (a page further down)
 };
 
 class TLogboek {

@@ -23,4 +23,8 @@ namespace logboek {
 [[nodiscard]] std::optional<std::vector<TLogboekRij>> NieuwsteRijen(
     std::size_t n, std::string& fout, const TLogboekKeuze& keuze = KiesLogboek());
 
+// Where the row's backup still lies on this machine: only the bench that made it has it, in
+// its backup folder. Empty when the row names none, another bench made it, or it is gone.
+[[nodiscard]] std::string BewaardeReservekopie(const TLogboekRij& rij);
+
 }  // namespace logboek

@@ -14,6 +14,7 @@
 
 #include "ChannelCodec.h"
 #include "ImageFile.h"
+#include "Logboek.h"
 #include "TestImages.h"
 #include "TijdelijkeMap.h"
 #include "XvfbSessie.h"
@@ -202,6 +203,71 @@ TEST(BestandMenu, CsvFormQuestionAndChirpImportMessage) {
         << "the message is not drawn, see " << meldingPng;
     ASSERT_TRUE(x.Toets(melding, XK_Return));
     EXPECT_TRUE(x.WachtTotWeg(melding, std::chrono::seconds(20)));
+}
+
+// "&Werkplaats" > "&Logboek..." shows the ledger of this bench; Enter on a row opens it in full.
+TEST(WerkplaatsMenu, TheLedgerAndARowInFull) {
+    XvfbSessie x;
+    ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
+    const TijdelijkeMap tijdelijk("korvain9-werkplaats");
+    const fs::path& map = tijdelijk.Pad();
+    {
+        logboek::TLogboek l(logboek::TLogboekAdres::SQLite(
+            (map / "data" / "korvain9" / "logboek.sqlite").string()));
+        ASSERT_TRUE(l.Open()) << l.Fout();
+        for (int n = 1; n <= 12; ++n) {
+            logboek::TLogboekRij r;
+            r.uuid = "0000000" + std::to_string(n % 10) + "-1111-4222-8333-00000000000" +
+                     std::to_string(n / 10);
+            r.tijd =
+                "2026-05-" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "T09:30:00.000Z";
+            r.programma = "korvain9";
+            r.host = "bank2";
+            r.poort = "COM" + std::to_string(1 + n % 4);
+            r.richting = n % 3 == 0 ? "geprogrammeerd" : "gelezen";
+            r.soort = "8K";
+            r.uitkomst = n % 5 == 0 ? "geen antwoord" : "gelukt";
+            r.fabriekscode = "051048";
+            r.oproepcode = "AAAA" + std::to_string(n) + "FFF";
+            r.ident = "1000000" + std::to_string(n % 10);
+            r.softwareversie = "03";
+            r.backup = "2026-05-01_093000_COM1_8K_gelezen.bin";
+            ASSERT_TRUE(l.Schrijf(r)) << l.Fout();
+        }
+    }
+    const auto editor = x.Start(
+        {KORVAIN9_BIN}, map.string(),
+        {"XDG_DATA_HOME=" + (map / "data").string(), "XDG_STATE_HOME=" + (map / "state").string(),
+         "XDG_CONFIG_HOME=" + (map / "config").string()});
+    ASSERT_TRUE(editor->Gestart());
+    unsigned long hoofd = 0;
+    ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+    fs::create_directories(KORVAIN_ARTEFACTEN);
+    const std::string logboekPng = std::string(KORVAIN_ARTEFACTEN) + "/logboek.png";
+    const std::string rijPng = std::string(KORVAIN_ARTEFACTEN) + "/logboek-rij.png";
+
+    unsigned long venster = 0;
+    ASSERT_TRUE(WachtTot([&] {
+        // The keys may come before the window takes them: asked again until the window is up.
+        if (!x.Toets(hoofd, XK_w, true) || !x.Toets(hoofd, XK_l)) return false;
+        return x.WachtOpVenster("Logboek", std::chrono::milliseconds(500), &venster).has_value();
+    })) << "no window Logboek";
+    ASSERT_TRUE(WachtTot([&] { return Getekend(x, venster, logboekPng); }))
+        << "the ledger is not drawn, see " << logboekPng;
+
+    // The newest row is chosen; "&Details..." opens it in full.
+    ASSERT_TRUE(x.Toets(venster, XK_d, true));
+    unsigned long rij = 0;
+    const auto titel = x.WachtOpVenster("Overdracht ", std::chrono::seconds(20), &rij);
+    ASSERT_TRUE(titel.has_value()) << "no window for the row";
+    EXPECT_EQ(*titel, "Overdracht 12");
+    // Drawn, also at its foot, which lies beyond the windows below it.
+    ASSERT_TRUE(WachtTot([&] {
+        if (!Getekend(x, rij, rijPng)) return false;
+        const QImage beeld(QString::fromStdString(rijPng));
+        return qGray(beeld.pixel(3, beeld.height() - 3)) >= 200;
+    })) << "the row is not drawn, see "
+        << rijPng;
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "LogboekRijVenster.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "LogboekLezen.h"
+#include "LogboekUitvoer.h"
+#include "LogboekVelden.h"
+#include "ToonbareTekst.h"
+
+namespace {
+
+QString Tekst(const std::string& t) {
+    // Written by some bench, maybe another one: shown, never obeyed.
+    return QString::fromStdString(eeprom::ZichtbareTekst(t));
+}
+
+}  // namespace
+
+TLogboekRijVenster::TLogboekRijVenster(const logboek::TLogboekRij& rij, QWidget* parent)
+    : QDialog(parent), pad_(QString::fromStdString(logboek::BewaardeReservekopie(rij))) {
+    setWindowTitle(QStringLiteral("Overdracht %1").arg(rij.id));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    std::vector<std::pair<QString, QString>> regels;
+    regels.emplace_back(QStringLiteral("id"), QString::number(rij.id));
+    for (const logboek::TVeld& veld : logboek::Velden()) {
+        regels.emplace_back(
+            QString::fromUtf8(veld.kolom.data(), static_cast<int>(veld.kolom.size())),
+            Tekst(logboek::Tekst(rij, veld)));
+        if (veld.kolom == "tijd") {
+            regels.emplace_back(QStringLiteral("tijd (hier)"),
+                                QString::fromStdString(cli::LokaleTijd(rij.tijd)));
+        }
+    }
+    regels.emplace_back(QStringLiteral("wacht"),
+                        rij.wacht ? QStringLiteral("ja") : QStringLiteral("nee"));
+
+    Velden = new QTableWidget(static_cast<int>(regels.size()), 2, this);
+    Velden->setHorizontalHeaderLabels({QStringLiteral("Veld"), QStringLiteral("Waarde")});
+    Velden->verticalHeader()->hide();
+    Velden->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    Velden->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Velden->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Velden->setAccessibleName(QStringLiteral("Velden van de overdracht"));
+    for (int i = 0; i < static_cast<int>(regels.size()); ++i) {
+        Velden->setItem(i, 0, new QTableWidgetItem(regels[static_cast<std::size_t>(i)].first));
+        Velden->setItem(i, 1, new QTableWidgetItem(regels[static_cast<std::size_t>(i)].second));
+    }
+    Velden->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    Velden->horizontalHeader()->setStretchLastSection(true);
+
+    auto* uitleg = new QLabel(
+        pad_.isEmpty()
+            ? (rij.backup.empty()
+                   ? QStringLiteral("Bij deze overdracht hoort geen reservekopie.")
+                   : QStringLiteral("De reservekopie ligt niet (meer) op deze werkplek."))
+            : QStringLiteral("Reservekopie: %1").arg(pad_),
+        this);
+    uitleg->setWordWrap(true);
+    uitleg->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    Open = new QPushButton(QStringLiteral("&Open reservekopie"), this);
+    Vergelijk = new QPushButton(QStringLiteral("&Vergelijk met huidig image"), this);
+    Sluiten = new QPushButton(QStringLiteral("&Sluiten"), this);
+    Open->setEnabled(!pad_.isEmpty());
+    Vergelijk->setEnabled(!pad_.isEmpty());
+    for (QPushButton* k : {Open, Vergelijk, Sluiten}) k->setAutoDefault(false);
+    connect(Open, &QPushButton::clicked, this, [this] {
+        emit OpenReservekopie(pad_);
+        close();
+    });
+    connect(Vergelijk, &QPushButton::clicked, this, [this] { emit VergelijkReservekopie(pad_); });
+    connect(Sluiten, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(Open);
+    knoppen->addWidget(Vergelijk);
+    knoppen->addStretch();
+    knoppen->addWidget(Sluiten);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Velden);
+    layout->addWidget(uitleg);
+    layout->addLayout(knoppen);
+    resize(560, 640);
+}

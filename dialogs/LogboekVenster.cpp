@@ -1,0 +1,252 @@
+#include "LogboekVenster.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Berichten.h"
+#include "ImageFile.h"
+#include "Logboek.h"
+#include "LogboekLezen.h"
+#include "LogboekModel.h"
+#include "LogboekOpdracht.h"
+#include "LogboekRijVenster.h"
+#include "LogboekSchrijver.h"
+#include "LogboekUitvoer.h"
+
+namespace {
+
+// Typing in a filter searches once the typing pauses, not at every key.
+constexpr int kFilterWachtMs = 250;
+
+QString Meervoud(std::int64_t n, const char* een, const char* meer) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? een : meer));
+}
+
+}  // namespace
+
+TLogboekVenster::TLogboekVenster(QWidget* parent, std::function<logboek::TLogboekKeuze()> kies)
+    : QDialog(parent), kies_(std::move(kies)) {
+    setWindowTitle(QStringLiteral("Logboek"));
+    Bron = new QLabel(this);
+    Bron->setWordWrap(true);
+    Bron->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    Radio = new QLineEdit(this);
+    Radio->setPlaceholderText(QStringLiteral("fabriekscode, oproepcode, ident of versie"));
+    Poort = new QLineEdit(this);
+    Poort->setPlaceholderText(QStringLiteral("1, COM2 of /dev/ttyUSB0"));
+    Van = new QLineEdit(this);
+    Tot = new QLineEdit(this);
+    for (QLineEdit* e : {Van, Tot}) e->setPlaceholderText(QStringLiteral("JJJJ-MM-DD"));
+    AlleenMislukt = new QCheckBox(QStringLiteral("Alleen &mislukt"), this);
+    Radio->setAccessibleName(QStringLiteral("Zoek op radio"));
+    Poort->setAccessibleName(QStringLiteral("Zoek op poort"));
+    Van->setAccessibleName(QStringLiteral("Vanaf datum"));
+    Tot->setAccessibleName(QStringLiteral("Tot en met datum"));
+
+    auto* filters = new QGridLayout;
+    const struct {
+        const char* tekst;
+        QLineEdit* veld;
+        int rij, kolom;
+    } velden[] = {{"&Radio:", Radio, 0, 0},
+                  {"&Poort:", Poort, 0, 2},
+                  {"Va&n:", Van, 1, 0},
+                  {"&Tot en met:", Tot, 1, 2}};
+    for (const auto& v : velden) {
+        auto* label = new QLabel(QString::fromUtf8(v.tekst), this);
+        label->setBuddy(v.veld);
+        filters->addWidget(label, v.rij, v.kolom);
+        filters->addWidget(v.veld, v.rij, v.kolom + 1);
+    }
+    filters->addWidget(AlleenMislukt, 0, 4);
+
+    Melding = new QLabel(this);
+    Melding->setWordWrap(true);
+    Melding->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Melding->hide();
+
+    Model = new TLogboekModel(this);
+    Tabel = new QTableView(this);
+    Tabel->setModel(Model);
+    Tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabel->verticalHeader()->hide();
+    Tabel->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    Tabel->horizontalHeader()->setStretchLastSection(true);
+    Tabel->setWordWrap(false);
+    Tabel->setAccessibleName(QStringLiteral("Overdrachten, nieuwste eerst"));
+    connect(Tabel, &QTableView::activated, this,
+            [this](const QModelIndex& index) { ToonDetails(index.row()); });
+
+    Details = new QPushButton(QStringLiteral("&Details..."), this);
+    Exporteren = new QPushButton(QStringLiteral("&Exporteren..."), this);
+    Verzenden = new QPushButton(QStringLiteral("Nu &verzenden"), this);
+    Sluiten = new QPushButton(QStringLiteral("&Sluiten"), this);
+    for (QPushButton* k : {Details, Exporteren, Verzenden, Sluiten}) k->setAutoDefault(false);
+    connect(Details, &QPushButton::clicked, this,
+            [this] { ToonDetails(Tabel->currentIndex().row()); });
+    connect(Exporteren, &QPushButton::clicked, this, &TLogboekVenster::Exporteer);
+    connect(Verzenden, &QPushButton::clicked, this, &TLogboekVenster::Verzend);
+    connect(Sluiten, &QPushButton::clicked, this, &QDialog::close);
+
+    filterWacht_ = new QTimer(this);
+    filterWacht_->setSingleShot(true);
+    filterWacht_->setInterval(kFilterWachtMs);
+    connect(filterWacht_, &QTimer::timeout, this, &TLogboekVenster::Zoek);
+    for (QLineEdit* e : {Radio, Poort, Van, Tot}) {
+        connect(e, &QLineEdit::textEdited, filterWacht_, qOverload<>(&QTimer::start));
+        connect(e, &QLineEdit::returnPressed, this, &TLogboekVenster::Zoek);
+    }
+    connect(AlleenMislukt, &QCheckBox::toggled, this, &TLogboekVenster::Zoek);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(Details);
+    knoppen->addWidget(Exporteren);
+    knoppen->addWidget(Verzenden);
+    knoppen->addStretch();
+    knoppen->addWidget(Sluiten);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Bron);
+    layout->addLayout(filters);
+    layout->addWidget(Melding);
+    layout->addWidget(Tabel, 1);
+    layout->addLayout(knoppen);
+    resize(900, 560);
+}
+
+TLogboekVenster::~TLogboekVenster() = default;
+
+void TLogboekVenster::Toon() {
+    keuze_ = kies_();
+    show();
+    raise();
+    activateWindow();
+    Zoek();
+}
+
+void TLogboekVenster::Vernieuw() {
+    if (!isVisible()) return;
+    ToonBron();
+    if (!Model->Vernieuw()) ZetMelding(QString::fromStdString(Model->Fout()));
+}
+
+void TLogboekVenster::ToonBron() {
+    QString tekst =
+        QStringLiteral("Logboek: ") + QString::fromStdString(logboek::LogboekPlaats(keuze_)) +
+        (keuze_.gedeeldGenoemd ? QStringLiteral(" (gedeeld)") : QStringLiteral(" (lokaal)"));
+    Verzenden->setEnabled(keuze_.gedeeldGenoemd);
+    if (keuze_.gedeeldGenoemd) {
+        logboek::TLogboek lokaal(keuze_.lokaal, false);
+        const auto n = lokaal.Open() ? lokaal.AantalWachtend() : std::optional<std::int64_t>(0);
+        if (n && *n > 0) {
+            tekst += QStringLiteral("; ") +
+                     Meervoud(*n, "overdracht wacht", "overdrachten wachten") +
+                     QStringLiteral(" in het lokale logboek op verzending");
+        }
+    }
+    Bron->setText(tekst);
+}
+
+void TLogboekVenster::Zoek() {
+    filterWacht_->stop();
+    ToonBron();
+    ZetMelding(QString());
+    logboek::TZoekOpdracht z;
+    z.radio = Radio->text().trimmed().toStdString();
+    if (const QString p = Poort->text().trimmed(); !p.isEmpty()) {
+        z.poorten = cli::ZoekPoorten(p.toStdString());
+    }
+    for (const auto& [veld, tot] : {std::pair{Van, false}, std::pair{Tot, true}}) {
+        const QString datum = veld->text().trimmed();
+        if (datum.isEmpty()) continue;
+        const std::optional<std::string> grens = cli::UtcGrens(datum.toStdString(), tot);
+        if (!grens) {
+            ZetMelding(QStringLiteral("'%1' is geen datum: JJJJ-MM-DD, eventueel met UU:MM "
+                                      "of UU:MM:SS erachter.")
+                           .arg(datum));
+            return;
+        }
+        (tot ? z.tot : z.sinds) = *grens;
+    }
+    z.mislukt = AlleenMislukt->isChecked();
+
+    std::optional<logboek::TLogboekAdres> adres = keuze_.gedeeld;
+    if (!adres && !keuze_.gedeeldGenoemd) adres = keuze_.lokaal;
+    if (!adres) {
+        Model->Zoek(logboek::TLogboekAdres(), z);
+        ZetMelding(QStringLiteral("Het gedeelde logboek kan niet gebruikt worden: ") +
+                   QString::fromStdString(keuze_.fout));
+        return;
+    }
+    if (!Model->Zoek(*adres, z)) {
+        ZetMelding(QString::fromStdString(Model->Fout()));
+    } else if (Model->rowCount() == 0) {
+        ZetMelding(QStringLiteral("Geen overdrachten gevonden."));
+    }
+    if (Model->rowCount() > 0) {
+        Tabel->resizeColumnsToContents();
+        Tabel->selectRow(0);
+    }
+}
+
+void TLogboekVenster::ZetMelding(const QString& tekst) {
+    Melding->setText(tekst);
+    Melding->setVisible(!tekst.isEmpty());
+}
+
+void TLogboekVenster::ToonDetails(int rij) {
+    const logboek::TLogboekRij* r = Model->Rij(rij);
+    if (r == nullptr) return;
+    auto* venster = new TLogboekRijVenster(*r, this);
+    connect(venster, &TLogboekRijVenster::OpenReservekopie, this,
+            &TLogboekVenster::OpenReservekopie);
+    connect(venster, &TLogboekRijVenster::VergelijkReservekopie, this,
+            &TLogboekVenster::VergelijkReservekopie);
+    venster->show();
+}
+
+void TLogboekVenster::Exporteer() {
+    const QString pad = berichten::VraagBestand(
+        this, {QStringLiteral("Exporteren"), QStringLiteral("logboek.csv"),
+               QStringLiteral("CSV-bestanden (*.csv)"), QStringLiteral("csv"), true});
+    if (pad.isEmpty()) return;
+    const auto rijen = Model->AlleRijen();
+    if (!rijen) {
+        berichten::ToonFout(this, QString::fromStdString(Model->Fout()));
+        return;
+    }
+    const std::string tekst = cli::LogboekCsv(*rijen);
+    const eeprom::FileResult r =
+        eeprom::SchrijfBestandVeilig(pad.toStdString(), tekst.data(), tekst.size());
+    if (!r.ok) {
+        berichten::ToonFout(this, QString::fromStdString(r.error));
+        return;
+    }
+    ZetMelding(Meervoud(static_cast<std::int64_t>(rijen->size()), "overdracht", "overdrachten") +
+               QStringLiteral(" geschreven naar %1.").arg(pad));
+}
+
+void TLogboekVenster::Verzend() {
+    const logboek::TSynchronisatie s = logboek::TLogboekSchrijver(keuze_).Synchroniseer();
+    QString tekst = Meervoud(s.verzonden, "overdracht", "overdrachten") +
+                    QStringLiteral(" verzonden naar ") +
+                    QString::fromStdString(logboek::LogboekPlaats(keuze_));
+    if (s.wachtend > 0) {
+        tekst += QStringLiteral("; ") + Meervoud(s.wachtend, "wacht", "wachten") +
+                 QStringLiteral(" nog");
+    }
+    if (!s.fout.empty()) tekst += QStringLiteral(": ") + QString::fromStdString(s.fout);
+    ZetMelding(tekst + QLatin1Char('.'));
+    ToonBron();
+    Model->Vernieuw();
+}
