@@ -40,9 +40,13 @@ TZoekBalk::TZoekBalk(TStringGrid* grid, QWidget* parent) : QFrame(parent), grid_
     }
     layout->addStretch(1);
 
+    // While typing, the selected cell stays when it still matches.
     connect(Tekst, &QLineEdit::textChanged, this, [this] {
         WerkAantalBij();
-        Ga(true);
+        if (!Past(grid_->Cell(grid_->Col(), grid_->Row()), Tekst->text().trimmed()) ||
+            (Kolom->currentIndex() > 0 && Kolom->currentIndex() - 1 != grid_->Col())) {
+            Ga(true);
+        }
     });
     connect(Tekst, &QLineEdit::returnPressed, this, [this] { Ga(true); });
     connect(Kolom, &QComboBox::currentIndexChanged, this, [this] { WerkAantalBij(); });

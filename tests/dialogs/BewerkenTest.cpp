@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -174,6 +176,51 @@ TEST_F(Bewerken, UndoRedoChainOverEveryKindOfStep) {
              std::ofstream(csvPad.toStdString(), std::ios::binary) << csv;
              antwoord = csvPad;
              form->CsvImport1->trigger();
+         }},
+        {"Plakken",
+         [&] {
+             auto* mime = new QMimeData;
+             mime->setText("145,5\t145,6\n");
+             QApplication::clipboard()->setMimeData(mime);
+             form->StringGrid1->SelecteerBereik({1, 9, 1, 9});
+             form->Bewerken1->Plakken1->trigger();
+         }},
+        {"Invullen",
+         [&] {
+             form->StringGrid1->SelecteerBereik({3, 2, 3, 4});
+             form->StringGrid1->setFocus();
+             QTest::keyClick(form->StringGrid1, Qt::Key_F2);
+             form->ComboBox1->setCurrentIndex(form->ComboBox1->findText("25dB(r)"));
+             form->Bewerken1->Invullen1->trigger();
+         }},
+        {"Wissen",
+         [&] {
+             berichten::ZetBerichtHook([](const berichten::Bericht&) { return QMessageBox::Yes; });
+             // The last record erased, so that a record can be inserted next.
+             const int laatste = eeprom::ChannelCount(ImageSoort);
+             form->StringGrid1->SelecteerBereik({0, laatste, 13, laatste});
+             form->Bewerken1->Wis();
+         }},
+        {"Invoegen",
+         [&] {
+             form->StringGrid1->SelecteerBereik({0, 3, 0, 3});
+             form->Bewerken1->Invoegen1->trigger();
+         }},
+        {"Omlaag",
+         [&] {
+             form->StringGrid1->SelecteerBereik({0, 1, 13, 2});
+             form->Bewerken1->Omlaag1->trigger();
+         }},
+        {"Sorteren",
+         [&] {
+             // One cell selected: the whole table.
+             form->StringGrid1->SelecteerBereik({0, 1, 0, 1});
+             form->Bewerken1->Sorteer(eeprom::SorteerSleutel::TxFrequentie, false);
+         }},
+        {"Hernummeren",
+         [&] {
+             form->StringGrid1->SelecteerBereik({0, 1, 0, 6});
+             form->Bewerken1->Hernummeren1->trigger();
          }},
     };
 
