@@ -7,19 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "BewerkFixture.h"
 #include "Bewerken.h"
-#include "MainFixture.h"
 #include "StandaardWindow.h"
 
 namespace {
 
-class GridSelectie : public MainFixture {
+class GridSelectie : public BewerkFixture {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        if (HasFatalFailure()) return;
-        form->Leeg8K1->trigger();
-    }
     TStringGrid* Grid() const { return form->StringGrid1; }
     QPoint Midden(int col, int row) const {
         Grid()->scrollTo(Grid()->model()->index(row - 1, col));

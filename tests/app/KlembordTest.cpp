@@ -6,20 +6,14 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include "BewerkFixture.h"
 #include "Bewerken.h"
-#include "MainFixture.h"
 #include "RecordBewerking.h"
 
 namespace {
 
-class Klembord : public MainFixture {
+class Klembord : public BewerkFixture {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        if (HasFatalFailure()) return;
-        form->Leeg8K1->trigger();
-    }
-    TBewerken& B() const { return *form->Bewerken1; }
     static void ZetTekst(const QString& tekst) {
         auto* mime = new QMimeData;
         mime->setText(tekst);
@@ -50,8 +44,9 @@ TEST_F(Klembord, CopyPutsTheCellsAsShownAndWholeRecordsAsBytes) {
     ASSERT_TRUE(mime->hasFormat(TBewerken::kRecordFormaat));
     const QByteArray bytes = mime->data(TBewerken::kRecordFormaat);
     ASSERT_EQ(bytes.size(), 34);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EEprom.data()) + eeprom::RecordOffset(3), 34),
-              bytes);
+    EXPECT_EQ(
+        QByteArray(reinterpret_cast<const char*>(EEprom.data()) + eeprom::RecordOffset(3), 34),
+        bytes);
     EXPECT_TRUE(mime->text().startsWith("000\t145.62500\t"));
 }
 

@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "BewerkFixture.h"
 #include "Bewerken.h"
-#include "MainFixture.h"
 #include "RecordBewerking.h"
 #include "SorteerVraag.h"
 
@@ -24,13 +24,8 @@ Record Letter(char c) {
     return r;
 }
 
-class RecordMenu : public MainFixture {
+class RecordMenu : public BewerkFixture {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        if (HasFatalFailure()) return;
-        form->Leeg8K1->trigger();
-    }
     // Positions 1.. hold the records named by the letters ('.' erased), the rest erased.
     void Laad(const std::string& tabel, eeprom::ImageKind soort = eeprom::ImageKind::K8) {
         soort == eeprom::ImageKind::K8 ? form->Leeg8K1->trigger() : form->Leeg2K1->trigger();
@@ -52,7 +47,6 @@ protected:
         form->StringGrid1->SelecteerBereik({heleRijen ? 0 : 2, r1, heleRijen ? 13 : 2, r2});
         form->StringGrid1->setFocus();
     }
-    TBewerken& B() const { return *form->Bewerken1; }
 };
 
 TEST_F(RecordMenu, EachCommandOnTheSelectionWithItsShortcut) {

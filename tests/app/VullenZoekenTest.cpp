@@ -5,21 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "BewerkFixture.h"
 #include "Bewerken.h"
-#include "MainFixture.h"
 #include "RecordBewerking.h"
 #include "ZoekBalk.h"
 
 namespace {
 
-class VullenZoeken : public MainFixture {
+class VullenZoeken : public BewerkFixture {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        if (HasFatalFailure()) return;
-        form->Leeg8K1->trigger();
-    }
-    TBewerken& B() const { return *form->Bewerken1; }
     TStringGrid* Grid() const { return form->StringGrid1; }
     void Selecteer(int k1, int r1, int k2, int r2) {
         Grid()->SelecteerBereik({k1, r1, k2, r2});

@@ -19,9 +19,9 @@
 
 #include "Algemeen.h"
 #include "Batch.h"
+#include "BewerkFixture.h"
 #include "Bewerken.h"
 #include "KanaalCsv.h"
-#include "MainFixture.h"
 #include "ZenderInstellingen.h"
 
 namespace {
@@ -31,14 +31,8 @@ struct Stand {
     eeprom::ImageKind soort;
 };
 
-class Bewerken : public MainFixture {
+class Bewerken : public BewerkFixture {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        if (HasFatalFailure()) return;
-        form->Leeg8K1->trigger();
-    }
-
     void Toon(QWidget* venster) {
         venster->show();
         QApplication::setActiveWindow(venster);
