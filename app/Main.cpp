@@ -172,6 +172,12 @@ void TForm1::MaakMenu() {
     BewerkMenu = bar->addMenu(QStringLiteral("B&ewerken"));
     Bewerken1 = new TBewerken(*this);
     Bewerken1->VulMenu(BewerkMenu);
+    // A right click on an entry offers "Help" on editing, or on the record commands.
+    for (QAction* a : BewerkMenu->actions()) a->setProperty("helpContext", kHelpBewerken);
+    for (QAction* a : Bewerken1->RecordMenu->actions()) a->setProperty("helpContext", kHelpRecords);
+    Bewerken1->RecordMenu->menuAction()->setProperty("helpContext", kHelpRecords);
+    BewerkMenu->installEventFilter(this);
+    Bewerken1->RecordMenu->installEventFilter(this);
     Korvain1 = bar->addAction(QStringLiteral("Korv&ain 9"));
     connect(Korvain1, &QAction::triggered, this, [] { HelpContext = 60; });
     Afsluiten1 = bar->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);
@@ -856,7 +862,9 @@ void TForm1::WeigerVerlaten() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (StringGrid1 == nullptr || MaskEdit2 == nullptr)
         return QMainWindow::eventFilter(watched, event);
-    if (watched == bestandMenu_ && MenuHelp(event)) return true;
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && MenuHelp(menu, event)) {
+        return true;
+    }
     // Help context from mouse presses on the five buttons.
     if (event->type() == QEvent::MouseButtonPress) {
         const QVariant context = watched->property("helpContext");
@@ -937,13 +945,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool TForm1::MenuHelp(QEvent* event) {
+bool TForm1::MenuHelp(QMenu* bron, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) {
         return false;
     }
     const auto* muis = static_cast<QMouseEvent*>(event);
     if (muis->button() != Qt::RightButton) return false;
-    const QAction* entry = bestandMenu_->actionAt(muis->position().toPoint());
+    const QAction* entry = bron->actionAt(muis->position().toPoint());
     const QVariant context = entry != nullptr ? entry->property("helpContext") : QVariant();
     if (!context.isValid()) return false;
     // The release belongs to the same click: it must not choose the entry.

@@ -119,6 +119,8 @@ public:
     static constexpr int kHelpCsvExport = 80;
     static constexpr int kHelpCsvImport = 81;
     static constexpr int kHelpVergelijk = 82;
+    static constexpr int kHelpBewerken = 83;
+    static constexpr int kHelpRecords = 84;
 
     // The toolkit's validation message of a masked field left with a required digit missing.
     static const QString kOngeldigeInvoer;
@@ -203,8 +205,9 @@ private:
     void SchrijfCel(int col, int row, const QString& text);
     void VerbergEditors();
     void PrintersetupClick();
-    // A right click on a menu entry with a help topic of its own: the pop-up with "Help".
-    bool MenuHelp(QEvent* event);
+    // A right click on an entry of the menu bron with a help topic of its own: the pop-up with
+    // "Help".
+    bool MenuHelp(QMenu* bron, QEvent* event);
     // The CSV file name the file dialogs propose: the open image's name with ".csv".
     [[nodiscard]] QString CsvVoorstel() const;
 
