@@ -102,7 +102,23 @@ TEST_F(Bewerken, DisabledBeforeAnImageIsLoaded) {
     form->LegStapVast("Cel");
     EEprom[300] ^= 0xFF;
     form->LegStapVast("Cel");
-    EXPECT_FALSE(Ongedaan()->isEnabled());
+    // Every command of the menu and its sub-menu waits for the editing state.
+    const std::function<void(const QMenu*)> AllesUit = [&](const QMenu* menu) {
+        for (const QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            if (a->menu() != nullptr) {
+                AllesUit(a->menu());
+            } else {
+                EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+            }
+        }
+    };
+    AllesUit(form->BewerkMenu);
+    // Their shortcuts do nothing either.
+    const eeprom::Image voor = EEprom;
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+Z"));
+    QTest::keySequence(form.get(), QKeySequence(Qt::Key_Insert));
+    EXPECT_TRUE(EEprom == voor);
 }
 
 // Every kind of change is one step; undo walks back through them and redo forward again, the
