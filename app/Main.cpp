@@ -34,6 +34,7 @@
 
 #include "Backup.h"
 #include "Berichten.h"
+#include "Bewerken.h"
 #include "ChirpCsv.h"
 #include "Help.h"
 #include "ImageFile.h"
@@ -44,6 +45,7 @@
 #include "Uiterlijk.h"
 #include "ValueTables.h"
 #include "VersieInfo.h"
+#include "ZoekBalk.h"
 
 eeprom::Image EEprom{};
 eeprom::ImageKind ImageSoort = eeprom::ImageKind::K8;
@@ -122,6 +124,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     MaakMenu();
     MaakPanelen();
     MaakEditors();
+    Bewerken1->KoppelGrid(StringGrid1);
 
     ProgressBar1->hide();
     StringGrid1->setEnabled(false);
@@ -166,6 +169,15 @@ void TForm1::MaakMenu() {
     QMenu* leeg = bestand->addMenu(QStringLiteral("&Leeg"));
     Leeg8K1 = leeg->addAction(QStringLiteral("8K"), this, [this] { Leeg(eeprom::ImageKind::K8); });
     Leeg2K1 = leeg->addAction(QStringLiteral("2K"), this, [this] { Leeg(eeprom::ImageKind::K2); });
+    BewerkMenu = bar->addMenu(QStringLiteral("B&ewerken"));
+    Bewerken1 = new TBewerken(*this);
+    Bewerken1->VulMenu(BewerkMenu);
+    // A right click on an entry offers "Help" on editing, or on the record commands.
+    for (QAction* a : BewerkMenu->actions()) a->setProperty("helpContext", kHelpBewerken);
+    for (QAction* a : Bewerken1->RecordMenu->actions()) a->setProperty("helpContext", kHelpRecords);
+    Bewerken1->RecordMenu->menuAction()->setProperty("helpContext", kHelpRecords);
+    BewerkMenu->installEventFilter(this);
+    Bewerken1->RecordMenu->installEventFilter(this);
     Korvain1 = bar->addAction(QStringLiteral("Korv&ain 9"));
     connect(Korvain1, &QAction::triggered, this, [] { HelpContext = 60; });
     // The workshop's windows: the ledger of every transfer of this bench or workshop.
@@ -271,6 +283,9 @@ void TForm1::MaakPanelen() {
     StringGrid1->setFrameShape(QFrame::NoFrame);
     StringGrid1->move(13, 19);
     connect(StringGrid1, &TStringGrid::CellSelected, this, &TForm1::StringGrid1Click);
+    connect(StringGrid1, &TStringGrid::SelectieGewijzigd, this, &TForm1::SelectieGewijzigd);
+    ZoekBalk1 = new TZoekBalk(StringGrid1, gridPanel_);
+    ZoekBalk1->installEventFilter(this);
 
     // The panels keep the width they were drawn for: in a window narrower than that (a small
     // screen, a large scale factor) they scroll sideways instead of being cut off.
@@ -280,6 +295,19 @@ void TForm1::MaakPanelen() {
     schuif->setWidgetResizable(true);
     schuif->setWidget(centraal);
     setCentralWidget(schuif);
+}
+
+void TForm1::PlaatsGrid() {
+    const int breedte =
+        719 + StringGrid1->frameWidth() * 2 + StringGrid1->verticalScrollBar()->sizeHint().width();
+    int hoogte = gridPanel_->height() - 19 - 4;
+    // The find bar, when shown, takes its height from the grid's bottom.
+    if (ZoekBalk1->isVisible()) {
+        const int balk = ZoekBalk1->sizeHint().height();
+        hoogte -= balk;
+        ZoekBalk1->setGeometry(13, 19 + std::max(40, hoogte), breedte, balk);
+    }
+    StringGrid1->setGeometry(13, 19, breedte, std::max(40, hoogte));
 }
 
 void TForm1::MaakEditors() {
@@ -332,6 +360,7 @@ void TForm1::ZetBewerkStand() {
     for (QAction* a : {CsvExport1, CsvImport1, Vergelijk1}) a->setEnabled(true);
     Export1->setEnabled(true);
     Print1->setEnabled(true);
+    Bewerken1->WerkBij();
 }
 
 void TForm1::LeesEEpromData() {
@@ -375,6 +404,7 @@ void TForm1::OpenBestand(const QString& pad) {
     ZetRijen(eeprom::GridRows(soort));
     LeesEEpromData();
     OnthoudWerk();
+    BeginGeschiedenis();
 }
 
 void TForm1::Bewaar1Click() {
@@ -446,6 +476,7 @@ void TForm1::Leeg(eeprom::ImageKind kind) {
     LeesEEpromData();
     ZetBewerkStand();
     OnthoudWerk();
+    BeginGeschiedenis();
 }
 
 QString TForm1::CsvVoorstel() const {
@@ -516,9 +547,18 @@ void TForm1::CsvExporterenClick() {
     }
 }
 
-void TForm1::VervangImage(const eeprom::Image& nieuw) {
+void TForm1::VervangImage(const eeprom::Image& nieuw, const QString& wat) {
     EEprom = nieuw;
     LeesEEpromData();
+    LegStapVast(wat);
+}
+
+void TForm1::LegStapVast(const QString& wat) {
+    Bewerken1->LegStap(wat);
+}
+
+void TForm1::BeginGeschiedenis() {
+    Bewerken1->BeginGeschiedenis();
 }
 
 void TForm1::CsvImporterenClick() {
@@ -670,6 +710,34 @@ void TForm1::UpdateKolomNummer() {
     StatusBar1->ZetPositie(bewerking_.Rij());
 }
 
+void TForm1::SelectieGewijzigd() {
+    const TStringGrid::Bereik b = StringGrid1->Selectie();
+    if (b.EenCel()) return;
+    if (bewerking_.Huidig() == TGridBewerking::Stand::Open &&
+        QApplication::focusWidget() == bewerking_.Editor()) {
+        StringGrid1->setFocus(Qt::OtherFocusReason);
+    }
+    StatusBar1->ZetPositie(b.rij1, b.rij2);
+}
+
+bool TForm1::BreidSelectieUit(QWidget* editor, const QKeyEvent* key) {
+    if (!(key->modifiers() & Qt::ShiftModifier)) return false;
+    const bool opNeer = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    const bool opzij = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+    // In a text field Shift with Left or Right selects text: that stays the field's own.
+    const bool tekstVeld = editor == MaskEdit1 || editor == MaskEdit2;
+    if (!opNeer && !(opzij && !tekstVeld)) return false;
+    if (editor == MaskEdit1 && FrequentieOnvolledig()) {
+        WeigerVerlaten();
+        return true;
+    }
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+    if (editor == bewerking_.Editor()) SluitEditor();
+    QKeyEvent kopie(QEvent::KeyPress, key->key(), key->modifiers());
+    QApplication::sendEvent(StringGrid1, &kopie);
+    return true;
+}
+
 void TForm1::SchrijfCel(int col, int row, const QString& text) {
     StringGrid1->SetCell(col, row, text);
     try {
@@ -681,6 +749,7 @@ void TForm1::SchrijfCel(int col, int row, const QString& text) {
             berichten::ToonFout(this, QString::fromStdString(e.what()));
         }
     }
+    LegStapVast(QStringLiteral("Cel"));
 }
 
 void TForm1::SluitEditor() {
@@ -691,25 +760,54 @@ void TForm1::SluitEditor() {
     QWidget* editor = bewerking_.Sluit();
     if (editor == nullptr) return;
     editor->hide();
+    if (const std::optional<QString> t = EditorTekst(editor)) SchrijfCel(c, r, *t);
+}
 
+std::optional<QString> TForm1::EditorTekst(const QWidget* editor) const {
     if (editor == ComboBox1) {
-        if (ComboBox1->currentIndex() < 0) return;
-        SchrijfCel(c, r, ComboBox1->currentText());
-    } else if (editor == MaskEdit1) {
+        if (ComboBox1->currentIndex() < 0) return std::nullopt;
+        return ComboBox1->currentText();
+    }
+    if (editor == MaskEdit1) {
         // Left without a change: nothing to write (the text may show nibbles the field
         // cannot hold, and writing it back would change the record).
-        if (!MaskEdit1->isModified()) return;
+        if (!MaskEdit1->isModified()) return std::nullopt;
         const QString t = MaskerTekst(MaskEdit1);
-        if (t.trimmed() == QLatin1String(".")) return;
-        SchrijfCel(c, r, t);
-    } else if (editor == MaskEdit2) {
-        if (!MaskEdit2->isModified()) return;
-        const QString t = MaskerTekst(MaskEdit2);
-        if (t.trimmed().isEmpty()) return;
-        SchrijfCel(0, r, t);
-    } else if (editor == CheckBox1) {
-        SchrijfCel(c, r, CheckBox1->isChecked() ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+        if (t.trimmed() == QLatin1String(".")) return std::nullopt;
+        return t;
     }
+    if (editor == MaskEdit2) {
+        if (!MaskEdit2->isModified()) return std::nullopt;
+        const QString t = MaskerTekst(MaskEdit2);
+        if (t.trimmed().isEmpty()) return std::nullopt;
+        return t;
+    }
+    if (editor == CheckBox1) {
+        return CheckBox1->isChecked() ? QStringLiteral("Ja") : QStringLiteral("Nee");
+    }
+    return std::nullopt;
+}
+
+TForm1::EditorWaarde TForm1::NeemEditorWaarde(QString& tekst) {
+    switch (bewerking_.Huidig()) {
+        case TGridBewerking::Stand::Dicht:
+            return EditorWaarde::Geen;
+        case TGridBewerking::Stand::Weigert:
+            return EditorWaarde::Geweigerd;
+        case TGridBewerking::Stand::Open:
+            break;
+    }
+    if (bewerking_.Editor() == MaskEdit1 && FrequentieOnvolledig()) {
+        // Refused as leaving it would be: BevestigOpenEditor shows the message.
+        return BevestigOpenEditor() ? EditorWaarde::Geen : EditorWaarde::Geweigerd;
+    }
+    QWidget* editor = bewerking_.Sluit();
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+    const std::optional<QString> t = EditorTekst(editor);
+    if (!t) return EditorWaarde::Geen;
+    tekst = *t;
+    return EditorWaarde::Waarde;
 }
 
 bool TForm1::BevestigOpenEditor() {
@@ -770,18 +868,18 @@ void TForm1::WeigerVerlaten() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (StringGrid1 == nullptr || MaskEdit2 == nullptr)
         return QMainWindow::eventFilter(watched, event);
-    if (watched == bestandMenu_ && MenuHelp(event)) return true;
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && MenuHelp(menu, event)) {
+        return true;
+    }
     // Help context from mouse presses on the five buttons.
     if (event->type() == QEvent::MouseButtonPress) {
         const QVariant context = watched->property("helpContext");
         if (context.isValid()) HelpContext = context.toInt();
     }
-    if (watched == gridPanel_ && event->type() == QEvent::Resize) {
-        const int hoogte = gridPanel_->height() - 19 - 4;
-        StringGrid1->setGeometry(13, 19,
-                                 719 + StringGrid1->frameWidth() * 2 +
-                                     StringGrid1->verticalScrollBar()->sizeHint().width(),
-                                 std::max(40, hoogte));
+    if ((watched == gridPanel_ && event->type() == QEvent::Resize) ||
+        (watched == ZoekBalk1 &&
+         (event->type() == QEvent::Show || event->type() == QEvent::Hide))) {
+        PlaatsGrid();
         return false;
     }
     if (watched == StringGrid1->viewport() && event->type() == QEvent::ToolTip) {
@@ -799,6 +897,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             UpdateKolomNummer();
             break;
+        case QEvent::ShortcutOverride: {
+            // A text field keeps its own copy and paste of text, except a paste of cells or
+            // records and a copy with no text selected: those go to the grid's commands.
+            auto* edit = qobject_cast<QLineEdit*>(editor);
+            if (edit != nullptr && Bewerken1->NeemtToetsOver(static_cast<QKeyEvent*>(event),
+                                                             edit->hasSelectedText())) {
+                return true;
+            }
+            break;
+        }
         case QEvent::FocusOut: {
             const auto reden = static_cast<QFocusEvent*>(event)->reason();
             // The drop-down's own list and another window taking the focus do not close it.
@@ -822,6 +930,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 edit->setModified(false);
                 return true;
             }
+            if (BreidSelectieUit(editor, key)) return true;
             if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
                 if (editor == MaskEdit1 && FrequentieOnvolledig()) {
                     WeigerVerlaten();
@@ -842,13 +951,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool TForm1::MenuHelp(QEvent* event) {
+bool TForm1::MenuHelp(QMenu* bron, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) {
         return false;
     }
     const auto* muis = static_cast<QMouseEvent*>(event);
     if (muis->button() != Qt::RightButton) return false;
-    const QAction* entry = bestandMenu_->actionAt(muis->position().toPoint());
+    const QAction* entry = bron->actionAt(muis->position().toPoint());
     const QVariant context = entry != nullptr ? entry->property("helpContext") : QVariant();
     if (!context.isValid()) return false;
     // The release belongs to the same click: it must not choose the entry.

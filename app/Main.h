@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,15 +27,18 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QHeaderView;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
+class TBewerken;
 class TStandaardWindow;
 class TStringGrid;
 class TVersieInfo;
+class TZoekBalk;
 
 // Program-wide values.
 extern eeprom::Image EEprom;
@@ -91,7 +95,14 @@ public:
 
     // Replaces the whole image by nieuw and shows it: the one step an import makes, so that it
     // can be undone as one.
-    void VervangImage(const eeprom::Image& nieuw);
+    void VervangImage(const eeprom::Image& nieuw,
+                      const QString& wat = QStringLiteral("CSV importeren"));
+
+    // The image has been changed by the command wat (a dialog's "&Ok", a batch run, ...): one
+    // step of the undo history, when anything changed.
+    void LegStapVast(const QString& wat);
+    // The image was replaced as a whole ("&Open", "&Leeg", a completed read): a new history.
+    void BeginGeschiedenis();
 
     // Selects a grid cell as a click would (the comparison window points at a channel with it).
     void SelecteerCel(int col, int row);
@@ -100,6 +111,11 @@ public:
     // image or the grid. False when the frequency field refuses its incomplete text: the message
     // has been shown, the field keeps the focus, and the command must not run.
     [[nodiscard]] bool BevestigOpenEditor();
+    // Closes an open editor without writing and answers the text leaving it would write (Waarde),
+    // or that it holds nothing to write (Geen), or that the frequency field refused its
+    // incomplete text as on leaving (Geweigerd: the message has been shown).
+    enum class EditorWaarde { Geen, Waarde, Geweigerd };
+    [[nodiscard]] EditorWaarde NeemEditorWaarde(QString& tekst);
     // The command wrapped so that it runs only when BevestigOpenEditor allows it.
     [[nodiscard]] std::function<void()> NaBevestigen(std::function<void()> opdracht);
 
@@ -107,6 +123,8 @@ public:
     static constexpr int kHelpCsvExport = 80;
     static constexpr int kHelpCsvImport = 81;
     static constexpr int kHelpVergelijk = 82;
+    static constexpr int kHelpBewerken = 83;
+    static constexpr int kHelpRecords = 84;
 
     // The toolkit's validation message of a masked field left with a required digit missing.
     static const QString kOngeldigeInvoer;
@@ -151,6 +169,9 @@ public:
     QAction* Print1 = nullptr;
     QAction* PrinterSetup1 = nullptr;
     QAction* Help1 = nullptr;
+    QMenu* BewerkMenu = nullptr;     // "B&ewerken"
+    TZoekBalk* ZoekBalk1 = nullptr;  // the find bar under the grid
+    TBewerken* Bewerken1 = nullptr;
 
     // The four grid editors.
     QComboBox* ComboBox1 = nullptr;  // drop-down list, columns 3-5 and 8-13
@@ -172,16 +193,26 @@ private:
     void MaakMenu();
     void MaakPanelen();
     void MaakEditors();
+    // The grid fills its panel, less the find bar under it when that is shown.
+    void PlaatsGrid();
     void PlaatsEditor(QWidget* editor, int col, int row, int height);
     void SluitEditor();
+    // The text the editor writes when it is left; nothing when it writes nothing.
+    [[nodiscard]] std::optional<QString> EditorTekst(const QWidget* editor) const;
     bool FrequentieOnvolledig() const;
     void WeigerVerlaten();
     void UpdateKolomNummer();
+    // A range of more than one cell was selected: an open editor closes as when it is left,
+    // and the status bar shows the rows.
+    void SelectieGewijzigd();
+    // Shift with an arrow in an editor widens the grid's selection, as it does in the grid.
+    bool BreidSelectieUit(QWidget* editor, const QKeyEvent* key);
     void SchrijfCel(int col, int row, const QString& text);
     void VerbergEditors();
     void PrintersetupClick();
-    // A right click on a menu entry with a help topic of its own: the pop-up with "Help".
-    bool MenuHelp(QEvent* event);
+    // A right click on an entry of the menu bron with a help topic of its own: the pop-up with
+    // "Help".
+    bool MenuHelp(QMenu* bron, QEvent* event);
     // The CSV file name the file dialogs propose: the open image's name with ".csv".
     [[nodiscard]] QString CsvVoorstel() const;
 

@@ -62,6 +62,14 @@ void TStandaardWindow::ZetPositie(int row) {
     panels_[2]->setText(QStringLiteral("Positie: %1").arg(row));
 }
 
+void TStandaardWindow::ZetPositie(int van, int tot) {
+    if (van == tot) {
+        ZetPositie(van);
+        return;
+    }
+    panels_[2]->setText(QStringLiteral("Positie: %1-%2").arg(van).arg(tot));
+}
+
 void TStandaardWindow::ZetMelding(const QString& tekst) {
     panels_[6]->setText(tekst);
 }

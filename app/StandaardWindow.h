@@ -20,6 +20,7 @@ public:
 
     [[nodiscard]] QLabel* Panel(int i) const { return panels_[static_cast<std::size_t>(i)]; }
     void ZetPositie(int row);               // panel 2: "Positie: " + row
+    void ZetPositie(int van, int tot);      // panel 2: "Positie: 12-40" for a range of rows
     void ZetMelding(const QString& tekst);  // panel 6: what the last command did
 
     // Refreshes the time and the date (the one-second timer calls this).

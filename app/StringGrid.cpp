@@ -1,7 +1,9 @@
 #include "StringGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -74,7 +76,9 @@ void TGridModel::SetRows(const std::vector<eeprom::ChannelRow>& rows) {
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGridModel(this)) {
     setModel(model_);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // One rectangle of cells: a click selects its cell, Shift+click, Shift+arrows and dragging
+    // widen the rectangle from there.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab reaches keyPressEvent and moves through the cells, not to the next control.
@@ -175,6 +179,46 @@ void TStringGrid::MoveInReadingOrder(bool forward) {
     doorGebruiker_ = false;
 }
 
+TStringGrid::Bereik TStringGrid::Selectie() const {
+    const QModelIndexList cellen = selectionModel()->selectedIndexes();
+    if (cellen.isEmpty()) return {Col(), Row(), Col(), Row()};
+    Bereik b{kColCount, kMaxRows, -1, 0};
+    for (const QModelIndex& i : cellen) {
+        b.kolom1 = std::min(b.kolom1, i.column());
+        b.kolom2 = std::max(b.kolom2, i.column());
+        b.rij1 = std::min(b.rij1, i.row() + 1);
+        b.rij2 = std::max(b.rij2, i.row() + 1);
+    }
+    return b;
+}
+
+void TStringGrid::SelecteerBereik(const Bereik& bereik) {
+    const QModelIndex links = model_->index(bereik.rij1 - 1, bereik.kolom1);
+    const QModelIndex rechts = model_->index(bereik.rij2 - 1, bereik.kolom2);
+    if (!links.isValid() || !rechts.isValid()) return;
+    selectionModel()->setCurrentIndex(links, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(links, rechts), QItemSelectionModel::ClearAndSelect);
+    scrollTo(links);
+}
+
+void TStringGrid::SelecteerHeleRijen() {
+    Bereik b = Selectie();
+    b.kolom1 = 0;
+    b.kolom2 = kColCount - 1;
+    const QModelIndex huidig = currentIndex();
+    selectionModel()->select(
+        QItemSelection(model_->index(b.rij1 - 1, 0), model_->index(b.rij2 - 1, kColCount - 1)),
+        QItemSelectionModel::ClearAndSelect);
+    // The selected cell stays where it was, so that Shift+arrows go on from it.
+    if (huidig.isValid()) selectionModel()->setCurrentIndex(huidig, QItemSelectionModel::NoUpdate);
+}
+
+void TStringGrid::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    emit SelectieGewijzigd();
+}
+
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (doorGebruiker_ && !inMousePress_ && current.isValid() && current != previous) {
@@ -186,14 +230,14 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
     inMousePress_ = true;
     QTableView::mousePressEvent(event);
     inMousePress_ = false;
+    // A plain left click opens the cell's editor; Shift or Ctrl widens the selection instead,
+    // and the right button keeps it for the pop-up menu.
+    if (event->button() != Qt::LeftButton ||
+        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        return;
+    }
     const QModelIndex i = indexAt(event->position().toPoint());
     if (i.isValid() && i == currentIndex()) emit CellSelected(i.column(), i.row() + 1);
-}
-
-void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
-    doorGebruiker_ = true;
-    QTableView::mouseMoveEvent(event);
-    doorGebruiker_ = false;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
@@ -204,7 +248,30 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    doorGebruiker_ = true;
+    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ShiftModifier)) {
+        SelecteerHeleRijen();
+        event->accept();
+        return;
+    }
+    // Typing (or F2) with a range selected opens the editor of the selected cell and keeps the
+    // range, so that the value can be filled into it (Ctrl+Enter).
+    const bool tekst = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if ((tekst || event->key() == Qt::Key_F2) && !Selectie().EenCel() && currentIndex().isValid()) {
+        emit CellSelected(Col(), Row());
+        QWidget* editor = QApplication::focusWidget();
+        if (tekst && editor != nullptr && editor != this) {
+            if (auto* veld = qobject_cast<QLineEdit*>(editor)) {
+                veld->setCursorPosition(0);
+            }
+            QKeyEvent kopie(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+            QApplication::sendEvent(editor, &kopie);
+        }
+        event->accept();
+        return;
+    }
+    // An arrow with Shift widens the selection: no editor opens on the way.
+    doorGebruiker_ = !(event->modifiers() & Qt::ShiftModifier);
     QTableView::keyPressEvent(event);
     doorGebruiker_ = false;
 }

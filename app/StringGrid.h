@@ -54,15 +54,38 @@ public:
     // the last row to row 1 and back.
     void MoveInReadingOrder(bool forward);
 
+    // A rectangle of cells: columns kolom1..kolom2, rows rij1..rij2 (row 1 the first position).
+    struct Bereik {
+        int kolom1 = 0;
+        int rij1 = 1;
+        int kolom2 = 0;
+        int rij2 = 1;
+        [[nodiscard]] int Rijen() const { return rij2 - rij1 + 1; }
+        [[nodiscard]] int Kolommen() const { return kolom2 - kolom1 + 1; }
+        [[nodiscard]] bool EenCel() const { return Rijen() == 1 && Kolommen() == 1; }
+        [[nodiscard]] bool HeleRijen() const { return kolom1 == 0 && kolom2 == kColCount - 1; }
+    };
+    // The selected range (Shift+click, Shift+arrows, dragging, Ctrl+A); the selected cell alone
+    // when nothing more is selected.
+    [[nodiscard]] Bereik Selectie() const;
+    // Selects the range as the program does: the selected cell becomes its top-left cell, and
+    // no editor opens.
+    void SelecteerBereik(const Bereik& bereik);
+    // Widens the selection to its whole rows (Shift+Space).
+    void SelecteerHeleRijen();
+
 signals:
     // A cell was selected with the mouse or the keyboard moved the selection; never raised
     // when the program moves the selection.
     void CellSelected(int col, int row);
+    // The selected range changed, by the user or the program.
+    void SelectieGewijzigd();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -73,7 +96,7 @@ private:
 
     TGridModel* model_;
     bool inMousePress_ = false;
-    // Set while the user moves the selection (keys, Tab, dragging): only then does a change
+    // Set while the user moves the selection (keys, Tab): only then does a change
     // of the selected cell count as a cell selected. The program moving it (rows removed,
     // Select) opens no editor.
     bool doorGebruiker_ = false;

@@ -213,6 +213,10 @@ TForm3::TForm3(QWidget* parent) : TDialoogVenster(QStringLiteral("Algemene inste
         b->setDefault(false);
     }
     connect(ButtonOk, &QPushButton::clicked, this, &TForm3::Button1Click);
+    // What "&Ok" wrote is one step of the undo history, also when a field stopped it halfway.
+    connect(ButtonOk, &QPushButton::clicked, this, [this] {
+        if (Form1 != nullptr) Form1->LegStapVast(windowTitle());
+    });
     connect(ButtonTerug, &QPushButton::clicked, this, &QDialog::reject);
     // Escape presses "&Terug" wherever the focus is: the edit fields would otherwise take the
     // key as a refused character before the window sees it.

@@ -456,6 +456,7 @@ void TForm2::Button1Click() {
 
     Form1->LeesEEpromData();
     Form1->ZetBewerkStand();
+    Form1->LegStapVast(windowTitle());
     accept();
 }
 

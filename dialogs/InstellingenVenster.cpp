@@ -59,6 +59,10 @@ TInstellingenVenster::TInstellingenVenster(const Opzet& opzet, QWidget* parent)
     GeefHelpMenu(Button1);
     GeefHelpMenu(Button2);
     connect(Button1, &QPushButton::clicked, this, &TInstellingenVenster::Button1Click);
+    // What "&Ok" wrote is one step of the undo history, also when a field stopped it halfway.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (Form1 != nullptr) Form1->LegStapVast(windowTitle());
+    });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     HelpContext = opzet.helpContext;

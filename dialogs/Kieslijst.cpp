@@ -86,6 +86,10 @@ TForm6::TForm6(QWidget* parent) : TDialoogVenster(QStringLiteral("Verkort kiesli
     GeefHelpMenu(Button1);
     GeefHelpMenu(Button2);
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    // What "&Ok" wrote is one step of the undo history, also when a field stopped it halfway.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (Form1 != nullptr) Form1->LegStapVast(windowTitle());
+    });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     HelpContext = 50;

@@ -291,6 +291,7 @@ void TForm7::KiesGrootte(bool acht) {
     // The switch sets the grid rows together with the kind.
     if (Form1) {
         Form1->ZetImageSoort(soort);
+        Form1->LegStapVast(QStringLiteral("Grootte"));
     } else {
         eeprom::SchakelImageSoort(EEprom, ImageSoort, Instellingen, soort);
     }
@@ -426,6 +427,7 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
             Form1->LeesEEpromData();
             Form1->ZetBewerkStand();
             Form1->OnthoudWerk();
+            Form1->BeginGeschiedenis();
         }
     } else if (gelukt) {
         if (Form1) Form1->OnthoudWerk(r.image);

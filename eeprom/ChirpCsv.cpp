@@ -4,7 +4,9 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
+#include "AllesOfNiets.h"
 #include "ChannelCodec.h"
 #include "Csv.h"
 #include "KanaalCel.h"
@@ -541,13 +543,7 @@ ChirpInvoerUitkomst SchrijfChirpCsv(Image& image, ImageKind soort, std::string_v
     }
     if (!inhoud.fout.empty())
         uit.weigeringen.push_back(RegelWeigering(inhoud.foutRegel, inhoud.fout));
-    if (!uit.weigeringen.empty()) {
-        uit.geschreven = 0;
-        return uit;
-    }
-    image = kopie;
-    uit.ok = true;
-    return uit;
+    return RondAf(image, kopie, std::move(uit));
 }
 
 std::string ChirpSamenvatting(const ChirpInvoerUitkomst& u) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ChannelCodec.h"
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
 #include "ValueTables.h"
@@ -161,6 +162,30 @@ CelLezing LeesKanaalCel(int kolom, std::string_view cel, std::string_view huidig
         default:
             return Lijst(kolom, cel, huidig);
     }
+}
+
+int LeesRijIn(Image& image, int positie, const std::vector<int>& kolommen,
+              const std::vector<std::string>& velden,
+              const std::function<void(std::size_t, const std::string&)>& weiger) {
+    const ChannelRow getoond = DecodeerKanaal(image, positie);
+    int geschreven = 0;
+    for (std::size_t i = 0; i < velden.size() && i < kolommen.size(); ++i) {
+        const int c = kolommen[i];
+        if (c < 0 || c >= kColumns) continue;
+        const CelLezing lezing = LeesKanaalCel(c, velden[i], getoond[static_cast<std::size_t>(c)]);
+        switch (lezing.uitkomst) {
+            case CelLezing::Uitkomst::Gelijk:
+                break;
+            case CelLezing::Uitkomst::Geweigerd:
+                weiger(i, lezing.reden);
+                break;
+            case CelLezing::Uitkomst::Nieuw:
+                SchrijfKanaalVeld(image, c, positie, lezing.tekst);
+                ++geschreven;
+                break;
+        }
+    }
+    return geschreven;
 }
 
 }  // namespace eeprom

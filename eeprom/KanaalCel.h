@@ -5,8 +5,12 @@
 // grid shows already is reported as such, so that it is not written: writing it would clear
 // bits that the grid's text does not show.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "Image.h"
 
 namespace eeprom {
 
@@ -31,5 +35,13 @@ struct CelLezing {
 // Blanks around a number are ignored. The cell's text in a refusal is shown with
 // ToonbareTekst, so any bytes at all are safe to pass.
 [[nodiscard]] CelLezing LeesKanaalCel(int kolom, std::string_view cel, std::string_view huidig);
+
+// The cells of one row read into the record at positie, as a CSV row or a paste is: velden[i]
+// is the text for channel column kolommen[i] (a column below 0 skips the field). Each is read
+// with LeesKanaalCel against the record's text as decoded before the row, and a new value is
+// written. weiger(i, reden) is told every refused field. Answers the cells written.
+int LeesRijIn(Image& image, int positie, const std::vector<int>& kolommen,
+              const std::vector<std::string>& velden,
+              const std::function<void(std::size_t, const std::string&)>& weiger);
 
 }  // namespace eeprom

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
+#include "AllesOfNiets.h"
 #include "Csv.h"
 #include "KanaalCel.h"
 #include "TextUtil.h"
@@ -48,9 +50,9 @@ bool IsLeeg(const CsvRecord& r) {
                        [](const std::string& v) { return v.empty(); });
 }
 
-// The position a row's first field names: digits, leading zeros and blanks allowed; 0 when
-// it names none.
-int Positie(std::string_view tekst) {
+}  // namespace
+
+int LeesPositie(std::string_view tekst) {
     tekst = Trim(tekst);
     if (tekst.empty() || tekst.size() > 6) return 0;
     int p = 0;
@@ -60,8 +62,6 @@ int Positie(std::string_view tekst) {
     }
     return p;
 }
-
-}  // namespace
 
 const std::array<std::string_view, kColumns + 1>& KolomNamen() {
     return kNamen;
@@ -144,7 +144,7 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
                        std::to_string(velden.size()) + " gevonden");
             continue;
         }
-        const int positie = Positie(velden[0]);
+        const int positie = LeesPositie(velden[0]);
         if (positie < 1 || positie > posities) {
             weiger(rec.regel, 1,
                    AangehaaldeTekst(velden[0]) + " is geen positie van 1 tot " +
@@ -159,31 +159,16 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
         }
         gezien.emplace(positie, rec.regel);
 
-        const ChannelRow getoond = DecodeerKanaal(kopie, positie);
-        for (int c = 0; c < kColumns; ++c) {
-            const auto k = static_cast<std::size_t>(c);
-            const CelLezing lezing = LeesKanaalCel(c, velden[k + 1], getoond[k]);
-            switch (lezing.uitkomst) {
-                case CelLezing::Uitkomst::Gelijk:
-                    break;
-                case CelLezing::Uitkomst::Geweigerd:
-                    weiger(rec.regel, c + 2, lezing.reden);
-                    break;
-                case CelLezing::Uitkomst::Nieuw:
-                    SchrijfKanaalVeld(kopie, c, positie, lezing.tekst);
-                    ++uit.geschreven;
-                    break;
-            }
-        }
+        // The first field is the position: the channel columns follow it.
+        std::vector<int> kolommen(velden.size());
+        for (std::size_t k = 0; k < kolommen.size(); ++k) kolommen[k] = static_cast<int>(k) - 1;
+        uit.geschreven += LeesRijIn(kopie, positie, kolommen, velden,
+                                    [&](std::size_t veld, const std::string& reden) {
+                                        weiger(rec.regel, static_cast<int>(veld) + 1, reden);
+                                    });
     }
     if (!inhoud.fout.empty()) weiger(inhoud.foutRegel, 0, inhoud.fout);
-    if (!uit.weigeringen.empty()) {
-        uit.geschreven = 0;
-        return uit;
-    }
-    image = kopie;
-    uit.ok = true;
-    return uit;
+    return RondAf(image, kopie, std::move(uit));
 }
 
 std::string AantalCellenTekst(int geschreven) {

@@ -19,6 +19,10 @@ namespace eeprom {
 // CSV header, and the names of the columns wherever they stand outside the grid.
 [[nodiscard]] const std::array<std::string_view, kColumns + 1>& KolomNamen();
 
+// The position a "Positie" field names: digits, leading zeros and blanks allowed; 0 when it
+// names none.
+[[nodiscard]] int LeesPositie(std::string_view tekst);
+
 // Name of channel column c (0..13).
 [[nodiscard]] std::string_view KanaalKolomNaam(int c);
 

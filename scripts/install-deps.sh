@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
   libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils poppler-utils fonts-dejavu-core
+  xvfb xauth x11-utils poppler-utils fonts-dejavu-core xclip
   clang libclang-rt-14-dev
   fonts-liberation qt6-translations-l10n
   libxtst-dev

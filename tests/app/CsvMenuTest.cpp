@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "Bewerken.h"
 #include "ChannelCodec.h"
 #include "CliProces.h"
 #include "Help.h"
@@ -23,6 +24,7 @@
 #include "MainFixture.h"
 #include "StandaardWindow.h"
 #include "TestImages.h"
+#include "ZoekBalk.h"
 
 namespace {
 
@@ -337,32 +339,45 @@ TEST_F(CsvMenu, RightClickOnAnEntryOffersItsHelp) {
     form->Leeg8K1->trigger();
     QMenu* bestand = form->menuBar()->actions().first()->menu();
     ASSERT_NE(bestand, nullptr);
+    QMenu* records = form->Bewerken1->RecordMenu;
+    const eeprom::Image voor = EEprom;
     const struct {
+        QMenu* menu;
         QAction* entry;
         int context;
-    } gevallen[] = {{form->CsvExport1, 80}, {form->CsvImport1, 81}, {form->Vergelijk1, 82}};
+    } gevallen[] = {{bestand, form->CsvExport1, 80},
+                    {bestand, form->CsvImport1, 81},
+                    {bestand, form->Vergelijk1, 82},
+                    {form->BewerkMenu, form->Bewerken1->Invullen1, 83},
+                    {form->BewerkMenu, form->Bewerken1->Zoeken1, 83},
+                    {records, form->Bewerken1->Invoegen1, 84},
+                    {records, form->Bewerken1->Sorteren1, 84}};
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.context);
-        bestand->popup(form->mapToGlobal(QPoint(20, 20)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(bestand));
-        const QPoint plek = bestand->actionGeometry(g.entry).center();
+        SCOPED_TRACE(g.entry->text().toStdString());
+        QMenu* menu = g.menu;
+        menu->popup(form->mapToGlobal(QPoint(20, 20)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QPoint plek = menu->actionGeometry(g.entry).center();
         bool hulpGetoond = false;
         QTimer::singleShot(0, [&] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (popup == nullptr || popup == bestand) return;
+            if (popup == nullptr || popup == menu) return;
             hulpGetoond = popup->actions().size() == 1 && popup->actions()[0]->text() == "Help";
             popup->actions()[0]->trigger();
             popup->close();
         });
-        QTest::mousePress(bestand, Qt::RightButton, {}, plek);
-        QTest::mouseRelease(bestand, Qt::RightButton, {}, plek);
+        QTest::mousePress(menu, Qt::RightButton, {}, plek);
+        QTest::mouseRelease(menu, Qt::RightButton, {}, plek);
         EXPECT_TRUE(hulpGetoond);
         EXPECT_EQ(HelpContext, g.context);
         ASSERT_NE(HuidigeHelpViewer(), nullptr);
         EXPECT_EQ(HuidigeHelpViewer()->HuidigOnderwerp(), QString::number(g.context));
-        bestand->close();
+        menu->close();
     }
     EXPECT_EQ(vragen.size(), 0u) << "no entry was chosen";
+    EXPECT_TRUE(EEprom == voor);
+    EXPECT_EQ(form->Bewerken1->SorteerVenster(), nullptr);
+    EXPECT_FALSE(form->ZoekBalk1->isVisible());
     EXPECT_TRUE(helpMeldingen.isEmpty()) << helpMeldingen.join('\n').toStdString();
     SluitHelp();
     ZetHelpMeldingFunctie({});

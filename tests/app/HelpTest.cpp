@@ -52,8 +52,8 @@ protected:
     return bestand.value_or(THelpBestand());
 }
 
-const char* const kContexten[] = {"10", "20", "30", "40", "50", "60", "61", "62", "63",
-                                  "64", "65", "66", "67", "68", "80", "81", "82"};
+const char* const kContexten[] = {"10", "20", "30", "40", "50", "60", "61", "62", "63", "64",
+                                  "65", "66", "67", "68", "80", "81", "82", "83", "84"};
 
 TEST(HelpBestand, GeleverdBestandHeeftElkOnderwerpMetTekst) {
     const THelpBestand bestand = GeleverdBestand();

@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include "AndereUmask.h"
+#include "Bewerken.h"
 #include "Help.h"
 #include "HelpViewer.h"
 #include "HexEdit.h"
@@ -1281,10 +1282,13 @@ TEST_F(Programmeer, AReadKeepsTheEditedImageItReplaces) {
     QTest::keyClicks(form->MaskEdit1, "44600625");
     QTest::keyClick(form->MaskEdit1, Qt::Key_Tab);
     const eeprom::Image bewerkt = EEprom;
+    ASSERT_TRUE(form->Bewerken1->Ongedaan1->isEnabled());
     Toon();
     QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
     ASSERT_TRUE(Wacht([&] { return dialoog->Label3->text() == "8204 : bytes gelezen."; }, 30000));
     EXPECT_TRUE(std::equal(radio.begin(), radio.end(), EEprom.begin()));
+    // The image read starts a new undo history: the edit is kept in the work backup instead.
+    EXPECT_FALSE(form->Bewerken1->Ongedaan1->isEnabled());
     QStringList namen = QDir(BackupMap()).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(namen.size(), 2) << namen.join(' ').toStdString();
     const QStringList werk = namen.filter("_werk_8K_bewerkt.bin");

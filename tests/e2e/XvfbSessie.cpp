@@ -235,10 +235,20 @@ std::vector<std::pair<int, int>> XvfbSessie::IcoonMaten(unsigned long venster) {
 }
 
 bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
+    return ToetsMet(venster, toets,
+                    alt ? std::vector<unsigned long>{XK_Alt_L} : std::vector<unsigned long>{});
+}
+
+bool XvfbSessie::ToetsMet(unsigned long venster, unsigned long toets,
+                          const std::vector<unsigned long>& houd) {
     if (!display_) return false;
     const KeyCode code = XKeysymToKeycode(display_, toets);
-    const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
-    if (code == 0 || (alt && altCode == 0)) return false;
+    if (code == 0) return false;
+    std::vector<KeyCode> codes;
+    for (const unsigned long h : houd) {
+        codes.push_back(XKeysymToKeycode(display_, h));
+        if (codes.back() == 0) return false;
+    }
     // A window is found by its title before it is shown; the focus can only go to a shown one.
     const auto einde = Klok::now() + std::chrono::seconds(10);
     for (;;) {
@@ -248,10 +258,12 @@ bool XvfbSessie::Toets(unsigned long venster, unsigned long toets, bool alt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     XSetInputFocus(display_, venster, RevertToParent, CurrentTime);
-    if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
+    for (const KeyCode h : codes) XTestFakeKeyEvent(display_, h, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
-    if (alt) XTestFakeKeyEvent(display_, altCode, False, CurrentTime);
+    for (auto h = codes.rbegin(); h != codes.rend(); ++h) {
+        XTestFakeKeyEvent(display_, *h, False, CurrentTime);
+    }
     XSync(display_, False);
     return true;
 }

@@ -57,6 +57,9 @@ public:
     // user at the keyboard would (XTEST). Waits up to 10 s for the window to be shown; false
     // when it is not.
     bool Toets(unsigned long venster, unsigned long toets, bool alt = false);
+    // The same with the modifier keys held (XK_Control_L, XK_Shift_L, ...), in their order.
+    bool ToetsMet(unsigned long venster, unsigned long toets,
+                  const std::vector<unsigned long>& houd);
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
     bool Sluit(unsigned long venster);
 
