@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,11 +128,22 @@ TLogboekVenster::TLogboekVenster(QWidget* parent, std::function<logboek::TLogboe
 TLogboekVenster::~TLogboekVenster() = default;
 
 void TLogboekVenster::Toon() {
-    keuze_ = kies_();
+    if (isVisible()) {
+        // Already open: what the ledger holds now, the search kept.
+        keuze_ = kies_();
+        Zoek();
+    }
     show();
     raise();
     activateWindow();
+}
+
+void TLogboekVenster::showEvent(QShowEvent* event) {
+    // However it opens, the window shows the ledger as it is now, from the machine's choice as
+    // it is now (a ledger named meanwhile).
+    keuze_ = kies_();
     Zoek();
+    QDialog::showEvent(event);
 }
 
 void TLogboekVenster::Vernieuw() {

@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class QTableView;
 class QTimer;
 class TLogboekModel;
@@ -55,6 +56,9 @@ public:
 signals:
     void OpenReservekopie(const QString& pad);
     void VergelijkReservekopie(const QString& pad);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Zoek();

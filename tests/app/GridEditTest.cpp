@@ -15,6 +15,7 @@
 #include "ChannelCodec.h"
 #include "MainFixture.h"
 #include "StandaardWindow.h"
+#include "WachtTot.h"
 
 namespace {
 
@@ -210,17 +211,17 @@ TEST_F(GridEdit, IncompleteFrequencyRefusesToBeLeft) {
     form->MaskEdit1->end(false);
     QTest::keyClick(form->MaskEdit1, Qt::Key_Backspace);
     QTest::keyClick(form->MaskEdit1, Qt::Key_Tab);
-    QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{1}, 10000);
+    WACHT_TOT_GELIJK(meldingen.size(), std::size_t{1}, 10000);
     EXPECT_EQ(meldingen[0].tekst, "Invalid input value.  Use escape key to abandon changes");
     EXPECT_TRUE(form->MaskEdit1->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
+    WACHT_TOT_GELIJK(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
     EXPECT_EQ(form->StringGrid1->Col(), 2);
     EXPECT_EQ(form->StringGrid1->Row(), 8);
 
     // Clicking another cell is refused as well.
     KlikCel(5, 12);
-    QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{2}, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
+    WACHT_TOT_GELIJK(meldingen.size(), std::size_t{2}, 10000);
+    WACHT_TOT_GELIJK(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
     EXPECT_EQ(form->StringGrid1->Col(), 2);
     EXPECT_EQ(form->StringGrid1->Row(), 8);
 
@@ -417,8 +418,8 @@ TEST_F(OpdrachtNaEditor, MouseClickOnAButtonRefusesOnce) {
     MaakLeeg(form->MaskEdit1);
     QTest::keyClicks(form->MaskEdit1, "43");
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{1}, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
+    WACHT_TOT_GELIJK(meldingen.size(), std::size_t{1}, 10000);
+    WACHT_TOT_GELIJK(Focus(), static_cast<QWidget*>(form->MaskEdit1), 10000);
     QCoreApplication::processEvents();
     EXPECT_EQ(meldingen.size(), 1u);
     EXPECT_TRUE(gezien.empty());

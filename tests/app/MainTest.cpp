@@ -21,6 +21,7 @@
 #include "MainFixture.h"
 #include "StandaardWindow.h"
 #include "Toepassing.h"
+#include "WachtTot.h"
 
 namespace {
 
@@ -315,8 +316,7 @@ TEST_F(MainWindow, HelpMenuOpensContentsAndClosingTheWindowClosesTheViewer) {
     form->Korvain1->trigger();
     EXPECT_EQ(HelpContext, 60);
     form->close();
-    QTRY_VERIFY_WITH_TIMEOUT(HuidigeHelpViewer() == nullptr || !HuidigeHelpViewer()->isVisible(),
-                             2000);
+    WACHT_TOT(HuidigeHelpViewer() == nullptr || !HuidigeHelpViewer()->isVisible(), 2000);
     ZetHelpMeldingFunctie({});
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "HexEdit.h"
+#include "WachtTot.h"
 
 namespace {
 
@@ -379,7 +380,7 @@ TEST(HexEdit, AltLetterVanEenKnopBlijftBijDeKnop) {
     PiepTeller piep;
     QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
     // The mnemonic clicks the button after its short press animation.
-    QTRY_COMPARE_WITH_TIMEOUT(geklikt.count(), 1, 10000);
+    WACHT_TOT_GELIJK(geklikt.count(), 1, 10000);
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
     EXPECT_EQ(piep.Aantal(), 0);
 }

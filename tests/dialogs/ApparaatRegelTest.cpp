@@ -18,6 +18,7 @@
 #include "KindProces.h"
 #include "Programmeer.h"
 #include "PtyTestSupport.h"
+#include "WachtTot.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ TEST(ApparaatRegelVenster, FollowsTheSimulatorsPort) {
     std::ifstream f(klaar);
     std::string pty;
     std::getline(f, pty);
-    QTRY_COMPARE_WITH_TIMEOUT(venster.Label5->text().toStdString(),
-                              "COM2 = " + pty + " \u00b7 pseudo-terminal", 5000);
+    WACHT_TOT_GELIJK(venster.Label5->text().toStdString(),
+                     "COM2 = " + pty + " \u00b7 pseudo-terminal", 5000);
 
     // Another port in the list: its own line at once.
     venster.ComboBox1->setCurrentIndex(0);
@@ -60,8 +61,7 @@ TEST(ApparaatRegelVenster, FollowsTheSimulatorsPort) {
     // It stops and takes its link with it: COM2 is then whatever the machine has as ttyUSB1 or
     // ttyS1, and on a machine without them nothing.
     (void)sim->Stop();
-    QTRY_VERIFY_WITH_TIMEOUT(venster.Label5->text().toStdString().find(pty) == std::string::npos,
-                             5000);
+    WACHT_TOT(venster.Label5->text().toStdString().find(pty) == std::string::npos, 5000);
     if (!Bestaat("/dev/ttyUSB1") && !Bestaat("/dev/ttyS1")) {
         EXPECT_EQ(venster.Label5->text(), "COM2: geen apparaat aangesloten");
     }

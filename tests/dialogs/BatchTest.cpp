@@ -23,6 +23,7 @@
 #include "ChannelCodec.h"
 #include "MainFixture.h"
 #include "ValueTables.h"
+#include "WachtTot.h"
 
 namespace {
 
@@ -504,10 +505,9 @@ TEST_F(Batch, IncompleteFrequencyRefusesToBeLeft) {
         Typ(dlg->MaskEdit1, "1450");
         ASSERT_EQ(TForm1::MaskerTekst(dlg->MaskEdit1), "145.0    ");
         verlaat(*this);
-        QTRY_COMPARE_WITH_TIMEOUT(meldingen.size(), std::size_t{1}, 10000);
+        WACHT_TOT_GELIJK(meldingen.size(), std::size_t{1}, 10000);
         EXPECT_EQ(meldingen[0].tekst, TForm1::kOngeldigeInvoer);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
-                                  static_cast<QWidget*>(dlg->MaskEdit1), 10000);
+        WACHT_TOT_GELIJK(QApplication::focusWidget(), static_cast<QWidget*>(dlg->MaskEdit1), 10000);
         EXPECT_EQ(TForm1::MaskerTekst(dlg->MaskEdit1), "145.0    ");
     }
 
@@ -645,7 +645,7 @@ TEST_F(Batch, HelpContextFromMousePressesAndListMenus) {
         QContextMenuEvent verzoek(QContextMenuEvent::Mouse, QPoint(3, 3),
                                   lijst->mapToGlobal(QPoint(3, 3)));
         QApplication::sendEvent(lijst, &verzoek);
-        QTRY_VERIFY_WITH_TIMEOUT(!sluiter.isActive(), 10000);
+        WACHT_TOT(!sluiter.isActive(), 10000);
         EXPECT_EQ(HelpContext, 10);
         EXPECT_EQ(entries, QStringList{"Help"});
     }

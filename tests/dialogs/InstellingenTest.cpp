@@ -26,6 +26,7 @@
 #include "Kieslijst.h"
 #include "MainFixture.h"
 #include "OntvangerInstellingen.h"
+#include "WachtTot.h"
 #include "ZenderInstellingen.h"
 
 namespace {
@@ -583,7 +584,7 @@ TEST_P(PerDialoog, EnterPressesNoButton) {
     for (QWidget* w : doelen) {
         SCOPED_TRACE(w->objectName().toStdString());
         w->setFocus();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w, 10000);
+        WACHT_TOT_GELIJK(QApplication::focusWidget(), w, 10000);
         QTest::keyClick(w, Qt::Key_Return);
         QTest::keyClick(w, Qt::Key_Enter);
         EXPECT_TRUE(venster->isVisible());
@@ -685,8 +686,7 @@ TEST_P(Weigering, StopsAtTheRefusedField) {
     EXPECT_EQ(meldingen[0].titel, "Foutmelding!!!");
     EXPECT_EQ(meldingen[0].knoppen, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_TRUE(venster->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(Edit(fout)),
-                              10000);
+    WACHT_TOT_GELIJK(QApplication::focusWidget(), static_cast<QWidget*>(Edit(fout)), 10000);
     EXPECT_EQ(Verschillen(verwacht, EEprom), "");
     for (std::size_t i = 0; i < d.velden.size(); ++i) {
         const Veld& v = d.velden[i];

@@ -31,6 +31,7 @@
 #include "LogboekVelden.h"
 #include "LogboekVenster.h"
 #include "TijdelijkeMap.h"
+#include "WachtTot.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_F(LogboekVenster, FiltersFindWhatTheyName) {
     venster->AlleenMislukt->setChecked(false);
     venster->Radio->clear();
     QTest::keyClicks(venster->Radio, QStringLiteral("123421"));
-    QTRY_COMPARE_WITH_TIMEOUT(venster->Model->rowCount(), 1, 5000);
+    WACHT_TOT_GELIJK(venster->Model->rowCount(), 1, 5000);
     EXPECT_EQ(venster->Model->Rij(0)->uuid, Uuid(21));
 }
 
