@@ -30,12 +30,16 @@ function(korvain_add_test)
   endif()
   # The environment goes in through env(1) as the tests' launcher: list-valued test
   # properties do not survive the discovery step of gtest_discover_tests.
-  # Every transfer leaves a trace in $XDG_STATE_HOME: the tests' go to the build folder, never
-  # to the home folder of whoever runs them.
+  # Every transfer leaves a trace in $XDG_STATE_HOME, a backup and a ledger row in
+  # $XDG_DATA_HOME, and the program reads its settings from $XDG_CONFIG_HOME: the tests' go to
+  # the build folder, never to the home folder of whoever runs them (also the programs a test
+  # starts, which inherit them; a test that needs its own folders sets them).
   set(launcher /usr/bin/env
     "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-toestand"
+    "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-gegevens"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-instellingen"
     # No test writes to a ledger the developer has set up: an empty name means none.
     "KORVAIN9_LOGBOEK=")
   if(T_GUI OR T_TOEPASSING)
