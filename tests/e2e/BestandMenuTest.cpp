@@ -85,9 +85,7 @@ TEST(BestandMenu, EntriesAndTheVerschillenWindow) {
     const std::string verschillen = std::string(KORVAIN_ARTEFACTEN) + "/verschillen.png";
 
     // "&Bestand" > "&Leeg" > "8K": the editing state, in which the new entries are enabled.
-    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
-    ASSERT_TRUE(x.Toets(hoofd, XK_l));
-    ASSERT_TRUE(x.Toets(hoofd, XK_Return));
+    ASSERT_TRUE(x.LaadLeeg(hoofd)) << "no image after \"&Leeg\" > \"8K\"";
 
     // The empty image shows: maroon cells in the grid's first rows (screen coordinates).
     ASSERT_TRUE(WachtTot([&] {
@@ -168,9 +166,7 @@ TEST(BestandMenu, CsvFormQuestionAndChirpImportMessage) {
     const std::string meldingPng = std::string(KORVAIN_ARTEFACTEN) + "/chirp-import-melding.png";
 
     // "&Bestand" > "&Leeg" > "8K", then "&Bestand" > "CSV &exporteren...".
-    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
-    ASSERT_TRUE(x.Toets(hoofd, XK_l));
-    ASSERT_TRUE(x.Toets(hoofd, XK_Return));
+    ASSERT_TRUE(x.LaadLeeg(hoofd)) << "no image after \"&Leeg\" > \"8K\"";
     ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
     ASSERT_TRUE(x.Toets(hoofd, XK_e));
     unsigned long vraag = 0;

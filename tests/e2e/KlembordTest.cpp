@@ -65,9 +65,7 @@ protected:
         });
         EXPECT_TRUE(gevonden) << "no window of the editor";
         vorige_ = venster;
-        EXPECT_TRUE(x.Toets(venster, XK_b, true));
-        EXPECT_TRUE(x.Toets(venster, XK_l));
-        EXPECT_TRUE(x.Toets(venster, XK_Return));
+        EXPECT_TRUE(x.LaadLeeg(venster)) << "no image after \"&Leeg\" > \"8K\"";
         return editor;
     }
 
@@ -149,8 +147,6 @@ TEST_F(KlembordOpX, LibreOfficeTextInRecordsOutAndIntoASecondEditor) {
     ASSERT_TRUE(WachtTot([&] { return KlembordHeeftEigenaar(); })) << "xclip took no clipboard";
 
     Bewerken(a, XK_p);  // "&Plakken"
-    const std::string scherm = std::string(KORVAIN_ARTEFACTEN) + "/klembord-geplakt.png";
-    x.Schermafdruk(scherm);
 
     eeprom::Image verwacht = testimages::Leeg(eeprom::ImageKind::K8);
     const char* cellen[2][6] = {{"12", "145.62500", "145.02500", "18dB(r)", "77.0"},
@@ -161,6 +157,9 @@ TEST_F(KlembordOpX, LibreOfficeTextInRecordsOutAndIntoASecondEditor) {
             eeprom::SchrijfKanaalVeld(verwacht, kolommen[k], 5 + r, cellen[r][k]);
     }
     const std::string opgeslagen = Bewaar(a, "a.bin");
+    // Saved after the paste: the rows pasted show.
+    const std::string scherm = std::string(KORVAIN_ARTEFACTEN) + "/klembord-geplakt.png";
+    x.Schermafdruk(scherm, a);
     ASSERT_EQ(opgeslagen.size(), eeprom::kImageSize);
     for (std::size_t i = 0; i < eeprom::kImageSize; ++i) {
         ASSERT_EQ(static_cast<std::uint8_t>(opgeslagen[i]), verwacht[i])

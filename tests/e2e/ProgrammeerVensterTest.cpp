@@ -107,10 +107,7 @@ TEST(ProgrammeerVenster, ChoicesAndTheReadBackOnTheScreen) {
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
 
     // "&Bestand" > "&Leeg" > "2K", then "Korv&ain 9".
-    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
-    ASSERT_TRUE(x.Toets(hoofd, XK_l));
-    ASSERT_TRUE(x.Toets(hoofd, XK_Down));
-    ASSERT_TRUE(x.Toets(hoofd, XK_Return));
+    ASSERT_TRUE(x.LaadLeeg(hoofd, true)) << "no image after \"&Leeg\" > \"2K\"";
     ASSERT_TRUE(x.Toets(hoofd, XK_a, true));
     unsigned long venster = 0;
     ASSERT_TRUE(

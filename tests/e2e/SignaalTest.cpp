@@ -44,23 +44,6 @@ bool WachtOpGrootte(const fs::path& pad, std::uintmax_t n, std::chrono::seconds 
     return false;
 }
 
-// "&Bestand" > "&Leeg" > "8K", until its rows show (keys typed before the menu is up are lost on
-// a busy machine).
-bool LaadLeeg8K(XvfbSessie& x, unsigned long hoofd) {
-    bool geladen = false;
-    for (int poging = 0; poging < 5 && !geladen; ++poging) {
-        if (!x.Toets(hoofd, XK_b, true) || !x.Toets(hoofd, XK_l) || !x.Toets(hoofd, XK_Return)) {
-            return false;
-        }
-        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!geladen && std::chrono::steady_clock::now() < einde) {
-            geladen = x.KanaalRijenTeZien(hoofd);
-        }
-        if (!geladen) (void)x.Toets(hoofd, XK_Escape);  // a menu left open
-    }
-    return geladen;
-}
-
 const Bytes kD2 = {0xD2, 0xD2, 0xD2, 0xD2};
 const Bytes kSluitProgrammeren = {0xF9, 0x27, 0xFF, 0x0D};
 
@@ -132,7 +115,7 @@ protected:
             x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
         // An empty 8K image to program.
         if (!lezen) {
-            ASSERT_TRUE(LaadLeeg8K(x, hoofd)) << "no image after \"&Leeg\" > \"8K\"";
+            ASSERT_TRUE(x.LaadLeeg(hoofd)) << "no image after \"&Leeg\" > \"8K\"";
         }
         // "Korv&ain 9": the read/program window, then "&Lezen" or "&Programmeren".
         for (int poging = 0; poging < 50 && venster == 0; ++poging) {
@@ -287,7 +270,7 @@ TEST_P(EditorEinde, KeepsTheEditedImage) {
         x.Start({std::string(KORVAIN9_BIN)}, basis.string(), omgeving);
     unsigned long hoofd = 0;
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
-    ASSERT_TRUE(LaadLeeg8K(x, hoofd)) << "no image after \"&Leeg\" > \"8K\"";
+    ASSERT_TRUE(x.LaadLeeg(hoofd)) << "no image after \"&Leeg\" > \"8K\"";
     // Tab opens the first frequency cell; a frequency typed into it from its start. "Ba&tch" then
     // opens its window, which comes only once every key before it has been taken.
     ASSERT_TRUE(x.Toets(hoofd, XK_Tab));

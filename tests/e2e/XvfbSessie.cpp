@@ -207,6 +207,22 @@ bool XvfbSessie::KanaalRijenTeZien(unsigned long venster) {
     return kastanje > anders && anders > 1000;
 }
 
+bool XvfbSessie::LaadLeeg(unsigned long hoofd, bool tweeK) {
+    for (int poging = 0; poging < 5; ++poging) {
+        if (!Toets(hoofd, XK_b, true) || !Toets(hoofd, XK_l)) return false;
+        if (tweeK && !Toets(hoofd, XK_Down)) return false;
+        if (!Toets(hoofd, XK_Return)) return false;
+        const auto einde = Klok::now() + std::chrono::seconds(5);
+        while (Klok::now() < einde) {
+            if (KanaalRijenTeZien(hoofd)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        (void)Toets(hoofd, XK_Escape);  // a menu left open
+        (void)Toets(hoofd, XK_Escape);
+    }
+    return false;
+}
+
 std::vector<std::pair<int, int>> XvfbSessie::IcoonMaten(unsigned long venster) {
     std::vector<std::pair<int, int>> maten;
     if (!display_) return maten;

@@ -49,6 +49,10 @@ public:
     [[nodiscard]] std::optional<QImage> Beeld(unsigned long venster);
     // The main window's channel grid shows rows: an image is loaded and drawn.
     [[nodiscard]] bool KanaalRijenTeZien(unsigned long venster);
+    // "&Bestand" > "&Leeg" > "8K" (or "2K") in the editor's main window, until its rows show:
+    // keys typed before the program takes them (still starting, on a busy machine) are lost,
+    // and are typed again. False when no rows came after five tries.
+    [[nodiscard]] bool LaadLeeg(unsigned long hoofd, bool tweeK = false);
 
     // The sizes (width, height) of the icons a window offers the desktop (_NET_WM_ICON).
     [[nodiscard]] std::vector<std::pair<int, int>> IcoonMaten(unsigned long venster);
