@@ -42,7 +42,8 @@ test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/build.ninja: | deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKORVAIN_SANITIZE=ON -DKORVAIN_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKORVAIN_SANITIZE=ON -DKORVAIN_BENCH=OFF \
+	  -DKORVAIN_EXTERNE_TESTS=OFF
 
 # Without the tests labelled "extern", whose subject is another program (LibreOffice, bash's
 # completion, the package and its manual pages, the programs on an X server): there the

@@ -8,7 +8,8 @@
 #
 # The label "extern" marks a test whose subject is another program (LibreOffice, bash's
 # completion, the Debian package, the programs on an X server): "make test-asan" leaves those
-# out, the main run keeps them. Several labels reach CTest as one, joined by commas, which
+# out, the main run keeps them. With KORVAIN_EXTERNE_TESTS off (the sanitizer build) their
+# programs are not even built. Several labels reach CTest as one, joined by commas, which
 # a label regex (ctest -L / -LE) still finds.
 #
 # GUI tests run on Qt's offscreen platform, in the widget tests' Qt environment (one application
@@ -23,6 +24,13 @@ include(GoogleTest)
 function(korvain_add_test)
   cmake_parse_arguments(T "GUI;TOEPASSING" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  # Without the tests of other programs, such a test program is neither built nor registered
+  # (it stays a target of its own, so that what its folder sets on it still applies).
+  set(registreren ON)
+  if("extern" IN_LIST T_LABELS AND NOT KORVAIN_EXTERNE_TESTS)
+    set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
+    set(registreren OFF)
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(NOT T_TIMEOUT)
@@ -63,8 +71,10 @@ function(korvain_add_test)
   if(T_FIXTURE)
     list(APPEND props FIXTURES_REQUIRED ${T_FIXTURE})
   endif()
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${props})
+  if(registreren)
+    gtest_discover_tests(${T_NAME}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ${props})
+  endif()
 endfunction()
