@@ -21,6 +21,13 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# For the folder of the tests (and everything below it): their own translation units compiled
+# without optimisation and with line tables only (a failure's stack trace still names file and
+# line). The options come after the build type's, so they take precedence.
+macro(korvain_test_compileeropties)
+  add_compile_options(-O0 -g1)
+endmacro()
+
 function(korvain_add_test)
   cmake_parse_arguments(T "GUI;TOEPASSING" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
