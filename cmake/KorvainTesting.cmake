@@ -2,9 +2,14 @@
 # its sources and what they link against.
 #
 #   korvain_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI | TOEPASSING] [TIMEOUT s]
-#                    [LABELS l...] [FIXTURE f])
+#                    [LABELS l...] [FIXTURE f] [LANG])
 #
 # FIXTURE names a test fixture (FIXTURES_SETUP of another test) that every test needs.
+#
+# LANG marks a program whose cases include long ones (tens of seconds: radios at the line's
+# speed, fleets, processes under load). A parallel run starts its cases first, so that they do
+# not end up alone at the end of the run while a core stands idle. (CTest learns every case's
+# time after a run; a fresh build folder has none.)
 #
 # The label "extern" marks a test whose subject is another program (LibreOffice, bash's
 # completion, the Debian package, the programs on an X server): "make test-asan" leaves those
@@ -29,7 +34,7 @@ macro(korvain_test_compileeropties)
 endmacro()
 
 function(korvain_add_test)
-  cmake_parse_arguments(T "GUI;TOEPASSING" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI;TOEPASSING;LANG" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   # Without the tests of other programs, such a test program is neither built nor registered
   # (it stays a target of its own, so that what its folder sets on it still applies).
@@ -77,6 +82,9 @@ function(korvain_add_test)
   endif()
   if(T_FIXTURE)
     list(APPEND props FIXTURES_REQUIRED ${T_FIXTURE})
+  endif()
+  if(T_LANG)
+    list(APPEND props COST 1000)
   endif()
   if(registreren)
     gtest_discover_tests(${T_NAME}
