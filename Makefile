@@ -42,7 +42,8 @@ test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/build.ninja: | deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKORVAIN_SANITIZE=ON -DKORVAIN_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKORVAIN_SANITIZE=ON -DKORVAIN_BENCH=OFF \
+	  -DKORVAIN_EXTERNE_TESTS=OFF
 
 # Without the tests labelled "extern", whose subject is another program (LibreOffice, bash's
 # completion, the package and its manual pages, the programs on an X server): there the
@@ -59,23 +60,27 @@ fuzz-build: deps $(FUZZ_BUILD)/build.ninja
 
 # Each target starts from the seeds in fuzz/corpus and keeps what it finds in its own corpus
 # under the build folder; a crash, a leak or a hang stops the run with its input saved in
-# $(FUZZ_BUILD)/artifacts and fails the make.
-fuzz-run:
-	@set -e; mkdir -p $(FUZZ_BUILD)/artifacts; \
-	for t in $(FUZZ_TARGETS); do \
-	  echo "== $$t, $(FUZZ_SECONDS) s"; \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
-	  $(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=16384 \
-	    -rss_limit_mb=$(FUZZ_RSS_MB) -malloc_limit_mb=$(FUZZ_RSS_MB) \
-	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- \
-	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t; \
-	done
+# $(FUZZ_BUILD)/artifacts and fails the make. The targets run side by side, one per core
+# ("fuzz" and "test-fuzz" run them with -j $(JOBS)), each with its output kept together.
+FUZZ_RUNS := $(addprefix fuzz-run-,$(FUZZ_TARGETS))
+.PHONY: $(FUZZ_RUNS)
+
+fuzz-run: $(FUZZ_RUNS)
+
+$(FUZZ_RUNS): fuzz-run-%:
+	@mkdir -p $(FUZZ_BUILD)/artifacts $(FUZZ_BUILD)/corpus/$*
+	@echo "== $*, $(FUZZ_SECONDS) s"
+	@$(FUZZ_BUILD)/$* -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=16384 \
+	  -rss_limit_mb=$(FUZZ_RSS_MB) -malloc_limit_mb=$(FUZZ_RSS_MB) \
+	  -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$*- \
+	  $(FUZZ_BUILD)/corpus/$* fuzz/corpus/$*
 
 fuzz: fuzz-build
-	@$(MAKE) --no-print-directory fuzz-run
+	@$(MAKE) --no-print-directory -j $(JOBS) --output-sync=target fuzz-run
 
 test-fuzz: fuzz-build
-	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(FUZZ_TEST_SECONDS)
+	@$(MAKE) --no-print-directory -j $(JOBS) --output-sync=target fuzz-run \
+	  FUZZ_SECONDS=$(FUZZ_TEST_SECONDS)
 
 # The pictures in packaging/screenshots, taken from the built program by the tests that
 # otherwise leave them in the build folder: the main window with the radio simulator's radio

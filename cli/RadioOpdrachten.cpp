@@ -329,7 +329,7 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
                         kGelukt);
             }
             if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
-            radio.link.Wacht(TOverdracht::kHerstelMs);
+            radio.link.Wacht(radio.link.HerstelMs());
             if (radio.link.Signaal() != 0) return Mislukt(r, radio.link.Signaal(), o, opdracht);
             // What the radio was given is what it must now hold. The image may have given it
             // a new general password, which it answers to from now on; a radio that does not

@@ -42,6 +42,8 @@ public:
 
     // Lets `ms` pass with the port closed, the event loop running; a signal ends it at once.
     void Wacht(int ms);
+    // The radio's rest after the last transfer, before the next one.
+    [[nodiscard]] int HerstelMs() const { return engine_.HerstelMs(); }
 
     // SIGINT, SIGTERM or SIGHUP once one came (during a transfer or between two); else 0.
     [[nodiscard]] int Signaal() const { return onderbreking_.Signaal(); }

@@ -235,7 +235,7 @@ void VlootRadio::Werk() {
 
     // 4. Settled, read back with the general password just programmed; a radio that does not
     // answer to it is asked once more with the one it answered to before.
-    Rust(TOverdracht::kHerstelMs);
+    Rust(engine_.HerstelMs());
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
     const std::array<std::uint8_t, 4> nieuwPaswoord = eeprom::AlgemeenPaswoord(nieuw.data());
     TOverdrachtResultaat terug = Lees(VlootStap::Teruglezen, nieuwPaswoord);

@@ -2,13 +2,19 @@
 # its sources and what they link against.
 #
 #   korvain_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI | TOEPASSING] [TIMEOUT s]
-#                    [LABELS l...] [FIXTURE f])
+#                    [LABELS l...] [FIXTURE f] [LANG])
 #
 # FIXTURE names a test fixture (FIXTURES_SETUP of another test) that every test needs.
 #
+# LANG marks a program whose cases include long ones (tens of seconds: radios at the line's
+# speed, fleets, processes under load). A parallel run starts its cases first, so that they do
+# not end up alone at the end of the run while a core stands idle. (CTest learns every case's
+# time after a run; a fresh build folder has none.)
+#
 # The label "extern" marks a test whose subject is another program (LibreOffice, bash's
 # completion, the Debian package, the programs on an X server): "make test-asan" leaves those
-# out, the main run keeps them. Several labels reach CTest as one, joined by commas, which
+# out, the main run keeps them. With KORVAIN_EXTERNE_TESTS off (the sanitizer build) their
+# programs are not even built. Several labels reach CTest as one, joined by commas, which
 # a label regex (ctest -L / -LE) still finds.
 #
 # GUI tests run on Qt's offscreen platform, in the widget tests' Qt environment (one application
@@ -20,9 +26,23 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# For the folder of the tests (and everything below it): their own translation units compiled
+# without optimisation and with line tables only (a failure's stack trace still names file and
+# line). The options come after the build type's, so they take precedence.
+macro(korvain_test_compileeropties)
+  add_compile_options(-O0 -g1)
+endmacro()
+
 function(korvain_add_test)
-  cmake_parse_arguments(T "GUI;TOEPASSING" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI;TOEPASSING;LANG" "NAME;TIMEOUT;FIXTURE" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  # Without the tests of other programs, such a test program is neither built nor registered
+  # (it stays a target of its own, so that what its folder sets on it still applies).
+  set(registreren ON)
+  if("extern" IN_LIST T_LABELS AND NOT KORVAIN_EXTERNE_TESTS)
+    set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
+    set(registreren OFF)
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(NOT T_TIMEOUT)
@@ -67,8 +87,13 @@ function(korvain_add_test)
   if(T_FIXTURE)
     list(APPEND props FIXTURES_REQUIRED ${T_FIXTURE})
   endif()
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${props})
+  if(T_LANG)
+    list(APPEND props COST 1000)
+  endif()
+  if(registreren)
+    gtest_discover_tests(${T_NAME}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ${props})
+  endif()
 endfunction()

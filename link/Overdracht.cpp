@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <iterator>
 #include <thread>
 
 #include <sys/stat.h>
@@ -213,10 +215,10 @@ TOverdracht::TOverdracht(QObject* parent)
     ZetPoort(1);
 
     timeOut_->setObjectName(QStringLiteral("TimeOutTimer"));
-    timeOut_->setInterval(kTimeOutMs);
+    timeOut_->setInterval(lopend_.antwoordMs);
     timeOut_->setTimerType(Qt::PreciseTimer);
     wacht_->setObjectName(QStringLiteral("WachtTimer"));
-    wacht_->setInterval(kWachtMs);
+    wacht_->setInterval(lopend_.eindwachtMs);
     wacht_->setTimerType(Qt::PreciseTimer);
     connect(timeOut_, &QTimer::timeout, this, &TOverdracht::TimeOutTimerTimer);
     connect(wacht_, &QTimer::timeout, this, &TOverdracht::OnWachtTimer);
@@ -225,6 +227,36 @@ TOverdracht::TOverdracht(QObject* parent)
     echo_->setObjectName(QStringLiteral("EchoTimer"));
     echo_->setSingleShot(true);
     connect(echo_, &QTimer::timeout, this, &TOverdracht::OnEchoTimer);
+    testTijden_ = TProtocolTijden::UitTekst(std::getenv(kTestTijdenVariabele));
+}
+
+std::optional<TProtocolTijden> TProtocolTijden::UitTekst(const char* tekst) {
+    if (!tekst) return std::nullopt;
+    const TProtocolTijden eigen;
+    TProtocolTijden t;
+    int* const velden[] = {&t.antwoordMs, &t.naBevestigingMs, &t.eindwachtMs, &t.echoMs};
+    const int grenzen[] = {eigen.antwoordMs, eigen.naBevestigingMs, eigen.eindwachtMs,
+                           eigen.echoMs};
+    const char* p = tekst;
+    for (std::size_t i = 0; i < std::size(velden); ++i) {
+        if (i > 0 && *p++ != ',') return std::nullopt;
+        if (*p < '0' || *p > '9') return std::nullopt;
+        long waarde = 0;
+        while (*p >= '0' && *p <= '9' && waarde <= grenzen[i]) waarde = 10 * waarde + (*p++ - '0');
+        if (waarde < 1 || waarde > grenzen[i]) return std::nullopt;
+        *velden[i] = static_cast<int>(waarde);
+    }
+    if (*p != '\0') return std::nullopt;
+    return t;
+}
+
+bool TOverdracht::ZetTijden(const TProtocolTijden& tijden) {
+    if (Bezig()) return false;
+    tijden_ = tijden;
+    lopend_ = tijden;
+    timeOut_->setInterval(lopend_.antwoordMs);
+    wacht_->setInterval(lopend_.eindwachtMs);
+    return true;
 }
 
 TOverdracht::~TOverdracht() {
@@ -369,6 +401,11 @@ bool TOverdracht::Open(Stand stand) {
         poort_->OpenPort();
         apparaat_ = poort_->DevicePath();
         zonderWachtrij_ = !poort_->ReportsOutputQueue();
+        // A test's times only where no real serial line can be: a device without an output
+        // queue.
+        lopend_ = zonderWachtrij_ && testTijden_ ? *testTijden_ : tijden_;
+        timeOut_->setInterval(lopend_.antwoordMs);
+        wacht_->setInterval(lopend_.eindwachtMs);
         lijn_.Begin();
         Noteer("poort geopend: " + apparaat_);
         return true;
@@ -401,10 +438,10 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
 
 void TOverdracht::Beeindig(TOverdrachtResultaat r) {
     timeOut_->stop();
-    timeOut_->setInterval(kTimeOutMs);
+    timeOut_->setInterval(lopend_.antwoordMs);
     wacht_->stop();
     const bool open = poort_->IsOpen();
-    wacht_->setInterval(kWachtMs);
+    wacht_->setInterval(lopend_.eindwachtMs);
     tik_->stop();
     echo_->stop();
     echoAfwachten_ = false;
@@ -446,7 +483,7 @@ bool TOverdracht::Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord)
     grootte_ = grootte;
     ++sessie_;
     if (!Open(Stand::Lezen)) return false;
-    timeOut_->start(kTimeOutMs);
+    timeOut_->start(lopend_.antwoordMs);
     try {
         Schrijf(verzoek, sizeof verzoek);
     } catch (const EVaCommError& e) {
@@ -477,8 +514,8 @@ void TOverdracht::VerwerkKarakter() {
                             static_cast<int>(bytes.size()), TLijnVoortgang::Klok::now());
             // The radio holds the whole stream: from now on the final wait is its own second.
             if (zonderWachtrij_ && stand_ == Stand::ProgrammeerEindWacht && wacht_->isActive() &&
-                wacht_->remainingTime() > kWachtMs && RestMs() == 0) {
-                wacht_->start(kWachtMs);
+                wacht_->remainingTime() > lopend_.eindwachtMs && RestMs() == 0) {
+                wacht_->start(lopend_.eindwachtMs);
             }
             // The final wait is over and only waited on this echo.
             if (echoAfwachten_ && !EchoSchuld()) OnWachtTimer();
@@ -493,7 +530,7 @@ void TOverdracht::VerwerkKarakter() {
         }
         const bool bevestigd = Bevestigd();
         if (teller_ == kBevestigingPositie + 1 && bevestigd) {
-            timeOut_->start(kTimeOutNaBevestigingMs);  // the data follows: a longer wait
+            timeOut_->start(lopend_.naBevestigingMs);  // the data follows: a longer wait
             Noteer("bevestiging F8 46 ontvangen");
         }
         ++teller_;
@@ -507,8 +544,9 @@ void TOverdracht::VerwerkKarakter() {
         // is no final wait: the read ends by its time-out.
         if (teller_ == einde && bevestigd) {
             stand_ = Stand::LeesEindWacht;
-            wacht_->start(kWachtMs);
-            Noteer("laatste byte op komst: eindwacht 1000 ms");
+            wacht_->start(lopend_.eindwachtMs);
+            Noteer("laatste byte op komst: eindwacht " + std::to_string(lopend_.eindwachtMs) +
+                   " ms");
         }
     }
 }
@@ -535,12 +573,14 @@ void TOverdracht::LeesMislukt() {
 void TOverdracht::TimeOutTimerTimer() {
     if (LeesModus()) {
         Noteer(teller_ >= kVoorImage && Bevestigd()
-                   ? "time-out: het antwoord stopte, 40000 ms na de bevestiging"
-                   : "time-out: geen bevestiging binnen 2000 ms");
+                   ? "time-out: het antwoord stopte, " + std::to_string(lopend_.naBevestigingMs) +
+                         " ms na de bevestiging"
+                   : "time-out: geen bevestiging binnen " + std::to_string(lopend_.antwoordMs) +
+                         " ms");
         LeesMislukt();
     } else {
         timeOut_->stop();
-        timeOut_->setInterval(kTimeOutMs);
+        timeOut_->setInterval(lopend_.antwoordMs);
     }
 }
 
@@ -593,7 +633,7 @@ void TOverdracht::BewaakEcho() {
         return;
     }
     const auto rest = std::chrono::ceil<std::chrono::milliseconds>(
-        *schuld + std::chrono::milliseconds(kEchoMs) - TLijnVoortgang::Klok::now());
+        *schuld + std::chrono::milliseconds(lopend_.echoMs) - TLijnVoortgang::Klok::now());
     echo_->start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, rest.count())));
 }
 
@@ -615,7 +655,7 @@ void TOverdracht::OnEchoTimer() {
         if (echoAfwachten_) OnWachtTimer();
         return;
     }
-    if (TLijnVoortgang::Klok::now() >= *schuld + std::chrono::milliseconds(kEchoMs)) {
+    if (TLijnVoortgang::Klok::now() >= *schuld + std::chrono::milliseconds(lopend_.echoMs)) {
         EchoWeg();
         return;
     }
@@ -624,7 +664,7 @@ void TOverdracht::OnEchoTimer() {
 
 void TOverdracht::EchoWeg() {
     const bool niets = lijn_.Terug() == 0;
-    Noteer(niets ? "geen echo binnen " + std::to_string(kEchoMs) + " ms"
+    Noteer(niets ? "geen echo binnen " + std::to_string(lopend_.echoMs) + " ms"
                  : "de echo stopte na " + std::to_string(lijn_.Terug()) + " bytes");
     const TOverdrachtUitkomst uitkomst =
         niets ? TOverdrachtUitkomst::GeenAntwoord : TOverdrachtUitkomst::Onvolledig;
@@ -697,7 +737,7 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
         gezonden_.push_back(laatste);
         stand_ = Stand::ProgrammeerEindWacht;
         // The radio's second of rest begins when it holds the whole stream.
-        wacht_->start(kWachtMs + RestMs());
+        wacht_->start(lopend_.eindwachtMs + RestMs());
         Noteer("alles verzonden: eindwacht");
         return true;
     } catch (const EVaCommError& e) {
@@ -784,9 +824,9 @@ TStroomInhoud TOverdracht::StroomInhoud(TOverdrachtRichting richting, bool uitga
 void TOverdracht::Stop() {
     (void)RondProgrammerenAf();
     timeOut_->stop();
-    timeOut_->setInterval(kTimeOutMs);
+    timeOut_->setInterval(lopend_.antwoordMs);
     wacht_->stop();
-    wacht_->setInterval(kWachtMs);
+    wacht_->setInterval(lopend_.eindwachtMs);
     tik_->stop();
     echo_->stop();
     echoAfwachten_ = false;

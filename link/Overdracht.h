@@ -146,15 +146,37 @@ struct TOverdrachtResultaat {
 // The group that may use a device: the device's own group, else the usual "dialout".
 [[nodiscard]] std::string ApparaatGroep(const std::string& pad);
 
+// The protocol's times, in milliseconds. The defaults are the protocol's own, which every
+// transfer with a radio uses. A test that plays the radio may give an engine shorter ones:
+// they change when the engine gives up or goes on, never which bytes go down the line.
+struct TProtocolTijden {
+    int antwoordMs = 2000;        // a read: the acknowledgement comes within this
+    int naBevestigingMs = 40000;  // a read: the rest of the reply within this of the ack
+    int eindwachtMs = 1000;       // the final wait, and the radio's rest before the next transfer
+    int echoMs = 2000;            // programming: how long the radio may owe an echo
+
+    friend bool operator==(const TProtocolTijden& a, const TProtocolTijden& b) {
+        return a.antwoordMs == b.antwoordMs && a.naBevestigingMs == b.naBevestigingMs &&
+               a.eindwachtMs == b.eindwachtMs && a.echoMs == b.echoMs;
+    }
+    friend bool operator!=(const TProtocolTijden& a, const TProtocolTijden& b) { return !(a == b); }
+
+    // The times of a test that starts the program as a process: "antwoord,nabevestiging,
+    // eindwacht,echo" in milliseconds, each from 1 up to the protocol's own. Anything else
+    // (missing, malformed, longer than the protocol's) gives none.
+    [[nodiscard]] static std::optional<TProtocolTijden> UitTekst(const char* tekst);
+};
+
 class TOverdracht : public QObject {
     Q_OBJECT
 public:
     static constexpr int kGrootte8K = 8192;
     static constexpr int kGrootte2K = 2048;
     static constexpr int kOntvangPosities = 9001;  // receive buffer: positions 0 to 9000
-    static constexpr int kTimeOutMs = 2000;
-    static constexpr int kTimeOutNaBevestigingMs = 40000;
-    static constexpr int kWachtMs = 1000;
+    // The protocol's own times (TProtocolTijden's defaults).
+    static constexpr int kTimeOutMs = TProtocolTijden{}.antwoordMs;
+    static constexpr int kTimeOutNaBevestigingMs = TProtocolTijden{}.naBevestigingMs;
+    static constexpr int kWachtMs = TProtocolTijden{}.eindwachtMs;
     // Between two transfers: the radio has just taken the closing bytes and is still busy
     // with them, so a request at once would go unanswered (a read) or unheard (programming).
     // It is given the protocol's own final wait as rest before the next one.
@@ -168,11 +190,26 @@ public:
     // Programming: how long the radio may owe an echo before the line counts as dead (the
     // read's own wait for an answer), and how late an echo may come after the line clock
     // says its byte arrived (an adapter's latency, a network serial server's round trip).
-    static constexpr int kEchoMs = kTimeOutMs;
+    static constexpr int kEchoMs = TProtocolTijden{}.echoMs;
+    static_assert(kEchoMs == kTimeOutMs);
     static constexpr int kEchoMargeMs = 500;
+
+    // Tests that start the program as a process shorten its protocol times through this
+    // variable (TProtocolTijden::UitTekst). They apply only to a device without an output
+    // queue, such as the pseudo-terminal of the radio simulator: a radio on a real serial
+    // line always gets the protocol's own times.
+    static constexpr const char* kTestTijdenVariabele = "KORVAIN9_TEST_PROTOCOLTIJDEN";
 
     explicit TOverdracht(QObject* parent = nullptr);
     ~TOverdracht() override;
+
+    // The times of the next transfers (the protocol's own unless a test sets others); only
+    // while idle (false otherwise).
+    bool ZetTijden(const TProtocolTijden& tijden);
+    // The times the last transfer ran with (before the first: those of the next one).
+    [[nodiscard]] const TProtocolTijden& Tijden() const { return lopend_; }
+    // The radio's rest after a transfer before the next one: the final wait of its times.
+    [[nodiscard]] int HerstelMs() const { return lopend_.eindwachtMs; }
 
     // The four bytes of a password of eight hexadecimal digits: each pair gives
     // 16 x first + second. Only "0"-"9" and upper-case "A"-"F" count; any other character, and
@@ -299,7 +336,10 @@ private:
     QTimer* echo_;
     bool echoAfwachten_ = false;  // the final wait is over and waits on the radio's echo
     TLijnVoortgang lijn_{kBaud};
-    bool zonderWachtrij_ = false;  // the open device reports no output queue
+    TProtocolTijden tijden_;                     // of the next transfers
+    TProtocolTijden lopend_;                     // of the running (or the last) transfer
+    std::optional<TProtocolTijden> testTijden_;  // from kTestTijdenVariabele
+    bool zonderWachtrij_ = false;                // the open device reports no output queue
     std::string poortNaam_;
     Stand stand_ = Stand::Rust;
     std::array<std::uint8_t, kOntvangPosities> ontvangen_{};

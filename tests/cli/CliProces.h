@@ -45,5 +45,12 @@ private:
 [[nodiscard]] CliUitkomst DraaiCli(const std::vector<std::string>& args, const std::string& map,
                                    const std::string& uitPad = {});
 
+// The environment entry that shortens the program's protocol times for a test whose subject
+// is not the timing itself (TOverdracht::kTestTijdenVariabele: the wait for an answer, the wait
+// after the acknowledgement, the final wait and rest, the wait for an echo, in ms). The program
+// honours it only on a pseudo-terminal, such as the radio simulator's.
+inline constexpr const char* kKorteProtocolTijden =
+    "KORVAIN9_TEST_PROTOCOLTIJDEN=1000,5000,250,1000";
+
 // The path of the built program.
 [[nodiscard]] std::string CliPad();

@@ -97,8 +97,12 @@ protected:
     std::unique_ptr<LopendeCli> Start(const std::vector<std::string>& args,
                                       std::vector<std::string> zet = {}) {
         zet.push_back("XDG_DATA_HOME=" + data.string());
+        if (korteTijden_) zet.emplace_back(kKorteProtocolTijden);
         return std::make_unique<LopendeCli>(args, werk.string(), std::string(), zet);
     }
+    // From now on the program runs with shorter protocol times: for a test whose subject is
+    // not the timing (the signal tests, the rest and the line's speed keep the protocol's).
+    void KorteTijden() { korteTijden_ = true; }
     CliUitkomst Draai(const std::vector<std::string>& args) { return Start(args)->Wacht(); }
 
     // The backups made, by name.
@@ -148,11 +152,13 @@ protected:
     const fs::path werk = basis / "werk";
     const fs::path data = basis / "data";
     std::unique_ptr<RadioSim> sim;
+    bool korteTijden_ = false;
 };
 
 // ---- lees ------------------------------------------------------------------------------------
 
 TEST_F(CliRadio, LeesWritesTheImageAndKeepsABackup) {
+    KorteTijden();
     for (const ImageKind soort : {ImageKind::K8, ImageKind::K2}) {
         const bool acht = soort == ImageKind::K8;
         SCOPED_TRACE(acht ? "8k" : "2k");
@@ -183,6 +189,7 @@ TEST_F(CliRadio, LeesWritesTheImageAndKeepsABackup) {
 // --poort 1 to 4 names COM1 to COM4 as the editor does: first the ports folder. The editor's
 // own names COM1 to COM4, in any case, are the same ports.
 TEST_F(CliRadio, PortNumbersAreTheEditorsComPorts) {
+    KorteTijden();
     const Bytes radio = Willekeurig(13, ImageKind::K2);
     StartSim(radio);
     const fs::path poorten = basis / "poorten";
@@ -242,6 +249,7 @@ TEST_F(CliRadio, APortThatFailsIsToldInDutch) {
 // password the image just gave the radio; a radio that does not answer to it is asked once
 // more with the password it was programmed with.
 TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
+    KorteTijden();
     const Bytes p = {0x1A, 0x2B, 0x3C, 0x4D};
     const std::string nogEens =
         "korvain9-cli: programmeer: de radio antwoordt niet op het "
@@ -321,6 +329,7 @@ TEST_F(CliRadio, ProgrammeerControleerProgramsAndReadsBack) {
 // A radio that does not keep what it was given (a dead EEPROM cell): --controleer says where,
 // exit 1.
 TEST_F(CliRadio, AFailedVerificationExitsWithOne) {
+    KorteTijden();
     Bytes image = Willekeurig(23, ImageKind::K2);
     std::copy(kD2.begin(), kD2.end(), image.begin() + 0xB4);
     SchrijfBytes(werk / "plan.bin", image);
@@ -343,6 +352,7 @@ TEST_F(CliRadio, AFailedVerificationExitsWithOne) {
 // both succeed, and the user is told about the backups and about the ledger once each, not
 // once per transfer.
 TEST_F(CliRadio, AnUnwritableBackupFolderIsToldOncePerRun) {
+    KorteTijden();
     Bytes image = Willekeurig(25, ImageKind::K2);
     std::copy(kD2.begin(), kD2.end(), image.begin() + 0xB4);
     SchrijfBytes(werk / "plan.bin", image);
@@ -427,6 +437,7 @@ TEST_F(CliRadio, ProgrammingARadioAtTheLinesOwnSpeed) {
 // such (exit 3), soon after the echo stayed away instead of after the whole stream, no backup
 // of a programming, and the stream the radio got ends well-formed with the closing bytes.
 TEST_F(CliRadio, ProgrammingARadioWithoutEchoExitsWithThree) {
+    KorteTijden();
     const struct {
         const char* naam;
         std::vector<std::string> sim;
@@ -524,6 +535,7 @@ TEST_F(CliRadio, ControleerWithFullOutputFails) {
 // ---- link errors -----------------------------------------------------------------------------
 
 TEST_F(CliRadio, LinkErrorsExitWithThreeAndWriteNothing) {
+    KorteTijden();
     const struct {
         const char* naam;
         std::vector<std::string> sim;

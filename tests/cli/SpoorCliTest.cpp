@@ -75,11 +75,16 @@ class SpoorCli : public ::testing::Test {
 protected:
     void SetUp() override { fs::create_directories(basis / "werk"); }
 
+    // The program's environment: its own folders, and with korteTijden shorter protocol times
+    // (the traces of the other tests show the protocol's own).
+    std::vector<std::string> Omgeving() const {
+        std::vector<std::string> zet{"XDG_DATA_HOME=" + (basis / "data").string(),
+                                     "XDG_STATE_HOME=" + (basis / "toestand").string()};
+        if (korteTijden) zet.emplace_back(kKorteProtocolTijden);
+        return zet;
+    }
     CliUitkomst Draai(const std::vector<std::string>& args) {
-        return LopendeCli(args, (basis / "werk").string(), std::string(),
-                          {"XDG_DATA_HOME=" + (basis / "data").string(),
-                           "XDG_STATE_HOME=" + (basis / "toestand").string()})
-            .Wacht();
+        return LopendeCli(args, (basis / "werk").string(), std::string(), Omgeving()).Wacht();
     }
     std::vector<fs::path> Sporen() const {
         std::vector<fs::path> uit;
@@ -98,6 +103,7 @@ protected:
 
     TijdelijkeMap tijdelijk{"korvain9-spoor-cli"};
     const fs::path basis = tijdelijk.Pad();
+    bool korteTijden = false;
 };
 
 TEST_F(SpoorCli, ATraceHoldsExactlyTheBytesOfTheLine) {
@@ -228,6 +234,8 @@ TEST_F(SpoorCli, AReplayedTraceEndsTheSameWay) {
         {"verkeerd antwoord", {"--ack-omgewisseld"}, false, false, 3, "verkeerd antwoord"},
         {"verbroken", {}, true, true, 3, "verbroken"},
     };
+    // What is compared is the bytes and the outcome, not the times.
+    korteTijden = true;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         const fs::path opname = basis / (std::string(g.naam) + "-opname.txt");
@@ -238,9 +246,7 @@ TEST_F(SpoorCli, AReplayedTraceEndsTheSameWay) {
             ASSERT_TRUE(sim.Klaar());
             LopendeCli cli({"lees", "-o", "opname.bin", "--grootte", "2k", "--poort", sim.Poort(),
                             "--spoor", opname.string()},
-                           (basis / "werk").string(), std::string(),
-                           {"XDG_STATE_HOME=" + (basis / "toestand").string(),
-                            "XDG_DATA_HOME=" + (basis / "data").string()});
+                           (basis / "werk").string(), std::string(), Omgeving());
             if (g.uittrekken) {
                 // Pulled out once a good part of the reply has come.
                 const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -182,9 +182,9 @@ protected:
     std::unique_ptr<LopendeCli> Start(std::vector<std::string> args,
                                       const std::string& opdracht = "vloot") {
         args.insert(args.begin(), opdracht);
-        return std::make_unique<LopendeCli>(
-            args, werk.string(), std::string(),
-            std::vector<std::string>{"XDG_DATA_HOME=" + data.string()});
+        std::vector<std::string> zet{"XDG_DATA_HOME=" + data.string()};
+        if (korteTijden) zet.emplace_back(kKorteProtocolTijden);
+        return std::make_unique<LopendeCli>(args, werk.string(), std::string(), zet);
     }
     CliUitkomst Draai(const std::vector<std::string>& args) { return Start(args)->Wacht(); }
     std::size_t Backups() const {
@@ -198,6 +198,8 @@ protected:
     const fs::path werk = basis / "werk";
     const fs::path data = basis / "data";
     std::vector<std::unique_ptr<RadioSim>> sims;
+    // The program runs with shorter protocol times unless a test's subject is the timing.
+    bool korteTijden = true;
 };
 
 // Four radios at once, each with its own identity: each ends with the plan's channels and
@@ -279,7 +281,9 @@ TEST_F(Vloot, OneRadiosFaultNeverReachesAnother) {
     Sim(Willekeurig(303, ImageKind::K8), {"--paswoord", "11223344"});
     Sim(Willekeurig(304, ImageKind::K8), {"--ophangen-na", "6000"});
     // Its receiver fails in the middle of programming: the bus gives nothing back any more.
-    Sim(Willekeurig(305, ImageKind::K8), {"--echo-stop-na", "9000"});
+    // (Early in the stream: the simulator echoes faster than the line could carry, and the
+    // echo counts as stopped only once the line clock has passed the last byte given back.)
+    Sim(Willekeurig(305, ImageKind::K8), {"--echo-stop-na", "900"});
 
     const CliUitkomst u = Draai({"plan.bin", "--poorten", Poorten(), "--json"});
     EXPECT_EQ(u.code, 3) << u.fout;
@@ -504,6 +508,8 @@ TEST_F(Vloot, ASignalStopsEveryRadioCleanly) {
         {SIGTERM, 143, "korvain9-cli: vloot: beëindigd\n"},
         {SIGHUP, 129, "korvain9-cli: vloot: opgehangen\n"},
     };
+    // The protocol's own times: the signal must find the first radio programming.
+    korteTijden = false;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.melding);
         sims.clear();

@@ -23,11 +23,13 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -123,18 +125,31 @@ public:
                                          "--programma-uit", programmaUit,      "--ontvangen-log",
                                          ontvangen};
         args.insert(args.end(), extra.begin(), extra.end());
-        proces_.emplace(args);
+        KindProces::Opties opties;
+        opties.uitvoer = uitvoer_;
+        proces_.emplace(args, opties);
     }
     [[nodiscard]] bool Klaar() const {
         return proces_->Gestart() && WachtOpBestand(ready_, std::chrono::seconds(5));
     }
     [[nodiscard]] Bytes Ontvangen() const { return LeesBestand(ontvangen); }
+    // How often the program closed the port after sending: each time the simulator has taken
+    // every byte sent before the closing.
+    [[nodiscard]] std::size_t Sluitingen() const {
+        const Bytes uit = LeesBestand(uitvoer_);
+        const std::string tekst(uit.begin(), uit.end());
+        const std::string regel = "poort gesloten door de andere kant\n";
+        std::size_t n = 0;
+        for (auto i = tekst.find(regel); i != std::string::npos; i = tekst.find(regel, i + 1)) ++n;
+        return n;
+    }
 
     std::string programmaUit, ontvangen;
 
 private:
     QTemporaryDir dir_;
     std::string ready_;
+    std::string uitvoer_ = dir_.path().toStdString() + "/uitvoer.txt";
     std::optional<KindProces> proces_;  // stopped before its folder goes
 };
 
@@ -256,6 +271,19 @@ protected:
         EXPECT_FALSE(dialoog->Verloop->Bezig());
         EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
         EXPECT_FALSE(dialoog->Overdracht->Bezig());
+    }
+
+    // The radio got exactly `stroom` in `overdrachten` transfers. For a dialog shown to have
+    // no step to come (no rest running, port closed), nothing more will: all it sent went out
+    // before the port's last closing, and the simulator has taken everything up to each.
+    void VerwachtStroom(const Bytes& stroom, std::size_t overdrachten) {
+        EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
+        EXPECT_FALSE(dialoog->CommPort->IsOpen());
+        ASSERT_TRUE(Wacht([&] { return sim->Sluitingen() >= overdrachten; }, 10000))
+            << sim->Sluitingen() << " closings";
+        EXPECT_EQ(sim->Sluitingen(), overdrachten);
+        EXPECT_TRUE(sim->Ontvangen() == stroom)
+            << "received " << sim->Ontvangen().size() << " bytes, expected " << stroom.size();
     }
 
     // Records every value the gauge takes.
@@ -536,14 +564,36 @@ INSTANTIATE_TEST_SUITE_P(Soort, VolledigeOverdracht, ::testing::Values(true, fal
 
 // ---- Reads that fail -------------------------------------------------------------------------
 
+// The engine's waits, shorter than the protocol's own but in the same order, so that each
+// ending shows which of them ended the read.
+constexpr TProtocolTijden kLeesTijden{1500, 4000, 500, 1500};
+
+enum class LeesWacht { Antwoord, Eindwacht, NaBevestiging };
+
 struct LeesFout {
     const char* naam;
     std::vector<std::string> opties;
     const char* paswoord;  // the radio's
-    int minMs, maxMs;      // when "Timeout" comes, after the click
+    LeesWacht wacht;       // what ended the read
     int ontvangen;         // bytes the result label counts
     const char* oorzaak;   // the cause beside the result label
 };
+
+// When "Timeout" comes after the click: not before its wait, and before the next longer one
+// (with room for a busy machine).
+std::pair<int, int> LeesVenster(LeesWacht wacht) {
+    switch (wacht) {
+        case LeesWacht::Eindwacht:
+            return {kLeesTijden.eindwachtMs - 100, kLeesTijden.antwoordMs - 100};
+        case LeesWacht::Antwoord:
+            return {kLeesTijden.antwoordMs - 100, kLeesTijden.antwoordMs + 2000};
+        case LeesWacht::NaBevestiging:
+            break;
+    }
+    return {kLeesTijden.naBevestigingMs - 100, kLeesTijden.naBevestigingMs + 3000};
+}
+static_assert(kLeesTijden.eindwachtMs < kLeesTijden.antwoordMs &&
+              kLeesTijden.antwoordMs + 2000 < kLeesTijden.naBevestigingMs - 100);
 
 void PrintTo(const LeesFout& f, std::ostream* os) {
     *os << f.naam;
@@ -560,13 +610,16 @@ TEST_P(MislukteLezing, EndsByTimeOutAndLeavesTheImage) {
     const QString cel = form->StringGrid1->Cell(1, 1);
     const std::string paswoord = Instellingen.AlgemeenPaswoord;
 
+    ASSERT_TRUE(dialoog->Overdracht->ZetTijden(kLeesTijden));
+    const auto [minMs, maxMs] = LeesVenster(f.wacht);
+
     QElapsedTimer klok;
     klok.start();
     QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
-    ASSERT_TRUE(Wacht([&] { return !meldingen.empty(); }, f.maxMs + 2000));
+    ASSERT_TRUE(Wacht([&] { return !meldingen.empty(); }, maxMs + 2000));
     const qint64 ms = klok.elapsed();
-    EXPECT_GE(ms, f.minMs);
-    EXPECT_LE(ms, f.maxMs);
+    EXPECT_GE(ms, minMs);
+    EXPECT_LE(ms, maxMs);
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].tekst, "Timeout");
     EXPECT_EQ(meldingen[0].titel, "Fout!!");
@@ -603,36 +656,38 @@ constexpr const char* kZonderBevestiging =
 INSTANTIATE_TEST_SUITE_P(
     Fouten, MislukteLezing,
     ::testing::Values(
-        LeesFout{"GeenAntwoord", {"--geen-antwoord"}, "1A2B3C4D", 1900, 4000, 10, kGeenAntwoord},
-        LeesFout{"VerkeerdPaswoord", {}, "00000000", 1900, 4000, 10, kGeenAntwoord},
+        LeesFout{"GeenAntwoord",
+                 {"--geen-antwoord"},
+                 "1A2B3C4D",
+                 LeesWacht::Antwoord,
+                 10,
+                 kGeenAntwoord},
+        LeesFout{"VerkeerdPaswoord", {}, "00000000", LeesWacht::Antwoord, 10, kGeenAntwoord},
         LeesFout{"BevestigingOmgewisseld",
                  {"--ack-omgewisseld"},
                  "1A2B3C4D",
-                 1900,
-                 4000,
+                 LeesWacht::Antwoord,
                  8204,
                  kZonderBevestiging},
         LeesFout{"RuisVoorBevestiging",
                  {"--ruis", "2"},
                  "1A2B3C4D",
-                 1900,
-                 4000,
+                 LeesWacht::Antwoord,
                  8206,
                  kZonderBevestiging},
-        // The final wait ends without the last byte: no 2 s or 40 s wait.
+        // The final wait ends without the last byte: no wait for an answer or after the
+        // acknowledgement.
         LeesFout{"EenByteTeKort",
                  {"--stop-na", "8191"},
                  "1A2B3C4D",
-                 900,
-                 1900,
+                 LeesWacht::Eindwacht,
                  8203,
                  "Het antwoord van de radio op COM1 stopte na 8203 van de 8204 bytes."},
-        // The reply stops right after the acknowledgement: the 40 s time-out.
+        // The reply stops right after the acknowledgement: the long time-out that follows it.
         LeesFout{"StoptNaBevestiging",
                  {"--stop-na", "0"},
                  "1A2B3C4D",
-                 39900,
-                 43000,
+                 LeesWacht::NaBevestiging,
                  12,
                  "Het antwoord van de radio op COM1 stopte na 12 van de 8204 bytes."}),
     [](const auto& info) { return std::string(info.param.naam); });
@@ -1389,11 +1444,7 @@ TEST_P(Keuzes, TheRadioGetsTheStepsChosenAndEachIsKept) {
     // The editor's image is what it was: a read of the run never replaces it.
     EXPECT_TRUE(EEprom == voor);
 
-    // Well past the rest that a further step would need: nothing more came.
-    const Bytes stroom = Stroom(g.overdrachten, voor.data());
-    QTest::qWait(TOverdracht::kHerstelMs + 500);
-    EXPECT_TRUE(sim->Ontvangen() == stroom)
-        << "received " << sim->Ontvangen().size() << " bytes, expected " << stroom.size();
+    VerwachtStroom(Stroom(g.overdrachten, voor.data()), std::strlen(g.overdrachten));
     // The radio heard the programming and holds the image.
     ASSERT_TRUE(Wacht([&] { return LeesBestand(sim->programmaUit).size() == 2048u; }, 10000));
     EXPECT_TRUE(LeesBestand(sim->programmaUit) == nieuw);
@@ -1497,10 +1548,7 @@ TEST_P(Keuzefouten, TheRunStopsOrTellsWhatDiffers) {
     // Whatever it says fits the window.
     EXPECT_EQ(pasvorm::Misvormingen(dialoog.get()), QStringList());
 
-    const Bytes stroom = Stroom(f.overdrachten, voor.data());
-    QTest::qWait(TOverdracht::kHerstelMs + 500);
-    EXPECT_TRUE(sim->Ontvangen() == stroom)
-        << "received " << sim->Ontvangen().size() << " bytes, expected " << stroom.size();
+    VerwachtStroom(Stroom(f.overdrachten, voor.data()), std::strlen(f.overdrachten));
     EXPECT_EQ(QFileInfo::exists(QString::fromStdString(sim->programmaUit)), f.geprogrammeerd);
 
     const std::vector<logboek::TLogboekRij> rijen = LogboekRijen();
@@ -1719,10 +1767,7 @@ TEST_F(Programmeer, EndingDuringTheRestEndsTheRun) {
                                       "Toch afsluiten?")});
                 break;
         }
-        EXPECT_FALSE(dialoog->Verloop->RustTimer()->isActive());
-        QTest::qWait(TOverdracht::kHerstelMs + 500);
-        EXPECT_TRUE(sim->Ontvangen() == Stroom("P", voor.data()))
-            << "received " << sim->Ontvangen().size();
+        VerwachtStroom(Stroom("P", voor.data()), 1);
         EXPECT_EQ(LogboekRijen().size(), ++rijen);
         EXPECT_TRUE(meldingen.empty());
         if (g.einde == Einde::Verborgen) {
@@ -1757,8 +1802,7 @@ TEST_F(Programmeer, ABackupThatCannotBeKeptStopsBeforeProgramming) {
     VerwachtRust();
     Bytes stroom = LeesVerzoek(false, {0x1A, 0x2B, 0x3C, 0x4D});
     stroom.insert(stroom.end(), kSluitLezen.begin(), kSluitLezen.end());
-    QTest::qWait(TOverdracht::kHerstelMs + 500);
-    EXPECT_TRUE(sim->Ontvangen() == stroom) << "received " << sim->Ontvangen().size();
+    VerwachtStroom(stroom, 1);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(sim->programmaUit)));
 }
 

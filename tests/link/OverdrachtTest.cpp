@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "Overdracht.h"
 #include "PtyTestSupport.h"
 #include "VaComm.h"
+#include "VaSerialDevice.h"
 
 namespace {
 
@@ -81,8 +84,10 @@ void PrintTo(const LeesGeval& g, std::ostream* os) {
 
 class Lezen : public Overdracht, public ::testing::WithParamInterface<LeesGeval> {};
 
+// Shorter waits than the protocol's own, for the acknowledgement and the final wait.
 TEST_P(Lezen, EndsOnceWithItsOutcome) {
     const LeesGeval& g = GetParam();
+    ASSERT_TRUE(engine.ZetTijden(TProtocolTijden{500, 5000, 200, 500}));
     const Bytes image = Patroon(2048, 5);
     const std::string antwoord = g.antwoord(image);
     std::string verzoek, sluit;
@@ -254,9 +259,13 @@ TEST_F(Overdracht, WithoutAnOutputQueueTheLoopFollowsTheRadio) {
 // The radio's bus gives back every byte sent. A radio that never echoes, or whose echo stops in
 // the middle of the stream, ends the run as a link failure within the echo's wait (not after
 // the whole stream, reported as done), with the group begun finished and the closing bytes
-// sent; an echo that only comes late is no failure.
+// sent; an echo that only comes late is no failure. With a shorter wait for the echo than the
+// protocol's own, and the lateness in proportion.
 TEST_F(Overdracht, ProgrammingWithoutAnEchoIsALinkFailure) {
     using Klok = std::chrono::steady_clock;
+    TProtocolTijden tijden;
+    tijden.echoMs = 700;
+    ASSERT_TRUE(engine.ZetTijden(tijden));
     const struct {
         const char* naam;
         long echoTot;      // bytes given back before the echo stops; -1: all of them
@@ -269,13 +278,13 @@ TEST_F(Overdracht, ProgrammingWithoutAnEchoIsALinkFailure) {
         {"geen echo", 0, 0, 0, TOverdrachtUitkomst::GeenAntwoord,
          "Programmeren via <poort> mislukt: de radio antwoordt niet: geen echo; controleer kabel "
          "en voeding.",
-         TOverdracht::kEchoMs / 1000.0, 8.0},
+         tijden.echoMs / 1000.0, 8.0},
         {"echo stopt", 600, 0, 0, TOverdrachtUitkomst::Onvolledig,
          "Programmeren via <poort> mislukt: de echo van de radio stopte na 600 bytes; de radio "
          "moet opnieuw geprogrammeerd worden.",
-         TOverdracht::kEchoMs / 1000.0, 10.0},
-        {"echo 1,5 s te laat", -1, 1500, 4500, TOverdrachtUitkomst::Afgebroken,
-         "De overdracht via <poort> is afgebroken.", 4.5, 10.0},
+         tijden.echoMs / 1000.0, 10.0},
+        {"echo 0,5 s te laat", -1, 500, 1500, TOverdrachtUitkomst::Afgebroken,
+         "De overdracht via <poort> is afgebroken.", 1.5, 10.0},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -545,6 +554,142 @@ TEST_F(Overdracht, APortThatWillNotOpenCarriesItsFailure) {
         EXPECT_EQ(resultaten[0].poortFout->code, g.fout);
         EXPECT_EQ(resultaten[0].poortFout->device, g.poort);
         EXPECT_EQ(resultaten[0].oorzaak, OverdrachtOorzaak(resultaten[0]));
+    }
+}
+
+// ---- The protocol's times ---------------------------------------------------------------------
+
+// An engine runs with the protocol's own times unless it is given others. A test's times come
+// as four numbers of milliseconds, each at most the protocol's own: anything else is refused
+// whole, so that a mistyped value never leaves a user with a time-out of its own making.
+TEST(ProtocolTijden, TheProtocolsOwnUnlessATestShortensThem) {
+    const TProtocolTijden eigen;
+    EXPECT_EQ(eigen.antwoordMs, 2000);
+    EXPECT_EQ(eigen.naBevestigingMs, 40000);
+    EXPECT_EQ(eigen.eindwachtMs, 1000);
+    EXPECT_EQ(eigen.echoMs, 2000);
+    TestApp();
+    TOverdracht engine;
+    EXPECT_EQ(engine.Tijden(), eigen);
+    EXPECT_EQ(engine.HerstelMs(), 1000);
+    EXPECT_EQ(engine.TimeOutTimer()->interval(), 2000);
+    EXPECT_EQ(engine.WachtTimer()->interval(), 1000);
+
+    const struct {
+        const char* tekst;
+        std::optional<TProtocolTijden> tijden;
+    } gevallen[] = {
+        {"500,3000,200,600", TProtocolTijden{500, 3000, 200, 600}},
+        {"2000,40000,1000,2000", eigen},
+        {"1,1,1,1", TProtocolTijden{1, 1, 1, 1}},
+        {"", std::nullopt},
+        {"500,3000,200", std::nullopt},
+        {"500,3000,200,600,1", std::nullopt},
+        {"500,3000,200,600,", std::nullopt},
+        {"500;3000;200;600", std::nullopt},
+        {"500, 3000,200,600", std::nullopt},
+        {"-500,3000,200,600", std::nullopt},
+        {"0,3000,200,600", std::nullopt},
+        {"2001,3000,200,600", std::nullopt},  // longer than the protocol's own
+        {"500,40001,200,600", std::nullopt},
+        {"500,3000,1001,600", std::nullopt},
+        {"500,3000,200,2001", std::nullopt},
+        {"99999999999999999999999,3000,200,600", std::nullopt},
+        {"1e3,3000,200,600", std::nullopt},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        EXPECT_EQ(TProtocolTijden::UitTekst(g.tekst), g.tijden);
+    }
+    EXPECT_EQ(TProtocolTijden::UitTekst(nullptr), std::nullopt);
+}
+
+// Shorter times change when the engine gives up, not what it sends: a read that gets no answer
+// ends after the test's wait for the acknowledgement, with the request and the closing bytes
+// of the protocol, and says so in its trace. Times are only set while idle.
+TEST_F(Overdracht, AShortenedTimeOutEndsAReadWithTheSameBytes) {
+    const TProtocolTijden kort{300, 1000, 100, 300};
+    ASSERT_TRUE(engine.ZetTijden(kort));
+    EXPECT_EQ(engine.HerstelMs(), 100);
+    std::string ontvangen;
+    Radio([&] { ontvangen = pty.Read(13, 5000); });
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+    EXPECT_FALSE(engine.ZetTijden(TProtocolTijden{})) << "times changed during a transfer";
+    ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
+    const auto duur = std::chrono::steady_clock::now() - begin;
+    radio.join();
+    EXPECT_GE(duur, std::chrono::milliseconds(300));
+    EXPECT_LT(duur, std::chrono::milliseconds(2000));
+    EXPECT_EQ(ontvangen, kVerzoek2K + kSluitLezen);
+    ASSERT_EQ(resultaten.size(), 1u);
+    EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::GeenAntwoord);
+    ASSERT_TRUE(resultaten[0].spoor);
+    std::vector<std::string> gebeurtenissen;
+    for (const TSpoorRegel& r : resultaten[0].spoor->Regels()) {
+        if (r.soort == TSpoorSoort::Gebeurtenis) {
+            gebeurtenissen.push_back(resultaten[0].spoor->Tekst(r));
+        }
+    }
+    EXPECT_NE(std::find(gebeurtenissen.begin(), gebeurtenissen.end(),
+                        "time-out: geen bevestiging binnen 300 ms"),
+              gebeurtenissen.end());
+    EXPECT_EQ(engine.Tijden(), kort);
+}
+
+// A serial line as an adapter reports it: modem lines, an output queue, no pseudo-terminal.
+class EchteLijn : public TVaSerialIoctls {
+public:
+    int LineCounters(int, TVaLineCounters& out) override {
+        out = {};
+        return 0;
+    }
+    int SetModemLines(int, int, bool) override { return 0; }
+    int OutputQueue(int, int& count) override {
+        count = 0;
+        return 0;
+    }
+    bool IsPseudoTerminal(int) override { return false; }
+};
+
+// The times a test gives the program through its environment reach only a device without an
+// output queue, such as the simulator's pseudo-terminal: a radio on a real serial line keeps
+// the protocol's own, whatever the environment says.
+TEST(ProtocolTijden, FromTheEnvironmentOnlyWithoutAnOutputQueue) {
+    TestApp();
+    ASSERT_EQ(::setenv(TOverdracht::kTestTijdenVariabele, "300,1000,100,300", 1), 0);
+    TOverdracht engine;
+    ::unsetenv(TOverdracht::kTestTijdenVariabele);
+    std::vector<TOverdrachtResultaat> resultaten;
+    QObject::connect(&engine, &TOverdracht::Klaar,
+                     [&](const TOverdrachtResultaat& r) { resultaten.push_back(r); });
+    for (const bool echt : {false, true}) {
+        SCOPED_TRACE(echt ? "echte lijn" : "pseudo-terminal");
+        PtyPair lijn;
+        ASSERT_TRUE(engine.ZetPoort(lijn.SlavePath()));
+        const int draden = ThreadCount();
+        EchteLijn seam;
+        if (echt) VaSetIoctls(&seam);
+        resultaten.clear();
+        std::string ontvangen;
+        std::thread radio([&] { ontvangen = lijn.Read(13, 5000); });
+        const auto begin = std::chrono::steady_clock::now();
+        ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+        EXPECT_EQ(engine.Poort()->ReportsOutputQueue(), echt);
+        EXPECT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
+        const auto duur = std::chrono::steady_clock::now() - begin;
+        radio.join();
+        // The seam outlives the port's event thread.
+        EXPECT_TRUE(PumpUntil([&] { return ThreadCount() == draden; }, 10000));
+        VaSetIoctls(nullptr);
+        ASSERT_EQ(resultaten.size(), 1u);
+        EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::GeenAntwoord);
+        EXPECT_EQ(ontvangen, kVerzoek2K + kSluitLezen);
+        EXPECT_EQ(engine.Tijden().antwoordMs, echt ? 2000 : 300);
+        EXPECT_GE(duur, std::chrono::milliseconds(echt ? 2000 : 300));
+        if (!echt) {
+            EXPECT_LT(duur, std::chrono::milliseconds(2000));
+        }
     }
 }
 
