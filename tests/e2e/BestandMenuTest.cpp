@@ -238,8 +238,12 @@ TEST(WerkplaatsMenu, TheLedgerAndARowInFull) {
     ASSERT_TRUE(editor->Gestart());
     unsigned long hoofd = 0;
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+    // The ledger's picture also goes where "make screenshots" asks, for the README.
+    const char* afdrukMap = ::getenv("KORVAIN_SCHERMAFDRUK_MAP");
+    const fs::path uit = afdrukMap && *afdrukMap ? afdrukMap : KORVAIN_ARTEFACTEN;
+    fs::create_directories(uit);
     fs::create_directories(KORVAIN_ARTEFACTEN);
-    const std::string logboekPng = std::string(KORVAIN_ARTEFACTEN) + "/logboek.png";
+    const std::string logboekPng = (uit / "logboek.png").string();
     const std::string rijPng = std::string(KORVAIN_ARTEFACTEN) + "/logboek-rij.png";
 
     unsigned long venster = 0;
