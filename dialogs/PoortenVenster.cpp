@@ -147,13 +147,13 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
     knoppen->addWidget(Sluiten);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Kop);
-    layout->addWidget(Lijst, 2);
+    layout->addWidget(Lijst, 1);
     layout->addWidget(Titel);
     layout->addWidget(vlak_, 3);
     layout->addWidget(Samenvatting);
     layout->addWidget(Status);
     layout->addLayout(knoppen);
-    resize(860, 640);
+    resize(860, 600);
 }
 
 TPoortenVenster::~TPoortenVenster() {

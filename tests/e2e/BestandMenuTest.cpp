@@ -288,6 +288,7 @@ TEST(WerkplaatsMenu, PortsAndDiagnosisAtBothScales) {
         tweede.naam = "ttyUSB1";
         tweede.nummer = "188:1";
         systeem.VoegToe(tweede);
+        systeem.ZetModus("/dev/ttyUSB1", 0666);
         systeem.ZetGroepen({"plugdev"}, {"plugdev"});
         systeem.Proces(4321, "minicom", {"/dev/ttyUSB1"});
         fs::create_directories(systeem.PoortenMap());
@@ -332,9 +333,8 @@ TEST(WerkplaatsMenu, PortsAndDiagnosisAtBothScales) {
                                      &programmeer))
             << "no read/program window";
         ASSERT_TRUE(x.Toets(programmeer, XK_l, true));
-        unsigned long melding = 0;
-        ASSERT_TRUE(x.WachtOpVenster("Quorell Korvain 9", std::chrono::seconds(20), &melding))
-            << "no message after the failed read";
+        const unsigned long melding = x.ZichtbaarVenster("Quorell Korvain 9");
+        ASSERT_NE(melding, 0ul) << "no message after the failed read";
         ASSERT_TRUE(x.Toets(melding, XK_Return));
         ASSERT_TRUE(x.WachtTotWeg(melding, std::chrono::seconds(20)));
         QImage vorige;

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] std::optional<std::string> WachtOpVenster(const std::string& begin,
                                                             std::chrono::milliseconds limiet,
                                                             unsigned long* venster = nullptr);
+    // A window on the screen whose title begins with `begin`, searched for at most 10 s; 0 when
+    // none came. Only a viewable one counts: Qt keeps unmapped windows with the program's name,
+    // and a window that is not on the screen cannot take the keyboard.
+    [[nodiscard]] unsigned long ZichtbaarVenster(const std::string& begin);
     // Waits until the window is no longer mapped (hidden or gone), at most the limit.
     [[nodiscard]] bool WachtTotWeg(unsigned long venster, std::chrono::milliseconds limiet);
     // Saves a picture of the whole screen as PNG.
