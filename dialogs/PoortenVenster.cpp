@@ -1,6 +1,7 @@
 #include "PoortenVenster.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QClipboard>
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -159,6 +161,10 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
 TPoortenVenster::~TPoortenVenster() {
     StopTest();
     engine_->Stop();
+    if (lezer_) {
+        lezer_->wait();
+        delete lezer_;
+    }
 }
 
 void TPoortenVenster::StopTest() {
@@ -211,9 +217,10 @@ std::optional<TPoortenVenster::TPoortKeuze> TPoortenVenster::Gekozen() const {
     return lijstRijen_[i].keuze;
 }
 
-std::vector<TPoortenVenster::TRij> TPoortenVenster::LeesRijen() const {
-    const poorten::TInventaris inv = poorten::LeesInventaris(wortel_, poortenMap_);
-    std::vector<TRij> rijen;
+TPoortenVenster::TStand TPoortenVenster::LeesStand(const poorten::TSysteemWortel& wortel,
+                                                   const std::string& poortenMap) {
+    const poorten::TInventaris inv = poorten::LeesInventaris(wortel, poortenMap);
+    TStand stand;
     // Every COM number the program offers has its row, also one that leads nowhere: that is
     // what a technician asks about.
     for (int n = poorten::kEerstePoort; n <= poorten::kLaatstePoort; ++n) {
@@ -222,26 +229,43 @@ std::vector<TPoortenVenster::TRij> TPoortenVenster::LeesRijen() const {
             r.teksten = QStringList{r.teksten[KolomPoort], Zichtbaar(p->id.apparaat),
                                     Zichtbaar(AdapterTekst(*p)), Zichtbaar(p->StaatTekst())};
         }
-        rijen.push_back(std::move(r));
+        stand.rijen.push_back(std::move(r));
     }
     for (const poorten::TPoortInfo& p : inv.poorten) {
         if (!p.com.empty()) continue;
-        rijen.push_back({{0, p.id.apparaat},
-                         {QStringLiteral("geen COM-nummer"), Zichtbaar(p.id.apparaat),
-                          Zichtbaar(AdapterTekst(p)), Zichtbaar(p.StaatTekst())}});
+        stand.rijen.push_back({{0, p.id.apparaat},
+                               {QStringLiteral("geen COM-nummer"), Zichtbaar(p.id.apparaat),
+                                Zichtbaar(AdapterTekst(p)), Zichtbaar(p.StaatTekst())}});
     }
-    QString kop = QStringLiteral("Poortenmap: ") + Zichtbaar(inv.poortenMap);
+    stand.kop = QStringLiteral("Poortenmap: ") + Zichtbaar(inv.poortenMap);
     if (!inv.houdersVolledig) {
-        kop += QStringLiteral(
+        stand.kop += QStringLiteral(
             "\nDe programma's van andere gebruikers zijn niet te zien; wie een poort daar open "
             "heeft, blijkt alleen uit een slot.");
     }
-    if (Kop->text() != kop) Kop->setText(kop);
-    return rijen;
+    return stand;
+}
+
+void TPoortenVenster::Vernieuw() {
+    if (lezer_) return;  // the last look is still under way
+    auto stand = std::make_shared<TStand>();
+    lezer_ = QThread::create(
+        [stand, wortel = wortel_, map = poortenMap_] { *stand = LeesStand(wortel, map); });
+    connect(lezer_, &QThread::finished, this, [this, stand] {
+        lezer_->deleteLater();
+        lezer_ = nullptr;
+        if (isVisible()) ToonStand(std::move(*stand), false);
+    });
+    lezer_->start();
 }
 
 void TPoortenVenster::Lees(bool dwingend) {
-    std::vector<TRij> rijen = LeesRijen();
+    ToonStand(LeesStand(wortel_, poortenMap_), dwingend);
+}
+
+void TPoortenVenster::ToonStand(TStand stand, bool dwingend) {
+    if (Kop->text() != stand.kop) Kop->setText(stand.kop);
+    std::vector<TRij>& rijen = stand.rijen;
     const bool zelfde = std::equal(
         rijen.begin(), rijen.end(), lijstRijen_.begin(), lijstRijen_.end(),
         [](const TRij& a, const TRij& b) { return a.keuze == b.keuze && a.teksten == b.teksten; });

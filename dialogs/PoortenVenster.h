@@ -28,6 +28,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QShowEvent;
+class QThread;
 class QTimer;
 class QTreeWidget;
 class THexEdit;
@@ -49,7 +50,10 @@ public:
     // The same, with COMn chosen and its checks shown.
     void ToonPoort(int n);
     // Reads the ports again; the list and the checks change only when the ports did.
-    void Vernieuw() { Lees(false); }
+    // Looks at the ports again away from the window's thread (a pass over every process's
+    // open files may take a while on a busy desktop); the list and the checks change only when
+    // the ports did.
+    void Vernieuw();
     // "Radio &testen": a read request on the chosen port, ended as soon as the radio
     // acknowledges it; the result comes as the check "radio". Returns at once.
     void TestRadio();
@@ -97,9 +101,16 @@ private:
         TPoortKeuze keuze;
         QStringList teksten;
     };
-    // Reads the ports; `dwingend`: the checks again too, also when no port changed.
+    // The ports as the list shows them, and the line above it; read on any thread.
+    struct TStand {
+        std::vector<TRij> rijen;
+        QString kop;
+    };
+    [[nodiscard]] static TStand LeesStand(const poorten::TSysteemWortel& wortel,
+                                          const std::string& poortenMap);
+    // Reads the ports at once; `dwingend`: the checks again too, also when no port changed.
     void Lees(bool dwingend);
-    [[nodiscard]] std::vector<TRij> LeesRijen() const;
+    void ToonStand(TStand stand, bool dwingend);
     void VulLijst(const std::vector<TRij>& rijen, const std::optional<TPoortKeuze>& keuze);
     // The checks of the chosen port, read again.
     void Onderzoek();
@@ -122,6 +133,7 @@ private:
     QGridLayout* bevindingenRaster_ = nullptr;
     std::vector<TBevindingRij> rijen_;
     TOverdracht* engine_ = nullptr;
+    QThread* lezer_ = nullptr;           // a look at the ports under way (Vernieuw)
     std::optional<TPoortKeuze> getest_;  // the port of the radio test under way
     std::optional<poorten::TDiagnose> getesteDiagnose_;
     QElapsedTimer klok_;
