@@ -21,6 +21,7 @@
 #include "Berichten.h"
 #include "Dokter.h"
 #include "HexEdit.h"
+#include "MainFixture.h"
 #include "NepSysteem.h"
 #include "PoortOpdrachten.h"
 #include "PoortenVenster.h"
@@ -381,6 +382,33 @@ TEST(PoortenVenster, TheDiagnoseLinkOpensTheWindowAtItsPort) {
     EXPECT_TRUE(programmeer.Label4->text().isEmpty());
     EXPECT_FALSE(programmeer.Diagnose->isVisible());
     berichten::ZetBerichtHook({});
+}
+
+// The radio is tried with the password the read/program window would send: its field while it
+// shows, else what showing it would put there (the image's general password, or the radio's
+// standard one without an image). The ports' window takes it each time it opens.
+class PoortenPaswoord : public MainFixture {};
+
+TEST_F(PoortenPaswoord, TheReadProgramWindowsPasswordWhenTheWindowOpens) {
+    TForm7 programmeer;
+    TPoortenVenster venster(nullptr, [&] { return programmeer.Paswoord(); });
+    const auto Geopend = [&] {
+        venster.Toon();
+        const QString p = venster.Paswoord->text();
+        venster.hide();
+        return p.toStdString();
+    };
+    EXPECT_EQ(Geopend(), "D2D2D2D2");
+
+    form->Leeg(eeprom::ImageKind::K8);
+    Instellingen.AlgemeenPaswoord = "1A2B3C4D";
+    EXPECT_EQ(Geopend(), "1A2B3C4D");
+
+    programmeer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&programmeer));
+    EXPECT_EQ(programmeer.HexEdit1->text(), "1A2B3C4D");
+    programmeer.HexEdit1->SetText(QStringLiteral("11112222"));
+    EXPECT_EQ(Geopend(), "11112222");
 }
 
 }  // namespace
