@@ -346,6 +346,20 @@ TEST(WerkplaatsMenu, PortsAndDiagnosisAtBothScales) {
             return rustig;
         })) << "the read/program window does not settle, see "
             << diagnosePng;
+
+        // "Diagnose...", right-aligned beside "&Terug", opens the ports' window; the whole
+        // screen is kept too, to see it over the read/program window, which stays on top of
+        // the editor.
+        const std::string gekozenPng =
+            std::string(KORVAIN_ARTEFACTEN) + "/poorten-diagnose" + achtervoegsel + ".png";
+        const std::string schermPng =
+            std::string(KORVAIN_ARTEFACTEN) + "/poorten-diagnose-scherm" + achtervoegsel + ".png";
+        ASSERT_TRUE(x.Klik(programmeer, (528 - 20) * schaal, (219 + 12) * schaal));
+        const unsigned long diagnose = x.ZichtbaarVenster("Poorten en diagnose");
+        ASSERT_NE(diagnose, 0ul) << "the link did not open the ports' window";
+        ASSERT_TRUE(WachtTot([&] { return Getekend(x, diagnose, gekozenPng); }))
+            << "the ports are not drawn, see " << gekozenPng;
+        EXPECT_TRUE(x.Schermafdruk(schermPng));
     }
 }
 

@@ -285,6 +285,24 @@ bool XvfbSessie::ToetsMet(unsigned long venster, unsigned long toets,
     return true;
 }
 
+bool XvfbSessie::Klik(unsigned long venster, int x, int y) {
+    if (!display_) return false;
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(display_, venster, &a) == 0 || a.map_state != IsViewable) return false;
+    int rx = 0;
+    int ry = 0;
+    Window kind = 0;
+    if (!XTranslateCoordinates(display_, venster, DefaultRootWindow(display_), x, y, &rx, &ry,
+                               &kind)) {
+        return false;
+    }
+    XTestFakeMotionEvent(display_, -1, rx, ry, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+    return true;
+}
+
 bool XvfbSessie::Sluit(unsigned long venster) {
     if (!display_) return false;
     XEvent e{};

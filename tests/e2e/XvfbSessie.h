@@ -68,6 +68,9 @@ public:
     // The same with the modifier keys held (XK_Control_L, XK_Shift_L, ...), in their order.
     bool ToetsMet(unsigned long venster, unsigned long toets,
                   const std::vector<unsigned long>& houd);
+    // Clicks the left mouse button at (x, y) of a shown window, in its pixels, as a user
+    // would (XTEST). False when the window is not shown.
+    bool Klik(unsigned long venster, int x, int y);
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
     bool Sluit(unsigned long venster);
 
