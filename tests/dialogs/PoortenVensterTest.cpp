@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -409,6 +411,26 @@ TEST_F(PoortenPaswoord, TheReadProgramWindowsPasswordWhenTheWindowOpens) {
     EXPECT_EQ(programmeer.HexEdit1->text(), "1A2B3C4D");
     programmeer.HexEdit1->SetText(QStringLiteral("11112222"));
     EXPECT_EQ(Geopend(), "11112222");
+}
+
+// "&Werkplaats" ends with the ports' window, on a letter of its own.
+class PoortenMenu : public MainFixture {};
+
+TEST_F(PoortenMenu, TheLastEntryOfWerkplaats) {
+    const QMenu* werkplaats = nullptr;
+    for (const QAction* a : form->menuBar()->actions()) {
+        if (a->text() == "&Werkplaats") werkplaats = a->menu();
+    }
+    ASSERT_NE(werkplaats, nullptr);
+    ASSERT_FALSE(werkplaats->actions().isEmpty());
+    EXPECT_EQ(werkplaats->actions().last(), form->Poorten1);
+    EXPECT_EQ(form->Poorten1->text(), "&Poorten en diagnose...");
+    QStringList letters;
+    for (const QAction* a : werkplaats->actions()) {
+        const QString letter = a->text().mid(a->text().indexOf('&') + 1, 1).toLower();
+        EXPECT_FALSE(letters.contains(letter)) << a->text().toStdString();
+        letters << letter;
+    }
 }
 
 }  // namespace
