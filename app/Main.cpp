@@ -180,9 +180,11 @@ void TForm1::MaakMenu() {
     Bewerken1->RecordMenu->installEventFilter(this);
     Korvain1 = bar->addAction(QStringLiteral("Korv&ain 9"));
     connect(Korvain1, &QAction::triggered, this, [] { HelpContext = 60; });
-    // The workshop's windows: the ledger of every transfer of this bench or workshop.
+    // The workshop's windows: the ledger of every transfer of this bench or workshop, and the
+    // serial ports with why one fails.
     QMenu* werkplaats = bar->addMenu(QStringLiteral("&Werkplaats"));
     Logboek1 = werkplaats->addAction(QStringLiteral("&Logboek..."));
+    Poorten1 = werkplaats->addAction(QStringLiteral("&Poorten en diagnose..."));
     Afsluiten1 = bar->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);
     Export1 = bar->addAction(QStringLiteral("E&xport"));
     Print1 = bar->addAction(QStringLiteral("&Print"));

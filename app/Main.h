@@ -162,6 +162,7 @@ public:
     QAction* CsvExport1 = nullptr;  // "CSV &exporteren..."
     QAction* CsvImport1 = nullptr;  // "CSV &importeren..."
     QAction* Logboek1 = nullptr;    // "&Werkplaats" > "&Logboek...": start-up opens the ledger
+    QAction* Poorten1 = nullptr;    // "&Werkplaats" > "&Poorten en diagnose...": the ports' window
     QAction* Vergelijk1 = nullptr;  // "&Vergelijk met...": start-up connects it to "Verschillen"
     QAction* Korvain1 = nullptr;    // "Korv&ain 9": start-up connects it to the read/program dialog
     QAction* Afsluiten1 = nullptr;

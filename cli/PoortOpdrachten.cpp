@@ -1,5 +1,6 @@
 #include "PoortOpdrachten.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -37,12 +38,7 @@ std::string ComVia(const TPoortInfo& p) {
 }
 
 std::string Houders(const TPoortInfo& p) {
-    if (p.houders.empty()) return "nee";
-    std::string s;
-    for (const auto& h : p.houders) {
-        s += (s.empty() ? "ja, door " : ", ") + h.naam + " (pid " + std::to_string(h.pid) + ")";
-    }
-    return s;
+    return p.houders.empty() ? "nee" : "ja, door " + poorten::ProcesNamen(p.houders);
 }
 
 // A line of the listing. Its value holds names from the system (a path, a link, an adapter's
@@ -83,7 +79,9 @@ std::string ViaSleutel(poorten::TKoppeling k) {
     return "ttyS-nummer";
 }
 
-std::string Label(TOordeel o) {
+}  // namespace
+
+std::string OordeelLabel(TOordeel o) {
     switch (o) {
         case TOordeel::Goed:
             return "[OK]";
@@ -96,6 +94,8 @@ std::string Label(TOordeel o) {
     }
     return "[N.V.T.]";
 }
+
+namespace {
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
     MeldFout(o.fout, opdracht + ": " + tekst);
@@ -122,34 +122,39 @@ std::string Mislukt(const poorten::TDiagnose& d) {
 TControle RadioControle(const std::string& poort, const poorten::TDiagnose& d,
                         const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
                         bool& geenAntwoord, int& signaal) {
-    TControle c{"radio", TOordeel::Goed, {}, {}};
     QtKern kern;
     Voortgangsregel voortgang(o.fout, false);
     RadioVerbinding link(voortgang);
     std::optional<int> ms;
     if (!link.ZetPoort(poort)) {
-        c.oordeel = TOordeel::Fout;
-        c.bevinding = "'" + poort + "' is geen poort.";
-        return c;
+        return {"radio", TOordeel::Fout, "'" + poort + "' is geen poort.", {}};
     }
     const TOverdrachtResultaat r = link.ProbeerLezen(TOverdracht::kGrootte8K, paswoord, ms);
     signaal = link.Signaal();
+    const TControle c = RadioUitslag(r, ms, d, "--paswoord");
+    geenAntwoord = c.oordeel == TOordeel::Fout;
+    return c;
+}
+
+}  // namespace
+
+TControle RadioUitslag(const TOverdrachtResultaat& r, const std::optional<int>& ms,
+                       const poorten::TDiagnose& d, const std::string& paswoordVeld) {
+    TControle c{"radio", TOordeel::Goed, {}, {}};
     if (ms) {
         c.bevinding = "de radio antwoordde na " + std::to_string(*ms) +
                       " ms met de bevestiging F8 46; de lezing is meteen afgesloten, er is "
                       "niets bewaard.";
         return c;
     }
-    geenAntwoord = true;
     c.oordeel = TOordeel::Fout;
     switch (r.uitkomst) {
         case TOverdrachtUitkomst::GeenAntwoord:
             c.bevinding = "de radio antwoordde niet binnen " +
                           std::to_string(TOverdracht::kTimeOutMs / 1000) + " s (" +
                           std::to_string(r.aantal) + " bytes terug).";
-            c.advies =
-                "Staat de radio aan en zit de kabel goed? Klopt het paswoord (--paswoord)? Een "
-                "radio met een ander systeempaswoord zwijgt.";
+            c.advies = "Staat de radio aan en zit de kabel goed? Klopt het paswoord (" +
+                       paswoordVeld + ")? Een radio met een ander systeempaswoord zwijgt.";
             break;
         case TOverdrachtUitkomst::VerkeerdAntwoord:
             c.bevinding = "de radio antwoordde zonder de bevestiging F8 46.";
@@ -171,7 +176,12 @@ TControle RadioControle(const std::string& poort, const poorten::TDiagnose& d,
     return c;
 }
 
-}  // namespace
+TControle RadioNietGeprobeerd(const poorten::TDiagnose& d) {
+    return {"radio",
+            TOordeel::NietVanToepassing,
+            "niet geprobeerd: de poort kan niet geopend worden (" + Mislukt(d) + ").",
+            {}};
+}
 
 std::string PoortenTekst(const poorten::TInventaris& inv) {
     std::string s;
@@ -263,20 +273,23 @@ std::string DokterTekst(const poorten::TDiagnose& d) {
     std::string s = eeprom::ZichtbareTekst(d.poort) +
                     (d.id.bestaat ? " = " + eeprom::ZichtbareTekst(d.id.apparaat) : std::string()) +
                     "\n";
-    int fout = 0;
     for (const TControle& c : d.controles) {
-        std::string label = "  " + Label(c.oordeel);
+        std::string label = "  " + OordeelLabel(c.oordeel);
         label.resize(12, ' ');
         s += label + c.onderwerp + ": " + eeprom::TerminalTekst(c.bevinding) + "\n";
         if (!c.advies.empty()) {
             s += "            wat te doen: " + eeprom::TerminalTekst(c.advies) + "\n";
         }
-        if (c.oordeel == TOordeel::Fout) ++fout;
     }
-    s += fout == 0   ? std::string("Alles in orde.\n")
-         : fout == 1 ? std::string("1 controle mislukt.\n")
-                     : std::to_string(fout) + " controles mislukt.\n";
-    return s;
+    return s + DokterSamenvatting(d) + "\n";
+}
+
+std::string DokterSamenvatting(const poorten::TDiagnose& d) {
+    const auto fout = std::count_if(d.controles.begin(), d.controles.end(),
+                                    [](const TControle& c) { return c.oordeel == TOordeel::Fout; });
+    return fout == 0   ? std::string("Alles in orde.")
+           : fout == 1 ? std::string("1 controle mislukt.")
+                       : std::to_string(fout) + " controles mislukt.";
 }
 
 int Poorten(const Argumenten& a, Omgeving& o) {
@@ -317,11 +330,7 @@ int Dokter(const Argumenten& a, Omgeving& o) {
         if (d.KanOpenen()) {
             d.controles.push_back(RadioControle(poort, d, paswoord, o, geenAntwoord, signaal));
         } else {
-            d.controles.push_back(
-                {"radio",
-                 TOordeel::NietVanToepassing,
-                 "niet geprobeerd: de poort kan niet geopend worden (" + Mislukt(d) + ").",
-                 {}});
+            d.controles.push_back(RadioNietGeprobeerd(d));
         }
     }
     const int code = signaal != 0   ? SignaalAfsluitcode(signaal)

@@ -45,6 +45,9 @@ constexpr int kApparaatMs = 500;
 constexpr int kApparaatHoogte = 20;
 constexpr int kOorzaakExtra = 14;
 
+// How the cause line points at the command that finds out why; the port's number follows.
+const QString kMeerDokter = QStringLiteral(" Meer: korvain9-cli dokter --poort ");
+
 // The cause line of an ending the doctor can explain: the port would not open, or the radio
 // did not answer. It points at the command that finds out why.
 QString OorzaakRegel(const TOverdrachtResultaat& r) {
@@ -53,10 +56,17 @@ QString OorzaakRegel(const TOverdrachtResultaat& r) {
     const bool stil = r.uitkomst == TOverdrachtUitkomst::GeenAntwoord;
     if ((poort || stil) && r.poort.rfind("COM", 0) == 0) {
         if (!regel.endsWith(QLatin1Char('.'))) regel += QLatin1Char('.');
-        regel += QStringLiteral(" Meer: korvain9-cli dokter --poort ") +
-                 QString::fromStdString(r.poort.substr(3));
+        regel += kMeerDokter + QString::fromStdString(r.poort.substr(3));
     }
     return regel;
+}
+
+// The port a cause line points the doctor at; 0 when it points at none.
+int DokterPoort(const QString& oorzaak) {
+    const int plaats = oorzaak.lastIndexOf(kMeerDokter);
+    bool getal = false;
+    const int n = plaats < 0 ? 0 : oorzaak.mid(plaats + kMeerDokter.size()).toInt(&getal);
+    return getal && n > 0 ? n : 0;
 }
 
 // The height of the panel with the two choices for programming; what lies below it moves down
@@ -195,6 +205,18 @@ TForm7::TForm7(QWidget* parent)
 
     Button4 = MaakKnop(this, "Button4", QStringLiteral("&Terug"),
                        QRect(224, 144 + kKeuzeHoogte + kApparaatHoogte + kOorzaakExtra, 89, 25));
+    Diagnose = new QLabel(this);
+    Diagnose->setObjectName(QStringLiteral("Diagnose"));
+    Diagnose->setGeometry(328, 144 + kKeuzeHoogte + kApparaatHoogte + kOorzaakExtra, 200, 25);
+    Diagnose->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Diagnose->setTextFormat(Qt::RichText);
+    Diagnose->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    Diagnose->setText(QStringLiteral("<a href=\"dokter\">Diagnose...</a>"));
+    Diagnose->setToolTip(QStringLiteral("Waarom deze poort niet werkt, en wat te doen"));
+    Diagnose->hide();
+    connect(Diagnose, &QLabel::linkActivated, this, [this] {
+        if (const int n = DokterPoort(Label4->text()); n > 0) emit DiagnoseGevraagd(n);
+    });
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              Panel1, Panel2, Panel3, Label1, ComboBox1, Button2, Button3, RadioButton8k,
@@ -211,6 +233,10 @@ TForm7::TForm7(QWidget* parent)
     WachtTimer = Overdracht->WachtTimer();
     connect(Overdracht, &TOverdracht::Voortgang, this, [this](int gedaan) { Voortgang(gedaan); });
     connect(Overdracht, &TOverdracht::Klaar, this, &TForm7::Klaar);
+    // The cause line is written while the ending is handled (perhaps under a message box that
+    // waits for the user): the link follows it as soon as the event loop turns.
+    connect(Overdracht, &TOverdracht::Klaar, this,
+            [this] { QTimer::singleShot(0, this, &TForm7::ToonDiagnose); });
     Verloop = new TProgrammeerVerloop(this);
     connect(Verloop, &TProgrammeerVerloop::Verder, this, &TForm7::StartStap);
 
@@ -269,6 +295,7 @@ void TForm7::OnShow() {
     Gauge1->setValue(0);
     Label3->setText(QStringLiteral("?"));
     Label4->clear();
+    ToonDiagnose();
     if (Form1 && Form1->StringGrid1->isEnabled()) {
         VulVeld(HexEdit1, Instellingen.AlgemeenPaswoord);
     } else {
@@ -325,6 +352,18 @@ void TForm7::ToonApparaat() {
     }
 }
 
+void TForm7::ToonDiagnose() {
+    Diagnose->setVisible(DokterPoort(Label4->text()) > 0);
+}
+
+QString TForm7::Paswoord() const {
+    if (isVisible()) return HexEdit1->text();
+    // As OnShow fills the field.
+    return Form1 && Form1->StringGrid1->isEnabled()
+               ? QString::fromStdString(Instellingen.AlgemeenPaswoord)
+               : QString::fromLatin1(eeprom::kStandaardPaswoord);
+}
+
 bool TForm7::ControleerPaswoord(std::string& tekst) {
     if (eeprom::ControleerLengte(tekst, HexEdit1->text().toStdString(), kPaswoordLengte)) {
         return true;
@@ -340,6 +379,7 @@ void TForm7::ZetBezig() {
                                          RadioButton2k, CheckBox1, CheckBox2}) {
         w->setEnabled(false);
     }
+    Diagnose->hide();
 }
 
 void TForm7::ZetRust() {

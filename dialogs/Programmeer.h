@@ -72,6 +72,9 @@ public:
     // The question that ending the program asks now: what the run going on would leave behind.
     // Empty when no run is going on.
     [[nodiscard]] QString AfsluitVraag() const;
+    // The system password a read started now would send: the field's while the window shows,
+    // otherwise what showing it would put there.
+    [[nodiscard]] QString Paswoord() const;
 
     // Controls.
     QFrame* Panel1 = nullptr;  // port list, "&Lezen", "&Programmeren", the two sizes
@@ -94,6 +97,9 @@ public:
     // in or out shows at once.
     QLabel* Label5 = nullptr;
     QTimer* ApparaatTimer = nullptr;
+    // Beside "&Terug", while the cause line ends in "Meer: korvain9-cli dokter --poort n": the
+    // link "Diagnose...", which asks for the ports' window at COMn (DiagnoseGevraagd).
+    QLabel* Diagnose = nullptr;
     QFrame* Panel4 = nullptr;        // the two choices for programming, below the gauge
     QCheckBox* CheckBox1 = nullptr;  // "Eerst een &reservekopie van de radio lezen"
     QCheckBox* CheckBox2 = nullptr;  // "&Controleer na programmeren"
@@ -160,6 +166,8 @@ private:
     void BewaarKeuzes() const;
     // Names in Label5 what the chosen port leads to now.
     void ToonApparaat();
+    // Shows the link "Diagnose..." exactly while the cause line points at the doctor.
+    void ToonDiagnose();
 
     std::int32_t laatsteAdres_ = 8191;
     std::int32_t stap_ = 82;
@@ -182,6 +190,8 @@ private:
 signals:
     // A transfer's row went into the ledger (or waits to): the ledger's window reads again.
     void Vastgelegd();
+    // "Diagnose..." was chosen: the ports' window is wanted at COM`poort`.
+    void DiagnoseGevraagd(int poort);
 };
 
 extern TForm7* Form7;

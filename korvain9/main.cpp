@@ -1,5 +1,6 @@
-// Start-up: the application, the main window, then the six secondary windows, created
-// hidden in their fixed order and opened from the main window's buttons and menu.
+// Start-up: the application, the main window, then the six secondary windows and the
+// workshop's windows, created hidden in their fixed order and opened from the main window's
+// buttons and menus.
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "Main.h"
 #include "Onderbreking.h"
 #include "OntvangerInstellingen.h"
+#include "PoortenVenster.h"
 #include "PrintListing.h"
 #include "Programmeer.h"
 #include "StartWacht.h"
@@ -84,6 +86,9 @@ int Editor(int argc, char* argv[]) {
     TForm7 programmeer;
     TVerschillen verschillen(&hoofd);
     TLogboekVenster logboekVenster(&hoofd);
+    // Over the read/program window, which stays on top: its link "Diagnose..." opens this one,
+    // and a radio is tried with that window's password.
+    TPoortenVenster poortenVenster(&programmeer, [&programmeer] { return programmeer.Paswoord(); });
     // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
     // its closing bytes, then the program quits (and dies by the signal, in main).
     TOnderbreking onderbreking([&programmeer](int) {
@@ -117,6 +122,10 @@ int Editor(int argc, char* argv[]) {
                      [&] { logboekVenster.Toon(); });
     QObject::connect(&programmeer, &TForm7::Vastgelegd, &logboekVenster,
                      &TLogboekVenster::Vernieuw);
+    QObject::connect(hoofd.Poorten1, &QAction::triggered, &poortenVenster,
+                     [&] { poortenVenster.Toon(); });
+    QObject::connect(&programmeer, &TForm7::DiagnoseGevraagd, &poortenVenster,
+                     &TPoortenVenster::ToonPoort);
     // A backup chosen in the ledger opens as "&Open" opens a file, or is compared as
     // "&Vergelijk met..." compares one.
     QObject::connect(&logboekVenster, &TLogboekVenster::OpenReservekopie, &hoofd,

@@ -250,13 +250,10 @@ TControle InGebruik(const TDiagnose& d, const TProcesOverzicht& processen) {
                                        "zien).")),
                 {}};
     }
-    std::string wie;
     std::string pids;
-    for (const TProces& p : houders) {
-        wie += (wie.empty() ? "" : ", ") + p.naam + " (pid " + std::to_string(p.pid) + ")";
-        pids += " " + std::to_string(p.pid);
-    }
-    return {"in gebruik", TOordeel::Fout, d.id.apparaat + " is in gebruik door " + wie + ".",
+    for (const TProces& p : houders) pids += " " + std::to_string(p.pid);
+    return {"in gebruik", TOordeel::Fout,
+            d.id.apparaat + " is in gebruik door " + ProcesNamen(houders) + ".",
             "Sluit dat programma, of beëindig het met: kill" + pids};
 }
 

@@ -88,6 +88,14 @@ std::string TPoortInfo::SoortTekst() const {
     return "bestaat niet";
 }
 
+std::string TPoortInfo::StaatTekst() const {
+    if (!id.bestaat) return "ontbreekt";
+    if (soort == TPoortSoort::GeenUart) return "geen seriële poort";
+    // In the doctor's order: who may open it comes before who holds it.
+    if (!toegang.Mag()) return "geen toegang";
+    return houders.empty() ? "vrij" : "in gebruik door " + ProcesNamen(houders);
+}
+
 const TPoortInfo* TInventaris::Com(int n) const {
     for (const TPoortInfo& p : poorten) {
         for (const TComToewijzing& c : p.com) {

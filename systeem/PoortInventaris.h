@@ -48,6 +48,10 @@ struct TPoortInfo {
     [[nodiscard]] std::string SoortTekst() const;
     // "COM1 en COM2": the COM numbers that reach it.
     [[nodiscard]] std::string ComNamen() const;
+    // What it is to the user now, in a word or a few: "vrij", "in gebruik door minicom
+    // (pid 4321)", "geen toegang", "geen seriële poort", "ontbreekt". (Holders only when the
+    // inventory looked for them.)
+    [[nodiscard]] std::string StaatTekst() const;
 };
 
 struct TInventaris {

@@ -110,4 +110,12 @@ TProcesOverzicht LeesProcessen(const TSysteemWortel& wortel,
     return o;
 }
 
+std::string ProcesNamen(const std::vector<TProces>& processen) {
+    std::string s;
+    for (const TProces& p : processen) {
+        s += (s.empty() ? "" : ", ") + p.naam + " (pid " + std::to_string(p.pid) + ")";
+    }
+    return s;
+}
+
 }  // namespace poorten

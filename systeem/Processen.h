@@ -29,6 +29,9 @@ struct TProcesOverzicht {
     [[nodiscard]] const TProces* Zoek(const std::string& naam) const;
 };
 
+// "minicom (pid 4321), bash (pid 99)": who they are, as the doctor and the port list name them.
+[[nodiscard]] std::string ProcesNamen(const std::vector<TProces>& processen);
+
 // Reads /proc under the root; `apparaten` are the device nodes whose holders are wanted.
 [[nodiscard]] TProcesOverzicht LeesProcessen(const TSysteemWortel& wortel,
                                              const std::vector<std::string>& apparaten);

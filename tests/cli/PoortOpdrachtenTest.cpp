@@ -25,11 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-const NepSysteem::Adapter kFtdi{
-    "ttyUSB0",  "ftdi_sio", "0403",
-    "6001",     "FTDI",     "FT232R USB UART",
-    "A10K3XYZ", 2,          "usb-FTDI_FT232R_USB_UART_A10K3XYZ-if00-port0",
-    "188:0"};
+using nep::kFtdi;
 
 CliUitkomst Draai(const NepSysteem& s, const std::vector<std::string>& args) {
     return LopendeCli(

@@ -50,37 +50,6 @@ bool IsTekst(const QImage& regel, int minstens) {
     return inkt > minstens && inkt < regel.width() * regel.height() / 2;
 }
 
-// A window on the screen whose title begins with `begin`, searched for at most 10 s. Only a
-// viewable one counts: Qt keeps unmapped windows with the program's name, and a window that is
-// not on the screen cannot take the keyboard.
-unsigned long ZichtbaarVenster(XvfbSessie& x, const std::string& begin) {
-    Display* d = x.Verbinding();
-    const std::function<Window(Window, int)> zoek = [&](Window w, int diepte) -> Window {
-        char* naam = nullptr;
-        XWindowAttributes a{};
-        if (XFetchName(d, w, &naam) && naam) {
-            const bool past = std::string(naam).rfind(begin, 0) == 0;
-            XFree(naam);
-            if (past && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
-        }
-        if (diepte > 3) return 0;
-        Window root = 0, ouder = 0;
-        Window* kinderen = nullptr;
-        unsigned int n = 0;
-        if (!XQueryTree(d, w, &root, &ouder, &kinderen, &n)) return 0;
-        Window gevonden = 0;
-        for (unsigned int i = 0; i < n && !gevonden; ++i) gevonden = zoek(kinderen[i], diepte + 1);
-        if (kinderen) XFree(kinderen);
-        return gevonden;
-    };
-    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < einde) {
-        if (const Window w = zoek(DefaultRootWindow(d), 0)) return w;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return 0;
-}
-
 class Simulator {
 public:
     explicit Simulator(const std::string& poorten, std::vector<std::string> extra = {}) {
@@ -168,7 +137,7 @@ TEST(EindTotEind, TheDeviceLineFollowsTheSimulator) {
     const auto Oorzaak = [&](const std::string& naam, const char* titel, int regels) {
         const std::string pad = map + "/" + naam;
         if (!x.Toets(venster, XK_l, true)) return false;
-        const unsigned long melding = ZichtbaarVenster(x, titel);
+        const unsigned long melding = x.ZichtbaarVenster(titel);
         if (melding == 0) {
             (void)x.Schermafdruk(pad);  // the whole screen: what came instead
             return false;

@@ -15,6 +15,7 @@
 #include "ChannelCodec.h"
 #include "ImageFile.h"
 #include "Logboek.h"
+#include "NepSysteem.h"
 #include "TestImages.h"
 #include "TijdelijkeMap.h"
 #include "XvfbSessie.h"
@@ -268,6 +269,98 @@ TEST(WerkplaatsMenu, TheLedgerAndARowInFull) {
         return qGray(beeld.pixel(3, beeld.height() - 3)) >= 200;
     })) << "the row is not drawn, see "
         << rijPng;
+}
+
+// "&Werkplaats" > "&Poorten en diagnose..." on a machine whose first adapter the user may not
+// open and whose second another program holds; then the read/program window on a port that
+// leads nowhere, whose cause line gets the link "Diagnose...". At the default scale (its
+// picture also for the README) and at scale 2.
+TEST(WerkplaatsMenu, PortsAndDiagnosisAtBothScales) {
+    for (const int schaal : {1, 2}) {
+        SCOPED_TRACE("schaal " + std::to_string(schaal));
+        XvfbSessie x(schaal == 1 ? "1024x768x24" : "2048x1600x24");
+        ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
+        const TijdelijkeMap tijdelijk("korvain9-poorten");
+        const fs::path& map = tijdelijk.Pad();
+        NepSysteem systeem;
+        systeem.VoegToe(nep::kFtdi);
+        NepSysteem::Adapter tweede = nep::kCh340;
+        tweede.naam = "ttyUSB1";
+        tweede.nummer = "188:1";
+        systeem.VoegToe(tweede);
+        systeem.ZetModus("/dev/ttyUSB1", 0666);
+        systeem.ZetGroepen({"plugdev"}, {"plugdev"});
+        systeem.Proces(4321, "minicom", {"/dev/ttyUSB1"});
+        fs::create_directories(systeem.PoortenMap());
+
+        std::vector<std::string> omgeving = {"XDG_DATA_HOME=" + (map / "data").string(),
+                                             "XDG_STATE_HOME=" + (map / "state").string(),
+                                             "XDG_CONFIG_HOME=" + (map / "config").string(),
+                                             "KORVAIN9_SYSTEEMWORTEL=" + systeem.Wortel(),
+                                             "KORVAIN9_PORTS_DIR=" + systeem.PoortenMap()};
+        if (schaal != 1) omgeving.push_back("QT_SCALE_FACTOR=" + std::to_string(schaal));
+        const auto editor = x.Start({KORVAIN9_BIN}, map.string(), omgeving);
+        ASSERT_TRUE(editor->Gestart());
+        unsigned long hoofd = 0;
+        ASSERT_TRUE(
+            x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+        const char* afdrukMap = ::getenv("KORVAIN_SCHERMAFDRUK_MAP");
+        fs::create_directories(KORVAIN_ARTEFACTEN);
+        const fs::path uit =
+            schaal == 1 && afdrukMap && *afdrukMap ? afdrukMap : KORVAIN_ARTEFACTEN;
+        fs::create_directories(uit);
+        const std::string achtervoegsel = schaal == 1 ? "" : "-schaal" + std::to_string(schaal);
+        const std::string poortenPng = (uit / ("poorten" + achtervoegsel + ".png")).string();
+        const std::string diagnosePng =
+            std::string(KORVAIN_ARTEFACTEN) + "/programmeren-diagnose" + achtervoegsel + ".png";
+
+        unsigned long venster = 0;
+        ASSERT_TRUE(WachtTot([&] {
+            if (!x.Toets(hoofd, XK_w, true) || !x.Toets(hoofd, XK_p)) return false;
+            return x.WachtOpVenster("Poorten en diagnose", std::chrono::milliseconds(500), &venster)
+                .has_value();
+        })) << "no window Poorten en diagnose";
+        ASSERT_TRUE(WachtTot([&] { return Getekend(x, venster, poortenPng); }))
+            << "the ports are not drawn, see " << poortenPng;
+        ASSERT_TRUE(x.Toets(venster, XK_Escape));
+        ASSERT_TRUE(x.WachtTotWeg(venster, std::chrono::seconds(20)));
+
+        // COM1 now leads nowhere: reading it fails, and the cause line points at the doctor.
+        fs::create_symlink("/dev/korvain9-bestaat-niet", systeem.PoortenMap() + "/com1");
+        ASSERT_TRUE(x.Toets(hoofd, XK_a, true));
+        unsigned long programmeer = 0;
+        ASSERT_TRUE(x.WachtOpVenster("Programmeer of lees de Korvain 9", std::chrono::seconds(20),
+                                     &programmeer))
+            << "no read/program window";
+        ASSERT_TRUE(x.Toets(programmeer, XK_l, true));
+        const unsigned long melding = x.ZichtbaarVenster("Quorell Korvain 9");
+        ASSERT_NE(melding, 0ul) << "no message after the failed read";
+        ASSERT_TRUE(x.Toets(melding, XK_Return));
+        ASSERT_TRUE(x.WachtTotWeg(melding, std::chrono::seconds(20)));
+        QImage vorige;
+        ASSERT_TRUE(WachtTot([&] {
+            if (!x.Schermafdruk(diagnosePng, programmeer)) return false;
+            const QImage nu(QString::fromStdString(diagnosePng));
+            const bool rustig = !vorige.isNull() && Verschillend(nu, vorige, nu.rect()) == 0;
+            vorige = nu;
+            return rustig;
+        })) << "the read/program window does not settle, see "
+            << diagnosePng;
+
+        // "Diagnose...", right-aligned beside "&Terug", opens the ports' window; the whole
+        // screen is kept too, to see it over the read/program window, which stays on top of
+        // the editor.
+        const std::string gekozenPng =
+            std::string(KORVAIN_ARTEFACTEN) + "/poorten-diagnose" + achtervoegsel + ".png";
+        const std::string schermPng =
+            std::string(KORVAIN_ARTEFACTEN) + "/poorten-diagnose-scherm" + achtervoegsel + ".png";
+        ASSERT_TRUE(x.Klik(programmeer, (528 - 20) * schaal, (219 + 12) * schaal));
+        const unsigned long diagnose = x.ZichtbaarVenster("Poorten en diagnose");
+        ASSERT_NE(diagnose, 0ul) << "the link did not open the ports' window";
+        ASSERT_TRUE(WachtTot([&] { return Getekend(x, diagnose, gekozenPng); }))
+            << "the ports are not drawn, see " << gekozenPng;
+        EXPECT_TRUE(x.Schermafdruk(schermPng));
+    }
 }
 
 }  // namespace

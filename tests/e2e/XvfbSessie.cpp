@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include <QImage>
@@ -284,6 +285,24 @@ bool XvfbSessie::ToetsMet(unsigned long venster, unsigned long toets,
     return true;
 }
 
+bool XvfbSessie::Klik(unsigned long venster, int x, int y) {
+    if (!display_) return false;
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(display_, venster, &a) == 0 || a.map_state != IsViewable) return false;
+    int rx = 0;
+    int ry = 0;
+    Window kind = 0;
+    if (!XTranslateCoordinates(display_, venster, DefaultRootWindow(display_), x, y, &rx, &ry,
+                               &kind)) {
+        return false;
+    }
+    XTestFakeMotionEvent(display_, -1, rx, ry, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+    return true;
+}
+
 bool XvfbSessie::Sluit(unsigned long venster) {
     if (!display_) return false;
     XEvent e{};
@@ -296,4 +315,32 @@ bool XvfbSessie::Sluit(unsigned long venster) {
     const bool verzonden = XSendEvent(display_, venster, False, NoEventMask, &e) != 0;
     XSync(display_, False);
     return verzonden;
+}
+
+unsigned long XvfbSessie::ZichtbaarVenster(const std::string& begin) {
+    Display* d = display_;
+    const std::function<Window(Window, int)> zoek = [&](Window w, int diepte) -> Window {
+        char* naam = nullptr;
+        XWindowAttributes a{};
+        if (XFetchName(d, w, &naam) && naam) {
+            const bool past = std::string(naam).rfind(begin, 0) == 0;
+            XFree(naam);
+            if (past && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
+        }
+        if (diepte > 3) return 0;
+        Window root = 0, ouder = 0;
+        Window* kinderen = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d, w, &root, &ouder, &kinderen, &n)) return 0;
+        Window gevonden = 0;
+        for (unsigned int i = 0; i < n && !gevonden; ++i) gevonden = zoek(kinderen[i], diepte + 1);
+        if (kinderen) XFree(kinderen);
+        return gevonden;
+    };
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < einde) {
+        if (const Window w = zoek(DefaultRootWindow(d), 0)) return w;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
 }

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] std::optional<std::string> WachtOpVenster(const std::string& begin,
                                                             std::chrono::milliseconds limiet,
                                                             unsigned long* venster = nullptr);
+    // A window on the screen whose title begins with `begin`, searched for at most 10 s; 0 when
+    // none came. Only a viewable one counts: Qt keeps unmapped windows with the program's name,
+    // and a window that is not on the screen cannot take the keyboard.
+    [[nodiscard]] unsigned long ZichtbaarVenster(const std::string& begin);
     // Waits until the window is no longer mapped (hidden or gone), at most the limit.
     [[nodiscard]] bool WachtTotWeg(unsigned long venster, std::chrono::milliseconds limiet);
     // Saves a picture of the whole screen as PNG.
@@ -64,6 +68,9 @@ public:
     // The same with the modifier keys held (XK_Control_L, XK_Shift_L, ...), in their order.
     bool ToetsMet(unsigned long venster, unsigned long toets,
                   const std::vector<unsigned long>& houd);
+    // Clicks the left mouse button at (x, y) of a shown window, in its pixels, as a user
+    // would (XTEST). False when the window is not shown.
+    bool Klik(unsigned long venster, int x, int y);
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
     bool Sluit(unsigned long venster);
 

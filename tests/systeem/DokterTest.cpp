@@ -17,15 +17,9 @@ using poorten::TControle;
 using poorten::TDiagnose;
 using poorten::TOordeel;
 
-const NepSysteem::Adapter kFtdi{
-    "ttyUSB0",  "ftdi_sio", "0403",
-    "6001",     "FTDI",     "FT232R USB UART",
-    "A10K3XYZ", 2,          "usb-FTDI_FT232R_USB_UART_A10K3XYZ-if00-port0",
-    "188:0"};
-const NepSysteem::Adapter kCh340{"ttyUSB0",    "ch341", "1a86", "7523", "",
-                                 "USB Serial", "",      3,      "",     "188:0"};
-const NepSysteem::Adapter kPico{"ttyACM0", "cdc_acm", "2e8a", "000a", "Raspberry Pi",
-                                "Pico",    "E66058",  4,      "",     "166:0"};
+using nep::kCh340;
+using nep::kFtdi;
+using nep::kPico;
 
 // brltty's rules as Debian 12 ships them (shortened): generic adapters among the displays.
 const char* const kBrlttyRegels =

@@ -69,3 +69,17 @@ private:
     std::vector<std::string> sessie_ = {"dialout"};
     std::vector<std::string> omgeving_;
 };
+
+// Adapters as a bench meets them, shared by the tests that lay one out.
+namespace nep {
+inline const NepSysteem::Adapter kFtdi{
+    "ttyUSB0",  "ftdi_sio", "0403",
+    "6001",     "FTDI",     "FT232R USB UART",
+    "A10K3XYZ", 2,          "usb-FTDI_FT232R_USB_UART_A10K3XYZ-if00-port0",
+    "188:0"};
+// A cheap cable: no maker and no serial number.
+inline const NepSysteem::Adapter kCh340{"ttyUSB0",    "ch341", "1a86", "7523", "",
+                                        "USB Serial", "",      3,      "",     "188:0"};
+inline const NepSysteem::Adapter kPico{"ttyACM0", "cdc_acm", "2e8a", "000a", "Raspberry Pi",
+                                       "Pico",    "E66058",  4,      "",     "166:0"};
+}  // namespace nep
