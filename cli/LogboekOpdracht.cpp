@@ -10,6 +10,7 @@
 #include "LogboekLezen.h"
 #include "LogboekSchrijver.h"
 #include "LogboekUitvoer.h"
+#include "PoortKeuze.h"
 #include "RadioOpdrachten.h"
 
 namespace cli {
@@ -111,10 +112,10 @@ int Toon(const TLogboekKeuze& keuze, TLogboek& logboek, const std::string& sleut
 std::vector<std::string> ZoekPoorten(const std::string& p) {
     // As the radio commands take it: 1 to 4 are COM1 to COM4; else a device or the name of its
     // socket under /dev/serial/by-path.
-    const std::optional<std::string> poort = LeesPoort(p);
-    if (poort && poort->size() == 1) return {"COM" + *poort};
+    const std::optional<TPoortKeuze> poort = TPoortKeuze::Lees(p);
+    if (poort && poort->Nummer() > 0) return {poort->Naam()};
     std::vector<std::string> poorten{p};
-    if (poort && *poort != p) poorten.push_back(*poort);
+    if (poort && poort->Naam() != p) poorten.push_back(poort->Naam());
     return poorten;
 }
 

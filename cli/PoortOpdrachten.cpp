@@ -13,6 +13,7 @@
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "JsonUitvoer.h"
+#include "PoortKeuze.h"
 #include "QtKern.h"
 #include "RadioOpdrachten.h"
 #include "RadioVerbinding.h"
@@ -305,11 +306,7 @@ int Dokter(const Argumenten& a, Omgeving& o) {
     if (a.Heeft("--poort")) {
         const std::optional<std::string> p = LeesPoort(a.Waarde("--poort"));
         if (!p) {
-            return Melding(o, opdracht,
-                           "'" + a.Waarde("--poort") +
-                               "' is geen poort: kies 1 tot 4 of een "
-                               "apparaat",
-                           kInvoerFout);
+            return Melding(o, opdracht, TPoortKeuze::Fout(a.Waarde("--poort")), kInvoerFout);
         }
         poort = *p;
     }

@@ -15,6 +15,7 @@
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "NaOverdracht.h"
+#include "PoortKeuze.h"
 #include "QtKern.h"
 #include "RadioVerbinding.h"
 #include "SettingsMap.h"
@@ -54,10 +55,7 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
     if (a.Heeft("--poort")) {
         const std::optional<std::string> p = LeesPoort(a.Waarde("--poort"));
         if (!p) {
-            Melding(o, opdracht,
-                    "'" + a.Waarde("--poort") +
-                        "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat",
-                    kInvoerFout);
+            Melding(o, opdracht, TPoortKeuze::Fout(a.Waarde("--poort")), kInvoerFout);
             return false;
         }
         r.poort = *p;
@@ -269,18 +267,8 @@ std::optional<int> LeesGrootte(const std::string& tekst) {
 }
 
 std::optional<std::string> LeesPoort(const std::string& tekst) {
-    if (tekst.size() == 1 && tekst[0] >= '1' && tekst[0] <= '4') return tekst;
-    // COM1 to COM4 as the editor names them, in any case: the same ports as 1 to 4.
-    if (tekst.size() == 4 && (tekst[0] == 'C' || tekst[0] == 'c') &&
-        (tekst[1] == 'O' || tekst[1] == 'o') && (tekst[2] == 'M' || tekst[2] == 'm') &&
-        tekst[3] >= '1' && tekst[3] <= '4') {
-        return tekst.substr(3);
-    }
-    if (tekst.find('/') == std::string::npos) return std::nullopt;
-    if (tekst[0] == '/') return tekst;
-    std::vector<char> map(4096);
-    if (!::getcwd(map.data(), map.size())) return std::nullopt;
-    return std::string(map.data()) + "/" + tekst;
+    const std::optional<TPoortKeuze> k = TPoortKeuze::Lees(tekst);
+    return k ? std::optional<std::string>(k->Kort()) : std::nullopt;
 }
 
 int Lees(const Argumenten& a, Omgeving& o) {

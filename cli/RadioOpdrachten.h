@@ -21,9 +21,9 @@ namespace cli {
 // The EEPROM size of "8k" or "2k" (either case): 8192 or 2048; nothing for any other text.
 [[nodiscard]] std::optional<int> LeesGrootte(const std::string& tekst);
 
-// The port of --poort as the transfer engine takes it: "1" to "4" (also for "COM1" to "COM4",
-// in any case), or an absolute device path (a relative one is made absolute from the working
-// folder); nothing otherwise.
+// The port of --poort as the transfer engine takes it (TPoortKeuze::Kort): "1" to "4" (also
+// for "COM1" to "COM4", in any case), or an absolute device path (a relative one is made
+// absolute from the working folder); nothing otherwise.
 [[nodiscard]] std::optional<std::string> LeesPoort(const std::string& tekst);
 
 int Lees(const Argumenten& a, Omgeving& o);

@@ -4,6 +4,7 @@
 
 #include "Csv.h"
 #include "ListingTekst.h"
+#include "PoortKeuze.h"
 #include "SettingsMap.h"
 #include "Suggestie.h"
 #include "TextUtil.h"
@@ -97,8 +98,7 @@ std::optional<RadioTabel> RadioTabel::Lees(
         if (t.OpPoort()) {
             const std::optional<std::string> p = poortVorm(sleutel);
             if (!p) {
-                fout = Plaats(rec.regel, t.sleutelNaam_) + ": '" + eeprom::ToonbareTekst(sleutel) +
-                       "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat";
+                fout = Plaats(rec.regel, t.sleutelNaam_) + ": " + TPoortKeuze::Fout(sleutel);
                 return std::nullopt;
             }
             regel.sleutel = *p;

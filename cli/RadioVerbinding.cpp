@@ -4,6 +4,7 @@
 #include <QEventLoop>
 
 #include "OverdrachtLus.h"
+#include "PoortKeuze.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
@@ -21,9 +22,9 @@ RadioVerbinding::RadioVerbinding(Voortgangsregel& voortgang)
 }
 
 bool RadioVerbinding::ZetPoort(const std::string& poort) {
-    if (poort.size() == 1 && poort[0] >= '1' && poort[0] <= '4')
-        return engine_.ZetPoort(poort[0] - '0');
-    return !poort.empty() && poort[0] == '/' && engine_.ZetPoort(poort);
+    const std::optional<TPoortKeuze> k = TPoortKeuze::Lees(poort);
+    if (!k) return false;
+    return k->Nummer() > 0 ? engine_.ZetPoort(k->Nummer()) : engine_.ZetPoort(k->Pad());
 }
 
 template <typename Start>

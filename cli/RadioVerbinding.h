@@ -24,7 +24,8 @@ public:
     RadioVerbinding(const RadioVerbinding&) = delete;
     RadioVerbinding& operator=(const RadioVerbinding&) = delete;
 
-    // 1 to 4 (COM1 to COM4, mapped as the editor maps them) or an absolute device path.
+    // Any port --poort takes (TPoortKeuze): 1 to 4 (COM1 to COM4, mapped as the editor maps
+    // them) or a device path.
     [[nodiscard]] bool ZetPoort(const std::string& poort);
 
     // Each runs one transfer to its end and answers how it ended.

@@ -15,6 +15,7 @@
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "Onderbreking.h"
+#include "PoortKeuze.h"
 #include "QtKern.h"
 #include "RadioOpdrachten.h"
 #include "RadioTabel.h"
@@ -88,9 +89,8 @@ int TerminalBreedte() {
 }  // namespace
 
 std::optional<std::string> VlootPoort(const std::string& tekst) {
-    const std::optional<std::string> p = LeesPoort(tekst);
-    if (p && p->size() == 1) return "COM" + *p;
-    return p;
+    const std::optional<TPoortKeuze> k = TPoortKeuze::Lees(tekst);
+    return k ? std::optional<std::string>(k->Naam()) : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, std::string& fout) {
@@ -103,8 +103,7 @@ std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, st
         }
         const std::optional<std::string> p = VlootPoort(deel);
         if (!p) {
-            fout = "--poorten: '" + eeprom::ToonbareTekst(deel) +
-                   "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat";
+            fout = "--poorten: " + TPoortKeuze::Fout(deel);
             return std::nullopt;
         }
         // Two names of one device would have two engines fight over it.

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <utility>
 
@@ -25,20 +24,18 @@
 namespace logboek {
 namespace {
 
-// Set once the backup's failure has been told in this process.
-std::atomic<bool> gBackupGemeld{false};
-// Set once a row that could be written nowhere has been told.
-std::atomic<bool> gLogboekGemeld{false};
-// Set once a shared ledger that did not take a row has been told.
-std::atomic<bool> gGedeeldGemeld{false};
-// Set once a row that waits beside a locked ledger has been told.
-std::atomic<bool> gBezetGemeld{false};
-// The same for the traces' folder.
-std::atomic<bool> gSpoorGemeld{false};
-
-// True the first time it is called for `vlag` in this process.
-bool EersteKeer(std::atomic<bool>& vlag) {
-    return !vlag.exchange(true);
+// The cause of a failure to write into `map`, the same for every transfer: the name of the
+// file it tried carries the moment, so "<map>/2026-..._lezen.bin: No space left on device"
+// becomes "<map>: No space left on device". The folder is part of it: another folder is
+// another cause.
+std::string MapOorzaak(const std::string& map, const std::string& fout) {
+    const std::string begin = map + "/";
+    std::string oorzaak = fout;
+    if (!map.empty() && fout.rfind(begin, 0) == 0) {
+        const std::size_t scheiding = fout.find(": ", begin.size());
+        if (scheiding != std::string::npos) oorzaak = map + fout.substr(scheiding);
+    }
+    return map + '\n' + oorzaak;
 }
 
 std::string Richting(TDoel doel) {
@@ -86,23 +83,20 @@ eeprom::ImageKind TNaOverdracht::Soort(std::size_t bytes) {
 }
 
 void TNaOverdracht::VergeetWaarschuwingen() {
-    gBackupGemeld = false;
-    gLogboekGemeld = false;
-    gGedeeldGemeld = false;
-    gBezetGemeld = false;
-    gSpoorGemeld = false;
+    TEenmaligeMeldingen::Proces().Vergeet();
     TLogboekSchrijver::VergeetOnbereikbaar();
 }
 
 void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrachtContext& context,
-                                 TVastlegging& v) const {
+                                 TEenmaligeMeldingen& meldingen, TVastlegging& v) const {
     if (!r.spoor) return;
     const std::string tekst = SchrijfSpoor(*r.spoor, SpoorKop(r, context.programma));
     const TSpoorBewaard b =
         BewaarSpoor(sporenMap_, SpoorNaam(*r.spoor, r.poort, r.richting), tekst);
     if (b.ok) {
         v.spoor = b.pad;
-    } else if (EersteKeer(gSpoorGemeld)) {
+        meldingen.Gelukt(TMeldingSoort::Spoor);
+    } else if (meldingen.Vertel(TMeldingSoort::Spoor, MapOorzaak(sporenMap_, b.fout))) {
         v.waarschuwingen.push_back("het spoor van de overdracht kon niet bewaard worden in " +
                                    (sporenMap_.empty() ? std::string("?") : sporenMap_) + ": " +
                                    b.fout);
@@ -188,9 +182,10 @@ TLogboekRij TNaOverdracht::Rij(const TOverdrachtResultaat& r, const TOverdrachtC
 }
 
 TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
-                                    const TOverdrachtContext& context, std::time_t moment) const {
+                                    const TOverdrachtContext& context,
+                                    TEenmaligeMeldingen& meldingen, std::time_t moment) const {
     TVastlegging v;
-    LegSpoorVast(r, context, v);
+    LegSpoorVast(r, context, meldingen, v);
     if (r.Gelukt() && !r.image.empty() && r.image.size() <= eeprom::kImageSize) {
         eeprom::Image image{};
         std::copy(r.image.begin(), r.image.end(), image.begin());
@@ -201,7 +196,8 @@ TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
             backupMap_, r.poort, Soort(r.image.size()), richting, image, moment);
         if (b.ok) {
             v.backup = b.pad;
-        } else if (EersteKeer(gBackupGemeld)) {
+            meldingen.Gelukt(TMeldingSoort::Backup);
+        } else if (meldingen.Vertel(TMeldingSoort::Backup, MapOorzaak(backupMap_, b.fout))) {
             v.waarschuwingen.push_back("de reservekopie kon niet bewaard worden in " +
                                        (backupMap_.empty() ? std::string("?") : backupMap_) + ": " +
                                        b.fout);
@@ -217,20 +213,26 @@ TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
         rij.wacht = u.wachtLokaal;
         v.rij = rij;
     }
-    if (!u.gedeeldFout.empty() && EersteKeer(gGedeeldGemeld)) {
+    if (u.gedeeldFout.empty()) {
+        meldingen.Gelukt(TMeldingSoort::Gedeeld);
+    } else if (meldingen.Vertel(TMeldingSoort::Gedeeld, u.gedeeldFout)) {
         v.waarschuwingen.push_back(
             "het gedeelde logboek kan niet gebruikt worden: " + u.gedeeldFout +
             (u.opgeslagen ? "; de regel wacht in het lokale logboek tot een volgende overdracht "
                             "of korvain9-cli logboek --synchroniseer"
                           : ""));
     }
-    if (!u.wachtMap.empty() && EersteKeer(gBezetGemeld)) {
+    if (u.wachtMap.empty()) {
+        if (u.opgeslagen) meldingen.Gelukt(TMeldingSoort::Bezet);
+    } else if (meldingen.Vertel(TMeldingSoort::Bezet, u.wachtMap + '\n' + u.bezetFout)) {
         v.waarschuwingen.push_back("het logboek is bezet door een ander programma: " + u.bezetFout +
                                    "; de regel wacht in " + u.wachtMap +
                                    " en gaat mee met de volgende overdracht of korvain9-cli "
                                    "logboek --synchroniseer");
     }
-    if (!u.opgeslagen && EersteKeer(gLogboekGemeld)) {
+    if (u.opgeslagen) {
+        meldingen.Gelukt(TMeldingSoort::Logboek);
+    } else if (meldingen.Vertel(TMeldingSoort::Logboek, u.fout)) {
         v.waarschuwingen.push_back("het logboek kon niet geschreven worden: " + u.fout);
     }
     return v;

@@ -8,8 +8,10 @@
 // engine recorded) in the traces' folder, and where asked in a file of its own.
 //
 // Recording never stops or changes a transfer: a part that cannot be written is told as a
-// Dutch warning, and each kind of warning only once per run of the program, so that a fleet of
-// sixteen radios or a day at the bench does not repeat the same complaint.
+// Dutch warning, to each owner (a window, a command, a fleet run) once for as long as the cause
+// stays the same (TEenmaligeMeldingen), so that a fleet of sixteen radios or a day at the bench
+// does not repeat the same complaint, while a new cause, or a failure after the part worked
+// again, is told.
 //
 // Qt Core and Qt SQL only: no GUI. A thread that records transfers uses its own TNaOverdracht
 // (every call opens its own connections), so a fleet run's threads each record their own.
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "EenmaligeMeldingen.h"
 #include "Image.h"
 #include "LogboekKeuze.h"
 #include "LogboekRij.h"
@@ -57,7 +60,7 @@ struct TVastlegging {
     // written nowhere.
     TLogboekRij rij;
     // Dutch, lower-case sentences ("de reservekopie kon niet bewaard worden in ...: ..."),
-    // each kind at most once per run of the program. The caller shows them its own way.
+    // each cause once to its owner (see TEenmaligeMeldingen). The caller shows them its own way.
     std::vector<std::string> waarschuwingen;
 };
 
@@ -75,10 +78,18 @@ public:
 
     // Records the transfer `r` ended with. A complete transfer is kept as a backup: a read as
     // read, programming as what the radio was given. Every transfer gets its row in the
-    // ledger. `moment` is when it ended (the row's time when the result has no start).
+    // ledger. `moment` is when it ended (the row's time when the result has no start). The
+    // warnings are told as `meldingen`, the owner's memory, lets them.
     [[nodiscard]] TVastlegging LegVast(const TOverdrachtResultaat& r,
                                        const TOverdrachtContext& context,
+                                       TEenmaligeMeldingen& meldingen,
                                        std::time_t moment = std::time(nullptr)) const;
+    // The same for a caller without an owner of its own: the process's memory.
+    [[nodiscard]] TVastlegging LegVast(const TOverdrachtResultaat& r,
+                                       const TOverdrachtContext& context,
+                                       std::time_t moment = std::time(nullptr)) const {
+        return LegVast(r, context, TEenmaligeMeldingen::Proces(), moment);
+    }
 
     // The image kind of the bytes a transfer moved: 8192 bytes are 8K, anything else 2K.
     [[nodiscard]] static eeprom::ImageKind Soort(std::size_t bytes);
@@ -87,14 +98,14 @@ public:
     [[nodiscard]] static TLogboekRij Rij(const TOverdrachtResultaat& r,
                                          const TOverdrachtContext& context, std::time_t moment);
 
-    // Forgets which warnings were already told in this process, and a shared ledger found
-    // unreachable (tests only).
+    // Forgets which warnings were already told to the process's memory, and a shared ledger
+    // found unreachable (tests only).
     static void VergeetWaarschuwingen();
 
 private:
     // The trace of the transfer, in the traces' folder and the context's own file.
     void LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrachtContext& context,
-                      TVastlegging& v) const;
+                      TEenmaligeMeldingen& meldingen, TVastlegging& v) const;
 
     std::string backupMap_;
     TLogboekKeuze logboek_;

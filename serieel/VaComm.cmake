@@ -9,6 +9,7 @@ add_library(korvain_serieel STATIC
   ${CMAKE_CURRENT_LIST_DIR}/VaSerialDevice.cpp ${CMAKE_CURRENT_LIST_DIR}/VaSerialDevice.h
   ${CMAKE_CURRENT_LIST_DIR}/VaTypes.h
   ${CMAKE_CURRENT_LIST_DIR}/VaUtils.cpp ${CMAKE_CURRENT_LIST_DIR}/VaUtils.h
+  ${CMAKE_CURRENT_LIST_DIR}/ComKoppeling.cpp ${CMAKE_CURRENT_LIST_DIR}/ComKoppeling.h
   ${CMAKE_CURRENT_LIST_DIR}/SerieelApparaat.cpp ${CMAKE_CURRENT_LIST_DIR}/SerieelApparaat.h)
 target_include_directories(korvain_serieel PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(korvain_serieel PUBLIC Qt6::Core)

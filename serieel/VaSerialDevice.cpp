@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -19,6 +20,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "ComKoppeling.h"
 #include "SerieelApparaat.h"
 
 // The kernel's termios2 (asm/termbits.h cannot be included beside <termios.h>): it carries a
@@ -74,28 +76,20 @@ std::string VaPortsDir() {
 
 std::vector<std::string> VaDeviceCandidates(const std::string& name) {
     if (!name.empty() && name[0] == '/') return {name};
-    const bool com = name.size() > 3 && std::toupper(static_cast<unsigned char>(name[0])) == 'C' &&
-                     std::toupper(static_cast<unsigned char>(name[1])) == 'O' &&
-                     std::toupper(static_cast<unsigned char>(name[2])) == 'M';
-    bool digits = com;
-    for (std::size_t i = 3; digits && i < name.size(); ++i)
-        digits = std::isdigit(static_cast<unsigned char>(name[i])) != 0;
-    if (!digits) return {"/dev/" + name};
-    const long long n = std::strtoll(name.c_str() + 3, nullptr, 10);
-    const std::string link = VaPortsDir() + "/com" + std::to_string(n);
-    struct stat st;
-    if (::lstat(link.c_str(), &st) == 0) return {link};
-    if (n < 1) return {};
-    return {"/dev/ttyUSB" + std::to_string(n - 1), "/dev/ttyS" + std::to_string(n - 1)};
+    const std::optional<long long> n = poorten::ComNummer(name);
+    if (!n) return {"/dev/" + name};
+    std::vector<std::string> paths;
+    for (const poorten::TComToewijzing& k : poorten::ComKandidaten(*n, VaPortsDir()))
+        paths.push_back(k.pad);
+    return paths;
 }
 
 std::string VaResolveDeviceName(const std::string& name) {
-    const std::vector<std::string> paths = VaDeviceCandidates(name);
-    if (paths.empty()) return "";
-    struct stat st;
-    for (const std::string& p : paths)
-        if (::stat(p.c_str(), &st) == 0) return p;
-    return paths.back();
+    if (!name.empty() && name[0] == '/') return name;
+    const std::optional<long long> n = poorten::ComNummer(name);
+    if (!n) return "/dev/" + name;
+    const std::optional<poorten::TComToewijzing> k = poorten::ComApparaat(*n, VaPortsDir());
+    return k ? k->pad : std::string();
 }
 
 // ---- Opening and closing -----------------------------------------------------------------

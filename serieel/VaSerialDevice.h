@@ -2,7 +2,7 @@
 // serial interface. It exists so that VaComm holds the component's logic and this
 // file holds every termios/ioctl/poll detail, each with the reason it is done that way:
 //  - device names: "COMn" -> the user's link comN in the ports folder, else /dev/ttyUSB<n-1>,
-//    else /dev/ttyS<n-1> (see VaResolveDeviceName);
+//    else /dev/ttyS<n-1> (the program's one rule, ComKoppeling.h);
 //  - open with O_NONBLOCK (never wait for carrier), exclusive through flock and TIOCEXCL;
 //  - line settings into termios (raw, CLOCAL|CREAD, VMIN 1/VTIME 0, so that a read of 0 bytes
 //    means the device is gone), rates termios lacks through the kernel's termios2/BOTHER;
@@ -53,7 +53,8 @@ struct TVaLineSettings {
 // ~/.korvain9/ports.
 [[nodiscard]] std::string VaPortsDir();
 // "COMn" (any case) -> <ports folder>/comN if that link exists (even dangling), else
-// /dev/ttyUSB<n-1> if it exists, else /dev/ttyS<n-1> ("" for n < 1: no such device).
+// /dev/ttyUSB<n-1> if it exists, else /dev/ttyS<n-1> ("" for n < 1: no such device), by the
+// rule of ComKoppeling.h.
 // An absolute path is used as it is; any other name is taken as a name under /dev.
 [[nodiscard]] std::string VaResolveDeviceName(const std::string& name);
 // The paths VaResolveDeviceName looks at for `name`, in its order: for "COMn" the link in the

@@ -1,6 +1,7 @@
 #include "PoortInventaris.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,23 +45,11 @@ private:
     std::vector<TPoortInfo> lijst_;
 };
 
-int EersteCom(const TPoortInfo& p) {
-    return p.com.empty() ? 1 << 20 : p.com.front().nummer;
+long long EersteCom(const TPoortInfo& p) {
+    return p.com.empty() ? 1LL << 40 : p.com.front().nummer;
 }
 
 }  // namespace
-
-std::string TComToewijzing::Hoe() const {
-    switch (via) {
-        case TKoppeling::PoortenMap:
-            return "link " + Naam(pad) + " in de poortenmap";
-        case TKoppeling::TtyUsbNummer:
-            return "ttyUSB-nummer";
-        case TKoppeling::TtySNummer:
-            break;
-    }
-    return "ttyS-nummer";
-}
 
 std::string TPoortInfo::ComNamen() const {
     std::string s;
@@ -106,12 +95,9 @@ const TPoortInfo* TInventaris::Com(int n) const {
 }
 
 TComToewijzing ComToewijzing(int n, const std::string& poortenMap, const TSysteemWortel& wortel) {
-    const std::string link = poortenMap + "/com" + std::to_string(n);
-    struct stat st {};
-    if (::lstat(link.c_str(), &st) == 0) return {n, TKoppeling::PoortenMap, link};
-    const std::string usb = "/dev/ttyUSB" + std::to_string(n - 1);
-    if (wortel.Bestaat(usb)) return {n, TKoppeling::TtyUsbNummer, usb};
-    return {n, TKoppeling::TtySNummer, "/dev/ttyS" + std::to_string(n - 1)};
+    const std::optional<TComToewijzing> c =
+        ComApparaat(n, poortenMap, [&](const std::string& pad) { return wortel.Bestaat(pad); });
+    return c ? *c : TComToewijzing{n, TKoppeling::TtySNummer, {}};
 }
 
 TSysteemWortel::Opgelost LosPoortPadOp(const std::string& pad, const std::string& poortenMap,

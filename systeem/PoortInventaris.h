@@ -5,13 +5,13 @@
 // COMn the program reaches it as and how, its identity, whether this user may open it and who
 // holds it. Also the one line the read/program window shows for its chosen port.
 //
-// The program's rule for COMn (the serial component's): the link comN in the ports folder if
-// there is one (even one that points at nothing), else /dev/ttyUSB<n-1> if it exists, else
-// /dev/ttyS<n-1>.
+// COMn is reached by the program's one rule (ComKoppeling.h), the one opening a port follows,
+// with the /dev nodes looked at under the inventory's root.
 
 #include <string>
 #include <vector>
 
+#include "ComKoppeling.h"
 #include "Processen.h"
 #include "SysteemWortel.h"
 #include "Toegang.h"
@@ -22,17 +22,6 @@ namespace poorten {
 // The COM numbers the program offers.
 constexpr int kEerstePoort = 1;
 constexpr int kLaatstePoort = 4;
-
-enum class TKoppeling { PoortenMap, TtyUsbNummer, TtySNummer };
-
-struct TComToewijzing {
-    int nummer = 0;
-    TKoppeling via = TKoppeling::TtySNummer;
-    std::string pad;  // what the program opens: the link in the ports folder or the /dev node
-
-    // "link com2 in de poortenmap", "ttyUSB-nummer", "ttyS-nummer".
-    [[nodiscard]] std::string Hoe() const;
-};
 
 enum class TPoortSoort { Usb, Uart, GeenUart, PseudoTerminal, Anders, Ontbreekt };
 
@@ -64,7 +53,8 @@ struct TInventaris {
     [[nodiscard]] const TPoortInfo* Com(int n) const;
 };
 
-// How the program reaches COMn.
+// How the program reaches COMn, its /dev nodes looked at under `wortel`; the path is empty for
+// n < 1 without a link.
 [[nodiscard]] TComToewijzing ComToewijzing(int n, const std::string& poortenMap,
                                            const TSysteemWortel& wortel);
 // Where a path the program opens leads: a link of the ports folder (an actual path) is read

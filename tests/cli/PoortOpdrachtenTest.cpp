@@ -182,8 +182,8 @@ TEST(Dokter, ExitCodeAndReportOfTheChecks) {
         EXPECT_EQ(u.code, g.code) << u.uit << u.fout;
         if (g.code == 2) {
             EXPECT_EQ(u.fout,
-                      "korvain9-cli: dokter: '9' is geen poort: kies 1 tot 4 of een "
-                      "apparaat\n");
+                      "korvain9-cli: dokter: '9' is geen poort: kies 1 tot 4, COM1 tot COM4 of "
+                      "een apparaat\n");
             continue;
         }
         EXPECT_EQ(u.fout, "");

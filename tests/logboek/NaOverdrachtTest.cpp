@@ -1,11 +1,13 @@
 // The post-transfer step: which endings leave a backup, of which kind and direction, and that a
-// backup that cannot be written is told once per run, whatever the number of transfers.
+// backup that cannot be written is told to its owner once per cause, whatever the number of
+// transfers.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -150,6 +153,97 @@ TEST_F(NaOverdracht, AFolderThatCannotBeMadeIsToldOnceWithItsCause) {
     const logboek::TVastlegging tweede = Stap(map).LegVast(r, {});
     EXPECT_EQ(tweede.backup, "");
     EXPECT_TRUE(tweede.waarschuwingen.empty());
+}
+
+// The backup warnings of the recording's owner: told once while the cause stays, again when it
+// changes, again after a backup was written in between; a second owner hears it itself.
+TEST_F(NaOverdracht, TheOwnerIsToldAgainWhenTheCauseChanges) {
+    const fs::path blok = basis / "blok";
+    const std::string map = (blok / "kopie").string();
+    const TOverdrachtResultaat r =
+        Resultaat(TOverdrachtRichting::Lezen, TOverdrachtUitkomst::Gelukt, 2048);
+    const auto kopieIsBestand = [&] {
+        fs::remove_all(blok);
+        fs::create_directory(blok);
+        std::ofstream(map) << "x";
+    };
+    // Each step: what changes, and the cause told (nullptr: nothing told).
+    const struct {
+        const char* wat;
+        std::function<void()> doe;
+        const char* verteld;
+        bool bewaard;
+    } stappen[] = {
+        {"blok is een bestand", [&] { std::ofstream(blok) << "x"; }, "kan niet gemaakt worden",
+         false},
+        {"nog eens", [] {}, nullptr, false},
+        {"de map is een bestand", kopieIsBestand, "is geen map", false},
+        {"nog eens", [] {}, nullptr, false},
+        {"de map kan weer", [&] { fs::remove(map); }, nullptr, true},
+        {"de map is weer een bestand", kopieIsBestand, "is geen map", false},
+    };
+    logboek::TEenmaligeMeldingen venster;
+    const TNaOverdracht stap = Stap(map);
+    for (const auto& s : stappen) {
+        SCOPED_TRACE(s.wat);
+        s.doe();
+        const logboek::TVastlegging v = stap.LegVast(r, {}, venster);
+        EXPECT_EQ(!v.backup.empty(), s.bewaard);
+        ASSERT_EQ(v.waarschuwingen.size(), s.verteld ? 1u : 0u);
+        if (!s.verteld) continue;
+        EXPECT_EQ(v.waarschuwingen[0].rfind("de reservekopie kon niet bewaard worden in " + map, 0),
+                  0u)
+            << v.waarschuwingen[0];
+        EXPECT_NE(v.waarschuwingen[0].find(s.verteld), std::string::npos) << v.waarschuwingen[0];
+    }
+    // Another owner, the same trouble: it is told too; the first owner still is not.
+    logboek::TEenmaligeMeldingen opdracht;
+    EXPECT_EQ(stap.LegVast(r, {}, opdracht).waarschuwingen.size(), 1u);
+    EXPECT_TRUE(stap.LegVast(r, {}, venster).waarschuwingen.empty());
+    EXPECT_TRUE(stap.LegVast(r, {}, opdracht).waarschuwingen.empty());
+}
+
+// In a child process: with files limited to 1 KiB, three backups into `map` at three moments
+// fail; whether the owner was told the first time only.
+bool EenmaalBijGrensOpBestanden(const TNaOverdracht& stap, const TOverdrachtResultaat& r,
+                                const std::string& map) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit grens{1024, 1024};
+    bool ok = ::setrlimit(RLIMIT_FSIZE, &grens) == 0;
+    logboek::TEenmaligeMeldingen eigenaar;
+    const std::string begin = "de reservekopie kon niet bewaard worden in " + map + ": ";
+    std::vector<std::size_t> verteld;
+    for (const std::time_t moment : {1797139500, 1797139501, 1797139502}) {
+        const logboek::TVastlegging v = stap.LegVast(r, {}, eigenaar, moment);
+        ok = ok && v.backup.empty();
+        std::size_t n = 0;
+        for (const std::string& w : v.waarschuwingen) {
+            if (w.rfind(begin, 0) == 0) {
+                ++n;
+                std::fprintf(stderr, "%s\n", w.c_str());
+            }
+        }
+        verteld.push_back(n);
+    }
+    return ok && verteld == std::vector<std::size_t>{1, 0, 0};
+}
+
+// A file that cannot be written in a folder that is there: every backup has a name of its own
+// (its moment), yet the cause is the same, so it is told once. Run in a child process: the limit
+// on a file's size stays for the rest of the process.
+TEST_F(NaOverdracht, AFileThatCannotBeWrittenIsOneCauseWhateverItsName) {
+    const std::string map = (basis / "kopie").string();
+    fs::create_directories(map);
+    const TOverdrachtResultaat r =
+        Resultaat(TOverdrachtRichting::Lezen, TOverdrachtUitkomst::Gelukt, 8192);
+    const TNaOverdracht stap = Stap(map);
+    EXPECT_EXIT(
+        {
+            const bool ok = EenmaalBijGrensOpBestanden(stap, r, map);
+            std::fprintf(stderr, "%s\n", ok ? "goed" : "fout");
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "goed");
 }
 
 // 2048 bytes with a radio's identity in them: software version 03, factory code 051048,

@@ -187,7 +187,7 @@ TEST_F(Sporen, TracesAreTheUsersAlone) {
 }
 
 TEST_F(Sporen, AFailureIsToldAndTheTransferStands) {
-    // The traces' folder cannot be made (a file stands in its way): told once per run.
+    // The traces' folder cannot be made (a file stands in its way): told once while it lasts.
     std::ofstream(basis / "bestand") << "x";
     map = basis / "bestand" / "sporen";
     const TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::Gelukt);
