@@ -53,6 +53,12 @@ std::string AdapterTekst(const poorten::TPoortInfo& p) {
     return s;
 }
 
+// A line of the window that shows only while it has text.
+void ZetRegel(QLabel* regel, const QString& tekst) {
+    regel->setText(tekst);
+    regel->setVisible(!tekst.isEmpty());
+}
+
 QLabel* TekstLabel(const QString& tekst, QWidget* parent) {
     auto* label = new QLabel(parent);
     // Findings quote names from outside: plain text, never markup.
@@ -95,7 +101,7 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
         if (!item) return;
         const auto i = item->data(KolomPoort, Qt::UserRole).toULongLong();
         if (i >= lijstRijen_.size()) return;
-        Status->clear();
+        ZetRegel(Status, {});
         Onderzoek();
     });
 
@@ -114,6 +120,9 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
     Status = new QLabel(this);
     Status->setTextFormat(Qt::PlainText);
     Status->setWordWrap(true);
+    // These lines show only while they have something to say: an empty line would be
+    // squeezed below a line's height by the layout.
+    for (QLabel* regel : {Titel, Samenvatting, Status}) regel->hide();
 
     auto* paswoordLabel = new QLabel(QStringLiteral("Systeem&paswoord:"), this);
     Paswoord = new THexEdit(QStringLiteral("0123456789ABCDEFabcdef"), true, kPaswoordLengte, this);
@@ -173,7 +182,7 @@ void TPoortenVenster::StopTest() {
     getest_.reset();
     engine_->Annuleer();
     RadioTesten->setEnabled(true);
-    Status->clear();
+    ZetRegel(Status, {});
 }
 
 void TPoortenVenster::Toon() {
@@ -311,8 +320,8 @@ void TPoortenVenster::ToonBevindingen() {
     bevindingenRaster_->setAlignment(Qt::AlignTop);
     vlak_->setWidget(bevindingenVlak_);
     if (!diagnose_) {
-        Titel->clear();
-        Samenvatting->clear();
+        ZetRegel(Titel, {});
+        ZetRegel(Samenvatting, {});
         return;
     }
     poorten::TDiagnose d = *diagnose_;
@@ -320,10 +329,11 @@ void TPoortenVenster::ToonBevindingen() {
         d.controles.push_back(radio->second);
     }
     // As dokter's first line.
-    Titel->setText(Zichtbaar(d.poort) +
-                   (d.id.bestaat ? QStringLiteral(" = ") + Zichtbaar(d.id.apparaat) : QString()));
+    ZetRegel(Titel,
+             Zichtbaar(d.poort) +
+                 (d.id.bestaat ? QStringLiteral(" = ") + Zichtbaar(d.id.apparaat) : QString()));
     for (const poorten::TControle& c : d.controles) VoegRijToe(c);
-    Samenvatting->setText(QString::fromStdString(cli::DokterSamenvatting(d)));
+    ZetRegel(Samenvatting, QString::fromStdString(cli::DokterSamenvatting(d)));
 }
 
 void TPoortenVenster::VoegRijToe(const poorten::TControle& c) {
@@ -360,7 +370,7 @@ void TPoortenVenster::VoegRijToe(const poorten::TControle& c) {
 
 void TPoortenVenster::Kopieer(const QString& tekst) {
     QGuiApplication::clipboard()->setText(tekst);
-    Status->setText(QStringLiteral("Wat te doen staat op het klembord."));
+    ZetRegel(Status, QStringLiteral("Wat te doen staat op het klembord."));
 }
 
 void TPoortenVenster::TestRadio() {
@@ -384,8 +394,8 @@ void TPoortenVenster::TestRadio() {
     getesteDiagnose_ = diagnose_;
     bevestigdNa_.reset();
     RadioTesten->setEnabled(false);
-    Status->setText(
-        QStringLiteral("De radio op %1 wordt geprobeerd...").arg(Zichtbaar(diagnose_->poort)));
+    ZetRegel(Status,
+             QStringLiteral("De radio op %1 wordt geprobeerd...").arg(Zichtbaar(diagnose_->poort)));
     klok_.start();
     // Returns at once; the answer comes through Klaar (at once when the port would not open).
     (void)engine_->Lees(TOverdracht::kGrootte8K, TOverdracht::PaswoordBytes(paswoord));
@@ -398,6 +408,6 @@ void TPoortenVenster::RadioKlaar(const TOverdrachtResultaat& r) {
     const bool gekozen = Gekozen() && *Gekozen() == *getest_;
     getest_.reset();
     RadioTesten->setEnabled(true);
-    Status->clear();
+    ZetRegel(Status, {});
     if (gekozen) ToonBevindingen();
 }
