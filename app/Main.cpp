@@ -180,8 +180,10 @@ void TForm1::MaakMenu() {
     Bewerken1->RecordMenu->installEventFilter(this);
     Korvain1 = bar->addAction(QStringLiteral("Korv&ain 9"));
     connect(Korvain1, &QAction::triggered, this, [] { HelpContext = 60; });
-    // The workshop's windows: the ledger of every transfer of this bench or workshop.
+    // The workshop's windows: one plan into several radios at once, and the ledger of every
+    // transfer of this bench or workshop.
     QMenu* werkplaats = bar->addMenu(QStringLiteral("&Werkplaats"));
+    Vloot1 = werkplaats->addAction(QStringLiteral("&Vloot programmeren..."));
     Logboek1 = werkplaats->addAction(QStringLiteral("&Logboek..."));
     Afsluiten1 = bar->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);
     Export1 = bar->addAction(QStringLiteral("E&xport"));

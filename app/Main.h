@@ -161,6 +161,7 @@ public:
     QAction* Leeg2K1 = nullptr;
     QAction* CsvExport1 = nullptr;  // "CSV &exporteren..."
     QAction* CsvImport1 = nullptr;  // "CSV &importeren..."
+    QAction* Vloot1 = nullptr;      // "&Werkplaats" > "&Vloot programmeren...": start-up opens it
     QAction* Logboek1 = nullptr;    // "&Werkplaats" > "&Logboek...": start-up opens the ledger
     QAction* Vergelijk1 = nullptr;  // "&Vergelijk met...": start-up connects it to "Verschillen"
     QAction* Korvain1 = nullptr;    // "Korv&ain 9": start-up connects it to the read/program dialog
