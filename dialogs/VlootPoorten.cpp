@@ -41,7 +41,10 @@ TVlootPoorten::TVlootPoorten(QWidget* parent, std::function<poorten::TInventaris
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    for (int k = KolomPoort; k < AantalKolommen; ++k) {
+        horizontalHeader()->setSectionResizeMode(
+            k, k == KolomToestand ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
     setAccessibleName(QStringLiteral("Poorten"));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!vullen_ && item->column() == KolomPoort) emit KeuzeVeranderd();
@@ -122,7 +125,6 @@ void TVlootPoorten::Vernieuw() {
         }
     }
     vullen_ = false;
-    resizeColumnsToContents();
     VolgMappen();
     if (veranderd) emit KeuzeVeranderd();
 }

@@ -104,6 +104,8 @@ TVlootVenster::TVlootVenster(QWidget* parent,
     planLayout->addWidget(KiesPlan, 1, 2);
     planLayout->addWidget(PlanInfo, 2, 0, 1, 3);
     connect(HuidigImage, &QRadioButton::toggled, this, &TVlootVenster::ToonPlan);
+    // Typing a file's name chooses the file as the plan.
+    connect(PlanBestand, &QLineEdit::textEdited, Bestand, [this] { Bestand->setChecked(true); });
     connect(PlanBestand, &QLineEdit::editingFinished, this, [this] {
         if (!PlanBestand->text().isEmpty()) Bestand->setChecked(true);
         ToonPlan();
@@ -162,7 +164,10 @@ TVlootVenster::TVlootVenster(QWidget* parent,
     Radios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Radios->setWordWrap(false);
     Radios->verticalHeader()->hide();
-    Radios->horizontalHeader()->setSectionResizeMode(KolomUitkomst, QHeaderView::Stretch);
+    for (int k = KolomPoort; k <= KolomTijd; ++k) {
+        Radios->horizontalHeader()->setSectionResizeMode(
+            k, k == KolomUitkomst ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
     Radios->setAccessibleName(QStringLiteral("Radio's van de run"));
     connect(Radios, &QTableWidget::cellActivated, this,
             [this](int rij, int) { ToonLogboekRij(rij); });
@@ -269,7 +274,6 @@ bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::stri
 }
 
 void TVlootVenster::ToonPlan() {
-    PlanBestand->setEnabled(!HuidigImage->isChecked() && !Bezig());
     cli::VlootPlan plan;
     cli::VlootRun run;
     std::string fout;
@@ -324,7 +328,7 @@ void TVlootVenster::ZetKnoppen() {
                        static_cast<QWidget*>(Proef)}) {
         w->setEnabled(!bezig);
     }
-    PlanBestand->setEnabled(!bezig && !HuidigImage->isChecked());
+    PlanBestand->setEnabled(!bezig);
     Controleer->setEnabled(!bezig && !Proef->isChecked());
 }
 
@@ -412,6 +416,12 @@ bool TVlootVenster::Start() {
                     context.run = run_.id;
                     v = naOverdracht_->LegVast(r, context);
                     if (!v.rij.uuid.empty()) rijen_[i].push_back(v.rij);
+                    // The radio as soon as it is read: its call code, until the run's end
+                    // gives the key of radios.csv.
+                    QTableWidgetItem* radio = Radios->item(static_cast<int>(i), KolomSleutel);
+                    if (radio->text().isEmpty() && !v.rij.oproepcode.empty()) {
+                        radio->setText(Tekst(v.rij.oproepcode));
+                    }
                     emit Vastgelegd();
                 },
                 Qt::BlockingQueuedConnection);
@@ -421,7 +431,6 @@ bool TVlootVenster::Start() {
             poorten[i], cli::VlootRadio::Apparaat(poorten[i]), *plan_, legVast));
         connect(draden_.back().get(), &QThread::finished, this, &TVlootVenster::DraadKlaar);
     }
-    Radios->resizeColumnToContents(KolomPoort);
     Poorten->ZetVast(true);
     ZetKnoppen();
     for (const auto& d : draden_) d->start();
@@ -460,7 +469,11 @@ void TVlootVenster::DraadKlaar() {
         const cli::VlootResultaat& r = draden_[i]->Resultaat();
         radios_.push_back(r);
         const int rij = static_cast<int>(i);
-        Radios->item(rij, KolomSleutel)->setText(Tekst(r.sleutel.empty() ? "-" : r.sleutel));
+        // Keyed on the port, the key says nothing the port does not: the call code read stays.
+        const bool sleutel = !r.sleutel.empty() && run_.sleutel != cli::kPoortSleutel;
+        QTableWidgetItem* radio = Radios->item(rij, KolomSleutel);
+        if (sleutel) radio->setText(Tekst(r.sleutel));
+        if (radio->text().isEmpty()) radio->setText(QStringLiteral("-"));
         Radios->item(rij, KolomUitkomst)->setText(Tekst(r.tekst));
         Radios->item(rij, KolomUitkomst)->setToolTip(Tekst(r.tekst));
         Radios->item(rij, KolomTijd)->setText(QString::fromStdString(cli::VlootTijd(r.seconden)));
@@ -478,7 +491,6 @@ void TVlootVenster::DraadKlaar() {
     }
     ZetMelding(Tekst(std::string(eeprom::Trim(waarschuwingen))));
     Samenvatting->setText(Tekst(std::string(eeprom::Trim(cli::VlootSamenvatting(radios_)))));
-    Radios->resizeColumnsToContents();
     Poorten->ZetVast(false);
     ZetKnoppen();
     emit Klaar();

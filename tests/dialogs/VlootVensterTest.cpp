@@ -432,7 +432,8 @@ TEST_F(VlootVenster, ClosingDuringARunAsksAndYesStopsCleanly) {
 TEST_F(VlootVenster, DryRunAndRunWithoutReadBack) {
     const Bytes plan = Willekeurig(400, ImageKind::K2);
     Schrijf(basis / "plan.bin", std::string(plan.begin(), plan.end()));
-    Sim(Willekeurig(401, ImageKind::K2), "com1");
+    const Bytes radio = Willekeurig(401, ImageKind::K2);
+    Sim(radio, "com1");
     MaakVenster();
     KiesPlan(basis / "plan.bin");
     KiesCom(1, 1);
@@ -441,6 +442,9 @@ TEST_F(VlootVenster, DryRunAndRunWithoutReadBack) {
     EXPECT_FALSE(venster->Controleer->isEnabled());
     Draai();
     EXPECT_EQ(Uitkomst(0).rfind("proef: ", 0), 0u) << Uitkomst(0);
+    // Without radios.csv the radio is shown by the call code it holds.
+    EXPECT_EQ(venster->Radios->item(0, TVlootVenster::KolomSleutel)->text().toStdString(),
+              OproepCode(radio));
     EXPECT_FALSE(Bevat(sims[0]->Ontvangen(), kProgrammeerKop));
     EXPECT_TRUE(Json(venster->RapportJson())["proef"].toBool());
 

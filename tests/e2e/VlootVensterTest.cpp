@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -67,8 +68,9 @@ TEST(WerkplaatsMenu, AFleetOfTwoFromTheEditorsImage) {
         const char* scherm;
         const char* png;
         int breedte;  // at least, in pixels of the screen
-    } gevallen[] = {{"1", "1024x768x24", "vloot.png", 900},
-                    {"2", "2200x1600x24", "vloot-schaal2.png", 1800}};
+        bool huidig;  // the editor's empty image as the plan, else the file plan.bin
+    } gevallen[] = {{"1", "1024x768x24", "vloot.png", 900, true},
+                    {"2", "2200x1600x24", "vloot-schaal2.png", 1800, false}};
     for (const auto& g : gevallen) {
         SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + g.schaal);
         XvfbSessie x(g.scherm);
@@ -92,10 +94,18 @@ TEST(WerkplaatsMenu, AFleetOfTwoFromTheEditorsImage) {
                      "KORVAIN9_TEST_PROTOCOLTIJDEN=1000,5000,250,1000",
                      std::string("QT_SCALE_FACTOR=") + g.schaal});
         ASSERT_TRUE(editor->Gestart());
+        fs::create_directories(KORVAIN_ARTEFACTEN);
         unsigned long hoofd = 0;
         ASSERT_TRUE(
             x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
-        ASSERT_TRUE(x.LaadLeeg(hoofd));
+        if (g.huidig) {
+            ASSERT_TRUE(x.LaadLeeg(hoofd));
+        } else {
+            const auto plan = Radio(20);
+            std::ofstream(map / "plan.bin", std::ios::binary)
+                .write(reinterpret_cast<const char*>(plan.data()),
+                       static_cast<std::streamsize>(plan.size()));
+        }
 
         unsigned long venster = 0;
         ASSERT_TRUE(WachtTot([&] {
@@ -104,6 +114,14 @@ TEST(WerkplaatsMenu, AFleetOfTwoFromTheEditorsImage) {
             return x.WachtOpVenster("Vloot programmeren", std::chrono::milliseconds(500), &venster)
                 .has_value();
         })) << "no window Vloot programmeren";
+        if (!g.huidig) {
+            // "&Bestand:", then its field: the plan, named as in the editor's folder.
+            ASSERT_TRUE(x.Toets(venster, XK_b, true));
+            ASSERT_TRUE(x.Toets(venster, XK_Tab));
+            for (const unsigned long k : {XK_p, XK_l, XK_a, XK_n, XK_period, XK_b, XK_i, XK_n}) {
+                ASSERT_TRUE(x.Toets(venster, k));
+            }
+        }
         // The ports list: COM1 and COM2 chosen with the space bar, then "&Starten".
         ASSERT_TRUE(x.Toets(venster, XK_p, true));
         ASSERT_TRUE(x.Toets(venster, XK_space));
@@ -116,7 +134,9 @@ TEST(WerkplaatsMenu, AFleetOfTwoFromTheEditorsImage) {
                        sims[1]->Geprogrammeerd(std::chrono::milliseconds(0)).has_value();
             },
             std::chrono::seconds(120)))
-            << "the radios were not programmed";
+            << "the radios were not programmed, see "
+            << (x.Schermafdruk(std::string(KORVAIN_ARTEFACTEN) + "/vloot-fout.png", venster),
+                std::string(KORVAIN_ARTEFACTEN) + "/vloot-fout.png");
         // Read, programmed and read back, each radio: six rows, the last written just before
         // the window shows the end of the run.
         logboek::TLogboekKeuze keuze;
