@@ -96,9 +96,11 @@ int Editor(int argc, char* argv[]) {
         return TVlootHuidigImage{EEprom, ImageSoort, naam.toStdString()};
     });
     // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
-    // its closing bytes, then the program quits (and dies by the signal, in main).
-    TOnderbreking onderbreking([&programmeer](int) {
+    // its closing bytes (every radio of a fleet run too: the fleet window waits for them as it
+    // goes), then the program quits (and dies by the signal, in main).
+    TOnderbreking onderbreking([&programmeer, &vlootVenster](int) {
         programmeer.BeeindigOverdracht();
+        vlootVenster.Stop();
         QCoreApplication::exit(0);
     });
     // Afsluiten or the main window's close while a transfer runs asks first; Yes ends the
