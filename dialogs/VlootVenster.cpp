@@ -433,6 +433,7 @@ bool TVlootVenster::Start() {
     }
     Poorten->ZetVast(true);
     ZetKnoppen();
+    begin_ = std::chrono::steady_clock::now();
     for (const auto& d : draden_) d->start();
     teken_->start();
     Teken();
@@ -444,11 +445,16 @@ void TVlootVenster::Stop() {
 }
 
 void TVlootVenster::Teken() {
+    const double seconden =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
     for (std::size_t i = 0; i < draden_.size(); ++i) {
         const int rij = static_cast<int>(i);
         const cli::VlootStand& s = draden_[i]->Stand();
         const auto stap = static_cast<cli::VlootStap>(s.stap.load());
         Radios->item(rij, KolomStap)->setText(StapNaam(stap));
+        if (stap != cli::VlootStap::Klaar) {
+            Radios->item(rij, KolomTijd)->setText(QString::fromStdString(cli::VlootTijd(seconden)));
+        }
         auto* meter = qobject_cast<QProgressBar*>(Radios->cellWidget(rij, KolomVoortgang));
         const int totaal = s.totaal.load();
         if (meter && totaal > 0) {

@@ -6,6 +6,7 @@
 // image or a file), the ports, radios.csv and the kept fields, shows each radio's step and
 // outcome, stops cleanly, and opens each radio's ledger row.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -131,6 +132,7 @@ private:
     cli::VlootRun run_;
     std::vector<std::unique_ptr<cli::VlootDraad>> draden_;
     std::size_t klaar_ = 0;
+    std::chrono::steady_clock::time_point begin_;  // of the run, for the rows' time meanwhile
     std::vector<cli::VlootResultaat> radios_;
     std::vector<std::vector<logboek::TLogboekRij>> rijen_;
     QTimer* teken_ = nullptr;
