@@ -503,6 +503,24 @@ TEST_F(VlootVenster, AWrongChoiceIsToldAndNothingIsSent) {
     EXPECT_TRUE(sims[0]->Ontvangen().empty());
 }
 
+// An adapter plugged in (here: a link of the ports folder to a simulator) shows in the list
+// while the window is open, and goes when it is pulled out.
+TEST_F(VlootVenster, ThePortListFollowsPortsThatComeAndGo) {
+    RadioSim sim(Willekeurig(600, ImageKind::K8), {});
+    ASSERT_TRUE(sim.Klaar());
+    TVlootPoorten lijst;
+    const std::string naam = (poorten / "radio").string();
+    EXPECT_LT(lijst.Rij(naam), 0);
+    fs::create_symlink(sim.Poort(), naam);
+    WACHT_TOT(lijst.Rij(naam) >= 0, 20000);
+    EXPECT_EQ(lijst.item(lijst.Rij(naam), TVlootPoorten::KolomApparaat)->text().toStdString(),
+              sim.Poort());
+    EXPECT_TRUE(lijst.Kies(naam));
+    fs::remove(naam);
+    WACHT_TOT(lijst.Rij(naam) < 0, 20000);
+    EXPECT_TRUE(lijst.Gekozen().empty());
+}
+
 poorten::TPoortInfo Poort(const std::string& apparaat, int com, bool bestaat, bool mag,
                           std::vector<poorten::TProces> houders) {
     poorten::TPoortInfo p;
