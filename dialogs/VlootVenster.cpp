@@ -174,6 +174,7 @@ TVlootVenster::TVlootVenster(QWidget* parent,
     connect(Radios, &QTableWidget::itemSelectionChanged, this, &TVlootVenster::ZetKnoppen);
     Samenvatting = new QLabel(this);
     Samenvatting->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Samenvatting->hide();  // until a run has ended
     Melding = new QLabel(this);
     Melding->setWordWrap(true);
     Melding->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -386,6 +387,7 @@ bool TVlootVenster::Start() {
     rijen_.assign(poorten.size(), {});
     klaar_ = 0;
     Samenvatting->clear();
+    Samenvatting->hide();
     Radios->setRowCount(0);
     Radios->setRowCount(static_cast<int>(poorten.size()));
     for (std::size_t i = 0; i < poorten.size(); ++i) {
@@ -497,6 +499,7 @@ void TVlootVenster::DraadKlaar() {
     }
     ZetMelding(Tekst(std::string(eeprom::Trim(waarschuwingen))));
     Samenvatting->setText(Tekst(std::string(eeprom::Trim(cli::VlootSamenvatting(radios_)))));
+    Samenvatting->show();
     Poorten->ZetVast(false);
     ZetKnoppen();
     emit Klaar();
