@@ -79,7 +79,7 @@ std::string Sha256(const eeprom::Image& image, eeprom::ImageKind soort) {
 }  // namespace
 
 TVlootVenster::TVlootVenster(QWidget* parent,
-                             std::function<std::optional<TVlootHuidigImage>()> huidig,
+                             std::function<std::optional<TVlootHuidigImage>(bool)> huidig,
                              std::function<logboek::TNaOverdracht()> naOverdracht)
     : QDialog(parent), huidig_(std::move(huidig)), maakNaOverdracht_(std::move(naOverdracht)) {
     setWindowTitle(QStringLiteral("Vloot programmeren"));
@@ -252,11 +252,16 @@ void TVlootVenster::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::string& fout) {
+bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::string& fout,
+                             bool starten) {
     if (HuidigImage->isChecked()) {
-        const std::optional<TVlootHuidigImage> h = huidig_ ? huidig_() : std::nullopt;
+        const std::optional<TVlootHuidigImage> h = huidig_ ? huidig_(starten) : std::nullopt;
         if (!h) {
             fout = "er is geen image geopend; kies een bestand als plan";
+            return false;
+        }
+        if (h->geweigerd) {
+            fout = "het image in de editor heeft een onafgemaakte invoer; maak die eerst af";
             return false;
         }
         plan.image = h->image;
@@ -343,7 +348,7 @@ bool TVlootVenster::Start() {
         ZetMelding(Tekst(tekst));
         return false;
     };
-    if (!LeesPlan(*plan, run, fout)) return weiger(fout);
+    if (!LeesPlan(*plan, run, fout, true)) return weiger(fout);
     const std::vector<std::string> poorten = Poorten->Gekozen();
     if (poorten.empty()) return weiger("kies de poorten van de radio's");
     if (poorten.size() > kMaxPoorten) {

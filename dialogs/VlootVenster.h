@@ -38,17 +38,23 @@ class TVlootPoorten;
 struct TVlootHuidigImage {
     eeprom::Image image{};
     eeprom::ImageKind soort = eeprom::ImageKind::K8;
-    std::string naam;  // the file it came from, as the editor shows it
+    std::string naam;  // what the plan is called in the report and the ledger
+    // The editor could not take an edit still open (a field half typed): no plan now; the
+    // editor has said why.
+    bool geweigerd = false;
 };
 
 class TVlootVenster : public QDialog {
     Q_OBJECT
 public:
-    // `huidig` gives the editor's image, nothing when none is open; `naOverdracht` makes what
-    // records each transfer (by default the ledger and the folders of the environment).
-    explicit TVlootVenster(QWidget* parent = nullptr,
-                           std::function<std::optional<TVlootHuidigImage>()> huidig = {},
-                           std::function<logboek::TNaOverdracht()> naOverdracht = {});
+    // `huidig` gives the editor's image, nothing when none is open; asked with `starten` true
+    // by "&Starten", when the editor first takes an edit still open as leaving it would.
+    // `naOverdracht` makes what records each transfer (by default the ledger and the folders
+    // of the environment).
+    explicit TVlootVenster(
+        QWidget* parent = nullptr,
+        std::function<std::optional<TVlootHuidigImage>(bool starten)> huidig = {},
+        std::function<logboek::TNaOverdracht()> naOverdracht = {});
     ~TVlootVenster() override;
 
     enum Kolom { KolomPoort, KolomStap, KolomVoortgang, KolomSleutel, KolomUitkomst, KolomTijd };
@@ -114,7 +120,8 @@ protected:
 
 private:
     // The plan as chosen now; nothing with the reason in fout.
-    [[nodiscard]] bool LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::string& fout);
+    [[nodiscard]] bool LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::string& fout,
+                                bool starten = false);
     void ToonPlan();
     void KiesPlanBestand();
     void KiesRadiosBestand();
@@ -123,7 +130,7 @@ private:
     void DraadKlaar();
     void ZetKnoppen();
 
-    std::function<std::optional<TVlootHuidigImage>()> huidig_;
+    std::function<std::optional<TVlootHuidigImage>(bool starten)> huidig_;
     std::function<logboek::TNaOverdracht()> maakNaOverdracht_;
     // The run: what every radio is given, and one thread per port.
     std::unique_ptr<cli::VlootPlan> plan_;

@@ -87,8 +87,14 @@ int Editor(int argc, char* argv[]) {
     TVerschillen verschillen(&hoofd);
     TLogboekVenster logboekVenster(&hoofd);
     // The fleet's plan may be the image open in the editor, as it stands.
-    TVlootVenster vlootVenster(&hoofd, [&hoofd]() -> std::optional<TVlootHuidigImage> {
+    TVlootVenster vlootVenster(&hoofd, [&hoofd](bool starten) -> std::optional<TVlootHuidigImage> {
         if (!hoofd.Vergelijk1->isEnabled()) return std::nullopt;
+        // A run takes the image with the edit still open in the grid, as every command does.
+        if (starten && !hoofd.BevestigOpenEditor()) {
+            TVlootHuidigImage geweigerd;
+            geweigerd.geweigerd = true;
+            return geweigerd;
+        }
         // Named as what it is: the editor's image with its edits, not the file it came from.
         const QString naam = HuidigBestand.isEmpty()
                                  ? QStringLiteral("huidig image")

@@ -501,6 +501,26 @@ TEST_F(VlootVenster, AWrongChoiceIsToldAndNothingIsSent) {
             << venster->Melding->text().toStdString();
     }
     EXPECT_TRUE(sims[0]->Ontvangen().empty());
+
+    // The editor's image while an edit in its grid is still open: shown as the plan, but a
+    // start first has the editor take the edit, and one it refuses starts nothing.
+    std::vector<bool> gevraagd;
+    venster = std::make_unique<TVlootVenster>(nullptr, [&](bool starten) {
+        gevraagd.push_back(starten);
+        TVlootHuidigImage h;
+        h.naam = "huidig image";
+        h.geweigerd = starten;
+        return std::optional<TVlootHuidigImage>(h);
+    });
+    venster->show();
+    EXPECT_EQ(venster->PlanInfo->text().toStdString().rfind("huidig image (8K) ", 0), 0u)
+        << venster->PlanInfo->text().toStdString();
+    ASSERT_TRUE(venster->Poorten->Kies("COM1"));
+    EXPECT_FALSE(venster->Start());
+    EXPECT_NE(venster->Melding->text().toStdString().find("onafgemaakte invoer"), std::string::npos)
+        << venster->Melding->text().toStdString();
+    EXPECT_EQ(gevraagd.back(), true);
+    EXPECT_TRUE(sims[0]->Ontvangen().empty());
 }
 
 // An adapter plugged in (here: a link of the ports folder to a simulator) shows in the list
