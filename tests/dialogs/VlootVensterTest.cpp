@@ -367,64 +367,80 @@ TEST_F(VlootVenster, TheSameReportAndLedgerRowsAsTheCommandLine) {
     }
 }
 
-// Closing the window in the middle of programming asks first: No goes on, Yes ends every
-// radio cleanly (its group finished, the closing bytes sent), each row says where its radio
-// stands, and then the window closes.
-TEST_F(VlootVenster, ClosingDuringARunAsksAndYesStopsCleanly) {
+// In the middle of programming, "Stoppen", or closing the window (it asks first: No goes on,
+// Yes stops and then closes), ends every radio cleanly: its group finished, the closing bytes
+// sent, and each row says where its radio stands.
+TEST_F(VlootVenster, AStopOrClosingDuringARunEndsEveryRadioCleanly) {
     const Bytes plan = Willekeurig(300, ImageKind::K8);
     Schrijf(basis / "plan.bin", std::string(plan.begin(), plan.end()));
-    // The radios answer at once but take the stream at the line's own speed: programming one
-    // lasts well over a minute, so the question finds both programming however slow the
-    // machine.
-    for (unsigned i = 0; i < 2; ++i) {
-        Sim(Willekeurig(301 + i, ImageKind::K8), "com" + std::to_string(i + 1), {"--lijnsnelheid"});
-    }
-    MaakVenster();
-    KiesPlan(basis / "plan.bin");
-    KiesCom(1, 2);
-    ASSERT_TRUE(venster->Start());
-    // Both into programming: read request and close (13 bytes), the programming header (8),
-    // then three bytes an address.
-    const auto programmeert = [&](std::size_t i) {
-        const Bytes b = sims[i]->Ontvangen();
-        return b.size() > 13 + 8 + 3 * 16 && Bevat(b, kProgrammeerKop);
-    };
-    WACHT_TOT(programmeert(0) && programmeert(1), 60000);
-
-    QMessageBox::StandardButton antwoord = QMessageBox::No;
-    int gevraagd = 0;
-    berichten::ZetBerichtHook([&](const berichten::Bericht&) {
-        ++gevraagd;
-        return antwoord;
-    });
-    const std::size_t voorNee = sims[0]->Ontvangen().size();
-    venster->close();
-    EXPECT_EQ(gevraagd, 1);
-    // No: the radios go on taking the stream, the window stays.
-    WACHT_TOT(sims[0]->Ontvangen().size() > voorNee + 600, 60000);
-    EXPECT_TRUE(venster->isVisible());
-    EXPECT_TRUE(venster->Bezig());
-
-    antwoord = QMessageBox::Yes;
-    venster->close();
-    WACHT_TOT(!venster->Bezig(), kRunMs);
-    WACHT_TOT(!venster->isVisible(), 5000);
-    EXPECT_EQ(gevraagd, 2);
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        const std::string u = Uitkomst(i);
-        EXPECT_EQ(u.rfind("onderbroken tijdens programmeren na ", 0), 0u) << u;
-        EXPECT_NE(u.find("moet opnieuw geprogrammeerd worden"), std::string::npos) << u;
-        // The radio may take the last bytes off the line after the window is done.
-        const auto gesloten = [&] {
-            const Bytes b = sims[static_cast<std::size_t>(i)]->Ontvangen();
-            return b.size() >= kSluitProgrammeren.size() &&
-                   std::equal(kSluitProgrammeren.begin(), kSluitProgrammeren.end(),
-                              b.end() - static_cast<long>(kSluitProgrammeren.size()));
+    for (const bool sluiten : {false, true}) {
+        SCOPED_TRACE(sluiten ? "sluiten" : "Stoppen");
+        venster.reset();
+        sims.clear();
+        // The radios answer at once but take the stream at the line's own speed: programming
+        // one lasts well over a minute, so the stop finds both programming however slow the
+        // machine.
+        for (unsigned i = 0; i < 2; ++i) {
+            Sim(Willekeurig(301 + i, ImageKind::K8), "com" + std::to_string(i + 1),
+                {"--lijnsnelheid"});
+        }
+        MaakVenster();
+        KiesPlan(basis / "plan.bin");
+        KiesCom(1, 2);
+        ASSERT_TRUE(venster->Start());
+        EXPECT_TRUE(venster->Stoppen->isEnabled());
+        EXPECT_FALSE(venster->Starten->isEnabled());
+        // Both into programming: read request and close (13 bytes), the programming header
+        // (8), then three bytes an address.
+        const auto programmeert = [&](std::size_t i) {
+            const Bytes b = sims[i]->Ontvangen();
+            return b.size() > 13 + 8 + 3 * 16 && Bevat(b, kProgrammeerKop);
         };
-        WACHT_TOT(gesloten(), 20000);
+        WACHT_TOT(programmeert(0) && programmeert(1), 60000);
+
+        if (sluiten) {
+            QMessageBox::StandardButton antwoord = QMessageBox::No;
+            int gevraagd = 0;
+            berichten::ZetBerichtHook([&](const berichten::Bericht&) {
+                ++gevraagd;
+                return antwoord;
+            });
+            const std::size_t voorNee = sims[0]->Ontvangen().size();
+            venster->close();
+            EXPECT_EQ(gevraagd, 1);
+            // No: the radios go on taking the stream, the window stays.
+            WACHT_TOT(sims[0]->Ontvangen().size() > voorNee + 600, 60000);
+            EXPECT_TRUE(venster->isVisible());
+            EXPECT_TRUE(venster->Bezig());
+
+            antwoord = QMessageBox::Yes;
+            venster->close();
+            WACHT_TOT(!venster->Bezig(), kRunMs);
+            WACHT_TOT(!venster->isVisible(), 5000);
+            EXPECT_EQ(gevraagd, 2);
+        } else {
+            venster->Stoppen->click();
+            WACHT_TOT(!venster->Bezig(), kRunMs);
+            EXPECT_TRUE(venster->isVisible());
+            EXPECT_TRUE(venster->Starten->isEnabled());
+        }
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const std::string u = Uitkomst(i);
+            EXPECT_EQ(u.rfind("onderbroken tijdens programmeren na ", 0), 0u) << u;
+            EXPECT_NE(u.find("moet opnieuw geprogrammeerd worden"), std::string::npos) << u;
+            // The radio may take the last bytes off the line after the window is done.
+            const auto gesloten = [&] {
+                const Bytes b = sims[static_cast<std::size_t>(i)]->Ontvangen();
+                return b.size() >= kSluitProgrammeren.size() &&
+                       std::equal(kSluitProgrammeren.begin(), kSluitProgrammeren.end(),
+                                  b.end() - static_cast<long>(kSluitProgrammeren.size()));
+            };
+            WACHT_TOT(gesloten(), 20000);
+        }
+        EXPECT_EQ(venster->Samenvatting->text().toStdString(), "2 radio's: 2 onderbroken.");
+        berichten::ZetBerichtHook({});
     }
-    EXPECT_EQ(venster->Samenvatting->text().toStdString(), "2 radio's: 2 onderbroken.");
 }
 
 // A dry run reads and tells what would change, and sends not one programming byte; without
