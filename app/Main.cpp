@@ -180,9 +180,10 @@ void TForm1::MaakMenu() {
     Bewerken1->RecordMenu->installEventFilter(this);
     Korvain1 = bar->addAction(QStringLiteral("Korv&ain 9"));
     connect(Korvain1, &QAction::triggered, this, [] { HelpContext = 60; });
-    // The workshop's windows: the ledger of every transfer of this bench or workshop, and the
-    // serial ports with why one fails.
+    // The workshop's windows: one plan into several radios at once, the ledger of every
+    // transfer of this bench or workshop, and the serial ports with why one fails.
     QMenu* werkplaats = bar->addMenu(QStringLiteral("&Werkplaats"));
+    Vloot1 = werkplaats->addAction(QStringLiteral("&Vloot programmeren..."));
     Logboek1 = werkplaats->addAction(QStringLiteral("&Logboek..."));
     Poorten1 = werkplaats->addAction(QStringLiteral("&Poorten en diagnose..."));
     Afsluiten1 = bar->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);

@@ -161,6 +161,7 @@ public:
     QAction* Leeg2K1 = nullptr;
     QAction* CsvExport1 = nullptr;  // "CSV &exporteren..."
     QAction* CsvImport1 = nullptr;  // "CSV &importeren..."
+    QAction* Vloot1 = nullptr;      // "&Werkplaats" > "&Vloot programmeren...": start-up opens it
     QAction* Logboek1 = nullptr;    // "&Werkplaats" > "&Logboek...": start-up opens the ledger
     QAction* Poorten1 = nullptr;    // "&Werkplaats" > "&Poorten en diagnose...": the ports' window
     QAction* Vergelijk1 = nullptr;  // "&Vergelijk met...": start-up connects it to "Verschillen"

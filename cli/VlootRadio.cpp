@@ -182,6 +182,7 @@ void VlootRadio::Werk() {
                      std::string("niet geprogrammeerd: ") +
                          (plan8 ? "8K-plan, 2K-radio" : "2K-plan, 8K-radio"));
     }
+    Stap(VlootStap::Samenvoegen);
     const RadioRegel* regel = nullptr;
     if (plan_.radios) {
         regel = plan_.radios->Zoek(poort_, radio);
@@ -232,6 +233,9 @@ void VlootRadio::Werk() {
     }
     const std::string nietGecontroleerd = "geprogrammeerd, niet gecontroleerd: onderbroken";
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
+    if (!plan_.controleer) {
+        return Einde(VlootUitkomst::Geprogrammeerd, "geprogrammeerd, niet gecontroleerd");
+    }
 
     // 4. Settled, read back with the general password just programmed; a radio that does not
     // answer to it is asked once more with the one it answered to before.

@@ -56,6 +56,8 @@ struct VlootPlan {
     std::optional<RadioTabel> radios;
     std::array<std::uint8_t, 4> paswoord{};
     bool proef = false;
+    // Read back and compare after programming (the command line always does).
+    bool controleer = true;
     RegelToewijzing* regels = nullptr;  // who has which row, shared by all radios
     // The signal that came, 0 while none did; read before every step, so that a signal that
     // comes while a radio's thread is busy recording its last transfer still keeps it from
@@ -63,18 +65,19 @@ struct VlootPlan {
     int (*signaal)() = nullptr;
 };
 
-enum class VlootStap : int { Wachten, Lezen, Programmeren, Rusten, Teruglezen, Klaar };
+enum class VlootStap : int { Wachten, Lezen, Samenvoegen, Programmeren, Rusten, Teruglezen, Klaar };
 
 // How a radio's part of the run ended, in the order of the exit code's weight.
 enum class VlootUitkomst {
-    Gecontroleerd,  // programmed and read back equal
-    Proef,          // dry run: read and compared, nothing sent
-    Verschilt,      // programmed, but the read-back differs
-    GeenRegel,      // not programmed: radios.csv has no row for it
-    DubbeleRegel,   // not programmed: its row is another radio's of the same run
-    Geweigerd,      // not programmed: its kind is not the plan's
-    Verbinding,     // the link failed (no answer, hang-up, port)
-    Onderbroken,    // a signal stopped the run
+    Gecontroleerd,   // programmed and read back equal
+    Proef,           // dry run: read and compared, nothing sent
+    Geprogrammeerd,  // programmed, not read back: the run was asked not to
+    Verschilt,       // programmed, but the read-back differs
+    GeenRegel,       // not programmed: radios.csv has no row for it
+    DubbeleRegel,    // not programmed: its row is another radio's of the same run
+    Geweigerd,       // not programmed: its kind is not the plan's
+    Verbinding,      // the link failed (no answer, hang-up, port)
+    Onderbroken,     // a signal or the window's stop ended the run
 };
 
 struct VlootResultaat {

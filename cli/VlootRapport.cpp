@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "Afsluitcode.h"
+#include "Csv.h"
 #include "JsonUitvoer.h"
 #include "RadioTabel.h"
 #include "ToonbareTekst.h"
@@ -35,6 +36,8 @@ const char* UitkomstCode(VlootUitkomst u) {
             return "gecontroleerd";
         case VlootUitkomst::Proef:
             return "proef";
+        case VlootUitkomst::Geprogrammeerd:
+            return "geprogrammeerd";
         case VlootUitkomst::Verschilt:
             return "verschilt";
         case VlootUitkomst::GeenRegel:
@@ -144,6 +147,7 @@ std::string VlootSamenvatting(const std::vector<VlootResultaat>& radios) {
     } soorten[] = {
         {VlootUitkomst::Gecontroleerd, "gecontroleerd"},
         {VlootUitkomst::Proef, "gelezen als proef"},
+        {VlootUitkomst::Geprogrammeerd, "geprogrammeerd (niet gecontroleerd)"},
         {VlootUitkomst::Verschilt, "verschilt na programmeren"},
         {VlootUitkomst::GeenRegel, "niet geprogrammeerd (geen regel in radios.csv)"},
         {VlootUitkomst::DubbeleRegel, "niet geprogrammeerd (regel van een andere radio)"},
@@ -198,6 +202,34 @@ std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& ra
     doc["radios"] = lijst;
     doc["afsluitcode"] = afsluitcode;
     return JsonDocument(doc);
+}
+
+std::string VlootCsv(const VlootRun& run, const std::vector<VlootResultaat>& radios,
+                     int afsluitcode) {
+    std::string uit =
+        eeprom::CsvRegel({"plan", "sha256", "run", "proef", "sleutelnaam", "afsluitcode", "poort",
+                          "apparaat", "sleutel", "uitkomst", "tekst", "seconden", "verschillen",
+                          "paswoord", "backups", "waarschuwingen"});
+    const auto samen = [](const std::vector<std::string>& teksten) {
+        std::string s;
+        for (const std::string& t : teksten) s += (s.empty() ? "" : "; ") + t;
+        return eeprom::ZichtbareTekst(s);
+    };
+    for (const VlootResultaat& r : radios) {
+        const bool vergeleken =
+            r.uitkomst == VlootUitkomst::Gecontroleerd || r.uitkomst == VlootUitkomst::Verschilt;
+        char seconden[32];
+        std::snprintf(seconden, sizeof seconden, "%.1f", std::round(r.seconden * 10) / 10);
+        uit += eeprom::CsvRegel({eeprom::ZichtbareTekst(run.plan), run.sha256, run.id,
+                                 run.proef ? "ja" : "nee", eeprom::ZichtbareTekst(run.sleutel),
+                                 std::to_string(afsluitcode), eeprom::ZichtbareTekst(r.poort),
+                                 eeprom::ZichtbareTekst(r.apparaat),
+                                 run.sleutel.empty() ? "" : eeprom::ZichtbareTekst(r.sleutel),
+                                 UitkomstCode(r.uitkomst), eeprom::ZichtbareTekst(r.tekst),
+                                 seconden, vergeleken ? std::to_string(r.verschillen) : "",
+                                 r.terugPaswoord, samen(r.backups), samen(r.waarschuwingen)});
+    }
+    return uit;
 }
 
 }  // namespace cli

@@ -41,4 +41,10 @@ struct VlootRun {
 [[nodiscard]] std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& radios,
                                     int afsluitcode);
 
+// The same report as CSV: a header, then one row per radio with the run's own values (plan,
+// its SHA-256, the run's id, dry run, the key's name, the exit code) repeated on every row, so
+// that a spreadsheet filtered to a few radios still says which run they belong to.
+[[nodiscard]] std::string VlootCsv(const VlootRun& run, const std::vector<VlootResultaat>& radios,
+                                   int afsluitcode);
+
 }  // namespace cli

@@ -17,6 +17,8 @@ const char* StapNaam(VlootStap stap) {
             return "wacht";
         case VlootStap::Lezen:
             return "lezen";
+        case VlootStap::Samenvoegen:
+            return "samenvoegen";
         case VlootStap::Programmeren:
             return "programmeren";
         case VlootStap::Rusten:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QIcon>
@@ -28,6 +29,7 @@
 #include "Uiterlijk.h"
 #include "Verschillen.h"
 #include "VersieBron.h"
+#include "VlootVenster.h"
 #include "ZenderInstellingen.h"
 #include "ZonderAfbreken.h"
 
@@ -89,16 +91,36 @@ int Editor(int argc, char* argv[]) {
     // Over the read/program window, which stays on top: its link "Diagnose..." opens this one,
     // and a radio is tried with that window's password.
     TPoortenVenster poortenVenster(&programmeer, [&programmeer] { return programmeer.Paswoord(); });
+    // The fleet's plan may be the image open in the editor, as it stands.
+    TVlootVenster vlootVenster(&hoofd, [&hoofd](bool starten) -> std::optional<TVlootHuidigImage> {
+        if (!hoofd.Vergelijk1->isEnabled()) return std::nullopt;
+        // A run takes the image with the edit still open in the grid, as every command does.
+        if (starten && !hoofd.BevestigOpenEditor()) {
+            TVlootHuidigImage geweigerd;
+            geweigerd.geweigerd = true;
+            return geweigerd;
+        }
+        // Named as what it is: the editor's image with its edits, not the file it came from.
+        const QString naam = HuidigBestand.isEmpty()
+                                 ? QStringLiteral("huidig image")
+                                 : QStringLiteral("huidig image (%1)").arg(HuidigBestand);
+        return TVlootHuidigImage{EEprom, ImageSoort, naam.toStdString()};
+    });
     // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
-    // its closing bytes, then the program quits (and dies by the signal, in main).
-    TOnderbreking onderbreking([&programmeer](int) {
+    // its closing bytes (every radio of a fleet run too: the fleet window waits for them as it
+    // goes), then the program quits (and dies by the signal, in main).
+    TOnderbreking onderbreking([&programmeer, &vlootVenster](int) {
         programmeer.BeeindigOverdracht();
+        vlootVenster.Stop();
         QCoreApplication::exit(0);
     });
     // Afsluiten or the main window's close while a transfer runs asks first; Yes ends the
     // transfer as a signal does, then the program.
-    hoofd.ZetAfsluitControle(
-        [&programmeer, &hoofd] { return programmeer.MagAfsluiten([&hoofd] { hoofd.close(); }); });
+    // A fleet run going on asks the same way; Yes stops every radio cleanly first.
+    hoofd.ZetAfsluitControle([&programmeer, &vlootVenster, &hoofd] {
+        return programmeer.MagAfsluiten([&hoofd] { hoofd.close(); }) &&
+               vlootVenster.MagAfsluiten([&hoofd] { hoofd.close(); });
+    });
 
     // Every command that reads the image or the grid first commits an open grid editor, as if
     // the user had left it; an editor that refuses its text keeps the command from running.
@@ -118,8 +140,12 @@ int Editor(int argc, char* argv[]) {
                      opdracht([&] { Toon(&programmeer); }));
     QObject::connect(hoofd.Vergelijk1, &QAction::triggered, &verschillen,
                      opdracht([&] { verschillen.VergelijkMet(); }));
+    QObject::connect(hoofd.Vloot1, &QAction::triggered, &vlootVenster,
+                     opdracht([&] { vlootVenster.Toon(); }));
     QObject::connect(hoofd.Logboek1, &QAction::triggered, &logboekVenster,
                      [&] { logboekVenster.Toon(); });
+    QObject::connect(&vlootVenster, &TVlootVenster::Vastgelegd, &logboekVenster,
+                     &TLogboekVenster::Vernieuw);
     QObject::connect(&programmeer, &TForm7::Vastgelegd, &logboekVenster,
                      &TLogboekVenster::Vernieuw);
     QObject::connect(hoofd.Poorten1, &QAction::triggered, &poortenVenster,
@@ -128,20 +154,27 @@ int Editor(int argc, char* argv[]) {
                      &TPoortenVenster::ToonPoort);
     // A backup chosen in the ledger opens as "&Open" opens a file, or is compared as
     // "&Vergelijk met..." compares one.
-    QObject::connect(&logboekVenster, &TLogboekVenster::OpenReservekopie, &hoofd,
-                     [&](const QString& pad) { opdracht([&, pad] { hoofd.OpenBestand(pad); })(); });
+    const auto openReservekopie = [&](const QString& pad) {
+        opdracht([&, pad] { hoofd.OpenBestand(pad); })();
+    };
+    QObject::connect(&logboekVenster, &TLogboekVenster::OpenReservekopie, &hoofd, openReservekopie);
+    QObject::connect(&vlootVenster, &TVlootVenster::OpenReservekopie, &hoofd, openReservekopie);
+    const auto vergelijkReservekopie = [&](QWidget* venster) {
+        return [&, venster](const QString& pad) {
+            opdracht([&, venster, pad] {
+                if (!hoofd.Vergelijk1->isEnabled()) {
+                    berichten::ToonFout(
+                        venster, QStringLiteral("Er is geen image geopend om mee te vergelijken."));
+                    return;
+                }
+                verschillen.VergelijkMetBestand(pad);
+            })();
+        };
+    };
     QObject::connect(&logboekVenster, &TLogboekVenster::VergelijkReservekopie, &verschillen,
-                     [&](const QString& pad) {
-                         opdracht([&, pad] {
-                             if (!hoofd.Vergelijk1->isEnabled()) {
-                                 berichten::ToonFout(&logboekVenster,
-                                                     QStringLiteral("Er is geen image geopend om "
-                                                                    "mee te vergelijken."));
-                                 return;
-                             }
-                             verschillen.VergelijkMetBestand(pad);
-                         })();
-                     });
+                     vergelijkReservekopie(&logboekVenster));
+    QObject::connect(&vlootVenster, &TVlootVenster::VergelijkReservekopie, &verschillen,
+                     vergelijkReservekopie(&vlootVenster));
     QObject::connect(hoofd.Export1, &QAction::triggered, &hoofd,
                      opdracht([&] { listing::Export1Click(hoofd); }));
     QObject::connect(hoofd.Print1, &QAction::triggered, &hoofd,

@@ -110,9 +110,10 @@ void KindProces::Signaal(int signaal) const {
 bool WachtOpBestand(const std::string& pad, std::chrono::milliseconds limiet) {
     const auto einde = Klok::now() + limiet;
     struct stat st;
-    while (Klok::now() < einde) {
+    // Looked at once at least: a limit of 0 asks whether the file is there now.
+    for (;;) {
         if (::stat(pad.c_str(), &st) == 0 && st.st_size > 0) return true;
+        if (Klok::now() >= einde) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return false;
 }

@@ -52,5 +52,5 @@ private:
 [[nodiscard]] std::vector<std::string> KindOmgeving(const std::vector<std::string>& zet,
                                                     const std::vector<std::string>& verwijder = {});
 
-// Waits until the file exists and is not empty, at most the limit.
+// Waits until the file exists and is not empty, at most the limit (0: is it there now).
 [[nodiscard]] bool WachtOpBestand(const std::string& pad, std::chrono::milliseconds limiet);
