@@ -41,14 +41,13 @@ void RadioVerbinding::Wacht(int ms) {
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,
                                            const std::array<std::uint8_t, 4>& paswoord) {
     return Draai("lezen", Voortgangsregel::kLeesTempo,
-                 [&] { return engine_.Lees(grootte, paswoord) || engine_.Bezig(); });
+                 [&] { return engine_.Lees(grootte, paswoord); });
 }
 
 TOverdrachtResultaat RadioVerbinding::Programmeer(const std::vector<std::uint8_t>& image,
                                                   const std::array<std::uint8_t, 4>& paswoord) {
     return Draai("programmeren", Voortgangsregel::kProgrammeerTempo, [&] {
-        return engine_.Programmeer(image.data(), static_cast<int>(image.size()), paswoord) ||
-               engine_.Bezig();
+        return engine_.Programmeer(image.data(), static_cast<int>(image.size()), paswoord);
     });
 }
 
@@ -64,7 +63,7 @@ TOverdrachtResultaat RadioVerbinding::ProbeerLezen(int grootte,
         });
     TOverdrachtResultaat r = Draai("lezen", Voortgangsregel::kLeesTempo, [&] {
         klok.start();
-        return engine_.Lees(grootte, paswoord) || engine_.Bezig();
+        return engine_.Lees(grootte, paswoord);
     });
     QObject::disconnect(bevestigd);
     ms = tijd;

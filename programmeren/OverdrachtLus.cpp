@@ -8,7 +8,7 @@
 namespace cli {
 
 TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
-                                     const std::function<bool()>& start) {
+                                     const std::function<TOverdrachtStart()>& start) {
     std::optional<TOverdrachtResultaat> resultaat;
     QEventLoop lus;
     const QMetaObject::Connection klaar =
@@ -16,17 +16,18 @@ TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat
             resultaat = r;
             lus.quit();
         });
-    const bool begonnen = start();
-    // Klaar may already have come: a port that would not open, or programming cancelled
+    const TOverdrachtStart begin = start();
+    // Klaar may already have come: a transfer that could not start, or programming cancelled
     // during one of its own event-loop turns. A transfer that was refused sends no Klaar.
-    if (!resultaat && begonnen) lus.exec();
+    if (!resultaat && begin.Begonnen()) lus.exec();
     QObject::disconnect(klaar);
+    if (!resultaat && begin.resultaat) resultaat = begin.resultaat;
     if (!resultaat) {
         resultaat.emplace();
         resultaat->uitkomst = TOverdrachtUitkomst::PoortFout;
         resultaat->poort = engine.PoortNaam();
         resultaat->begonnen = false;
-        resultaat->oorzaak = wat + " kon niet beginnen.";
+        resultaat->oorzaak = wat + " kon niet beginnen: er loopt al een overdracht.";
     }
     return *resultaat;
 }

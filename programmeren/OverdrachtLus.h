@@ -12,11 +12,11 @@ class QEventLoop;
 
 namespace cli {
 
-// `start` starts the transfer (the engine's Lees or Programmeer) and answers whether one is
-// under way. Answers the engine's result; a transfer that could not begin at all is a port
-// error whose cause names `wat` ("lezen", "programmeren").
+// `start` starts the transfer (the engine's Lees or Programmeer) and answers how the start
+// went. Answers the engine's result; a transfer the engine refused because another runs is a
+// port error whose cause names `wat` ("lezen", "programmeren").
 [[nodiscard]] TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
-                                                   const std::function<bool()>& start);
+                                                   const std::function<TOverdrachtStart()>& start);
 
 // Waits `ms` in an event loop of its own; `lus` points at that loop while it runs, so that a
 // stop can end the wait at once (quit()). `gestopt` is asked once `lus` is set: a stop that

@@ -101,7 +101,8 @@ void VlootRadio::Stop() {
     if (lus_) lus_->quit();
 }
 
-TOverdrachtResultaat VlootRadio::Overdracht(VlootStap stap, const std::function<bool()>& start) {
+TOverdrachtResultaat VlootRadio::Overdracht(VlootStap stap,
+                                            const std::function<TOverdrachtStart()>& start) {
     Stap(stap);
     const bool programmeren = stap == VlootStap::Programmeren;
     TOverdrachtResultaat r =
@@ -115,7 +116,7 @@ TOverdrachtResultaat VlootRadio::Overdracht(VlootStap stap, const std::function<
 
 TOverdrachtResultaat VlootRadio::Lees(VlootStap stap, const std::array<std::uint8_t, 4>& paswoord) {
     const int grootte = static_cast<int>(eeprom::ImageBytes(plan_.soort));
-    return Overdracht(stap, [&] { return engine_.Lees(grootte, paswoord) || engine_.Bezig(); });
+    return Overdracht(stap, [&] { return engine_.Lees(grootte, paswoord); });
 }
 
 void VlootRadio::Rust(int ms) {
@@ -211,7 +212,7 @@ void VlootRadio::Werk() {
     // it sends them: they stay where they are until it is done.
     const std::vector<std::uint8_t> bytes(nieuw.begin(), nieuw.begin() + grootte);
     const TOverdrachtResultaat geprogrammeerd = Overdracht(VlootStap::Programmeren, [&] {
-        return engine_.Programmeer(bytes.data(), grootte, plan_.paswoord) || engine_.Bezig();
+        return engine_.Programmeer(bytes.data(), grootte, plan_.paswoord);
     });
     LegVast(geprogrammeerd, logboek::TDoel::Programmeren);
     if (!geprogrammeerd.Gelukt()) {

@@ -127,7 +127,7 @@ public:
 
 private:
     [[nodiscard]] TOverdrachtResultaat Overdracht(VlootStap stap,
-                                                  const std::function<bool()>& start);
+                                                  const std::function<TOverdrachtStart()>& start);
     [[nodiscard]] TOverdrachtResultaat Lees(VlootStap stap,
                                             const std::array<std::uint8_t, 4>& paswoord);
     void Rust(int ms);
