@@ -8,6 +8,7 @@
 
 #include "ChannelCodec.h"
 #include "OverdrachtLus.h"
+#include "ProgrammeerRun.h"
 #include "Samenvoeging.h"
 #include "SettingsMap.h"
 #include "VaSerialDevice.h"
@@ -19,31 +20,6 @@ using Klok = std::chrono::steady_clock;
 
 std::string Aantal(int gedaan, int van) {
     return std::to_string(gedaan) + " van " + std::to_string(van) + " bytes";
-}
-
-// What went wrong on the link, in a few words for the report.
-std::string LinkTekst(const TOverdrachtResultaat& r, int grootte) {
-    const bool programmeren = r.richting == TOverdrachtRichting::Programmeren;
-    switch (r.uitkomst) {
-        case TOverdrachtUitkomst::GeenAntwoord:
-            return programmeren ? "geen echo" : "geen antwoord";
-        case TOverdrachtUitkomst::VerkeerdAntwoord:
-            return "verkeerd antwoord (zonder de bevestiging F8 46)";
-        case TOverdrachtUitkomst::Onvolledig:
-            if (programmeren) return "de echo stopte";
-            return "onvolledig antwoord: " + Aantal(r.aantal, grootte + 12);
-        case TOverdrachtUitkomst::Verbroken:
-            return "verbinding verbroken";
-        case TOverdrachtUitkomst::PoortFout:
-            if (!r.begonnen)
-                return std::string("poortfout: ") + (programmeren ? "programmeren" : "lezen") +
-                       " kon niet beginnen";
-            return "poortfout: " + r.PoortOorzaak();
-        case TOverdrachtUitkomst::Gelukt:
-        case TOverdrachtUitkomst::Afgebroken:
-            break;
-    }
-    return "afgebroken";
 }
 
 }  // namespace
@@ -170,7 +146,7 @@ void VlootRadio::Werk() {
     if (Gestopt() || gelezen.uitkomst == TOverdrachtUitkomst::Afgebroken) {
         return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
     }
-    if (!gelezen.Gelukt()) return Einde(VlootUitkomst::Verbinding, LinkTekst(gelezen, grootte));
+    if (!gelezen.Gelukt()) return Einde(VlootUitkomst::Verbinding, RunLinkTekst(gelezen));
     eeprom::Image radio{};
     std::copy(gelezen.image.begin(), gelezen.image.end(), radio.begin());
 
@@ -222,14 +198,14 @@ void VlootRadio::Werk() {
             "worden";
         if (!geprogrammeerd.geopend) {
             return Einde(VlootUitkomst::Verbinding,
-                         "niet geprogrammeerd: " + LinkTekst(geprogrammeerd, grootte));
+                         "niet geprogrammeerd: " + RunLinkTekst(geprogrammeerd));
         }
         if (Gestopt() || geprogrammeerd.uitkomst == TOverdrachtUitkomst::Afgebroken) {
             return Einde(VlootUitkomst::Onderbroken,
                          "onderbroken tijdens programmeren na " + hoeveel + deels);
         }
-        return Einde(VlootUitkomst::Verbinding, LinkTekst(geprogrammeerd, grootte) +
-                                                    " tijdens programmeren na " + hoeveel + deels);
+        return Einde(VlootUitkomst::Verbinding,
+                     RunLinkTekst(geprogrammeerd) + " tijdens programmeren na " + hoeveel + deels);
     }
     const std::string nietGecontroleerd = "geprogrammeerd, niet gecontroleerd: onderbroken";
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
@@ -254,7 +230,7 @@ void VlootRadio::Werk() {
             return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
         }
         return Einde(VlootUitkomst::Verbinding,
-                     "geprogrammeerd, maar teruglezen mislukt: " + LinkTekst(terug, grootte));
+                     "geprogrammeerd, maar teruglezen mislukt: " + RunLinkTekst(terug));
     }
     resultaat_.verschillen =
         listing::VerschillendeAdressen(geprogrammeerd.image, terug.image).size();
