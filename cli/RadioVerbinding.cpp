@@ -13,8 +13,11 @@ static_assert(Voortgangsregel::kLeesTempo == TOverdracht::kBaud / 10.0);
 
 RadioVerbinding::RadioVerbinding(Voortgangsregel& voortgang)
     : voortgang_(voortgang), onderbreking_([this](int) {
-          engine_.Annuleer();
-          if (wachtLus_) wachtLus_->quit();
+          if (run_) {
+              run_->Stop();
+          } else {
+              engine_.Annuleer();
+          }
       }) {
     QObject::connect(&engine_, &TOverdracht::Voortgang,
                      [this](int gedaan, int totaal) { voortgang_.Toon(gedaan, totaal); });
@@ -34,21 +37,43 @@ TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, double tempo
     return r;
 }
 
-void RadioVerbinding::Wacht(int ms) {
-    WachtStopbaar(ms, wachtLus_, [this] { return Signaal() != 0; });
+TRunResultaat RadioVerbinding::DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht) {
+    std::optional<TRunResultaat> uitkomst;
+    QEventLoop lus;
+    const QMetaObject::Connection stap =
+        QObject::connect(&run, &TProgrammeerRun::StapGewijzigd, [this](TRunStap s) {
+            if (s == TRunStap::Programmeren) {
+                voortgang_.Begin("programmeren", Voortgangsregel::kProgrammeerTempo);
+            } else if (s == TRunStap::Lezen || s == TRunStap::Teruglezen ||
+                       s == TRunStap::TeruglezenOud) {
+                voortgang_.Begin("lezen", Voortgangsregel::kLeesTempo);
+            }
+        });
+    const QMetaObject::Connection klaar =
+        QObject::connect(&run, &TProgrammeerRun::Klaar, &lus, [&](const TRunResultaat& r) {
+            uitkomst = r;
+            lus.quit();
+        });
+    opdracht.gestopt = [this] { return Signaal() != 0; };
+    run_ = &run;
+    // The run may end inside Start: a transfer that could not start, a signal that came first.
+    if (run.Start(std::move(opdracht)) && !uitkomst) lus.exec();
+    run_ = nullptr;
+    QObject::disconnect(stap);
+    QObject::disconnect(klaar);
+    voortgang_.Sluit();
+    if (!uitkomst) {
+        // Asked nothing, or a run of this link already going on: nothing happened.
+        uitkomst.emplace();
+        uitkomst->tekst = "er is niets gedaan";
+    }
+    return *uitkomst;
 }
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,
                                            const std::array<std::uint8_t, 4>& paswoord) {
     return Draai("lezen", Voortgangsregel::kLeesTempo,
                  [&] { return engine_.Lees(grootte, paswoord); });
-}
-
-TOverdrachtResultaat RadioVerbinding::Programmeer(const std::vector<std::uint8_t>& image,
-                                                  const std::array<std::uint8_t, 4>& paswoord) {
-    return Draai("programmeren", Voortgangsregel::kProgrammeerTempo, [&] {
-        return engine_.Programmeer(image.data(), static_cast<int>(image.size()), paswoord);
-    });
 }
 
 TOverdrachtResultaat RadioVerbinding::ProbeerLezen(int grootte,

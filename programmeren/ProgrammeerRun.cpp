@@ -188,12 +188,12 @@ void TProgrammeerRun::NaLezen(const TOverdrachtResultaat& r) {
     const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Lezen);
     if (stap_ != TRunStap::Lezen) return;  // the owner stopped or left meanwhile
     const bool afgebroken = r.uitkomst == TOverdrachtUitkomst::Afgebroken;
+    resultaat_.reservekopie = v.backup;
     if (!opdracht_.programmeren) {
         if (r.Gelukt()) return Einde(TRunUitkomst::Gelezen, "gelezen");
         if (afgebroken || Gestopt()) return Afgebroken(r);
         return Einde(TRunUitkomst::Mislukt, RunLinkTekst(r), r);
     }
-    resultaat_.reservekopie = v.backup;
     if (afgebroken || Gestopt()) return Afgebroken(r);
     if (!r.Gelukt()) {
         return Einde(TRunUitkomst::NietGeprogrammeerd, "niet geprogrammeerd: " + RunLinkTekst(r),

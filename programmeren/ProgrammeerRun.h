@@ -106,7 +106,7 @@ struct TRunResultaat {
     // when the radio did not answer to it, took the run's own.
     bool nieuwPaswoord = false;
     bool metOudPaswoord = false;
-    std::string reservekopie;  // the backup of the first read; empty when none was kept
+    std::string reservekopie;  // the backup of the read; empty when none was kept
 
     [[nodiscard]] bool Gelukt() const {
         return uitkomst == TRunUitkomst::Gelezen || uitkomst == TRunUitkomst::Gecontroleerd ||
