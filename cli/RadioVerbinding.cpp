@@ -38,8 +38,6 @@ TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, double tempo
 }
 
 TRunResultaat RadioVerbinding::DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht) {
-    std::optional<TRunResultaat> uitkomst;
-    QEventLoop lus;
     const QMetaObject::Connection stap =
         QObject::connect(&run, &TProgrammeerRun::StapGewijzigd, [this](TRunStap s) {
             if (s == TRunStap::Programmeren) {
@@ -49,25 +47,13 @@ TRunResultaat RadioVerbinding::DraaiRun(TProgrammeerRun& run, TRunOpdracht opdra
                 voortgang_.Begin("lezen", Voortgangsregel::kLeesTempo);
             }
         });
-    const QMetaObject::Connection klaar =
-        QObject::connect(&run, &TProgrammeerRun::Klaar, &lus, [&](const TRunResultaat& r) {
-            uitkomst = r;
-            lus.quit();
-        });
     opdracht.gestopt = [this] { return Signaal() != 0; };
     run_ = &run;
-    // The run may end inside Start: a transfer that could not start, a signal that came first.
-    if (run.Start(std::move(opdracht)) && !uitkomst) lus.exec();
+    TRunResultaat r = cli::DraaiRun(run, std::move(opdracht));
     run_ = nullptr;
     QObject::disconnect(stap);
-    QObject::disconnect(klaar);
     voortgang_.Sluit();
-    if (!uitkomst) {
-        // Asked nothing, or a run of this link already going on: nothing happened.
-        uitkomst.emplace();
-        uitkomst->tekst = "er is niets gedaan";
-    }
-    return *uitkomst;
+    return r;
 }
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,

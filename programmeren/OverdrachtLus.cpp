@@ -32,6 +32,24 @@ TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat
     return *resultaat;
 }
 
+TRunResultaat DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht) {
+    std::optional<TRunResultaat> uitkomst;
+    QEventLoop lus;
+    const QMetaObject::Connection klaar =
+        QObject::connect(&run, &TProgrammeerRun::Klaar, &lus, [&](const TRunResultaat& r) {
+            uitkomst = r;
+            lus.quit();
+        });
+    // The run may end inside Start: a transfer that could not start, a stop that came first.
+    if (run.Start(std::move(opdracht)) && !uitkomst) lus.exec();
+    QObject::disconnect(klaar);
+    if (!uitkomst) {
+        uitkomst.emplace();
+        uitkomst->tekst = "er is niets gedaan";
+    }
+    return *uitkomst;
+}
+
 void WachtStopbaar(int ms, QEventLoop*& lus, const std::function<bool()>& gestopt) {
     QEventLoop wacht;
     lus = &wacht;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Overdracht.h"
+#include "ProgrammeerRun.h"
 
 class QEventLoop;
 
@@ -17,6 +18,11 @@ namespace cli {
 // port error whose cause names `wat` ("lezen", "programmeren").
 [[nodiscard]] TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
                                                    const std::function<TOverdrachtStart()>& start);
+
+// Runs `run` to its end in an event loop of its own, on the calling thread, and answers how it
+// ended. A run that did not start (one is going on, or it asks nothing) answers a Mislukt
+// that says nothing was done.
+[[nodiscard]] TRunResultaat DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht);
 
 // Waits `ms` in an event loop of its own; `lus` points at that loop while it runs, so that a
 // stop can end the wait at once (quit()). `gestopt` is asked once `lus` is set: a stop that

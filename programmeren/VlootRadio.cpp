@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <exception>
 
-#include <QEventLoop>
-
 #include "ChannelCodec.h"
 #include "OverdrachtLus.h"
 #include "ProgrammeerRun.h"
@@ -17,10 +15,6 @@ namespace cli {
 namespace {
 
 using Klok = std::chrono::steady_clock;
-
-std::string Aantal(int gedaan, int van) {
-    return std::to_string(gedaan) + " van " + std::to_string(van) + " bytes";
-}
 
 }  // namespace
 
@@ -41,10 +35,33 @@ VlootRadio::VlootRadio(std::string poort, std::string apparaat, const VlootPlan&
       apparaat_(std::move(apparaat)),
       plan_(plan),
       stand_(stand),
-      legVast_(std::move(legVast)) {
+      legVast_(std::move(legVast)),
+      run_(engine_, [this](const TOverdrachtResultaat& r, logboek::TDoel doel,
+                           std::optional<std::size_t> verschillen) {
+          return LegVast(r, doel, verschillen);
+      }) {
     connect(&engine_, &TOverdracht::Voortgang, this, [this](int gedaan, int totaal) {
         stand_.gedaan = gedaan;
         stand_.totaal = totaal;
+    });
+    // The run's steps as the fleet's progress names them.
+    connect(&run_, &TProgrammeerRun::StapGewijzigd, this, [this](TRunStap stap) {
+        switch (stap) {
+            case TRunStap::Lezen:
+                return Stap(VlootStap::Lezen);
+            case TRunStap::Programmeren:
+                return Stap(VlootStap::Programmeren);
+            case TRunStap::RustNaLezen:
+            case TRunStap::RustNaProgrammeren:
+                return Stap(VlootStap::Rusten);
+            case TRunStap::Teruglezen:
+            case TRunStap::TeruglezenOud:
+                return Stap(VlootStap::Teruglezen);
+            case TRunStap::Wachten:
+            case TRunStap::Vergelijken:
+            case TRunStap::Klaar:
+                break;
+        }
     });
 }
 
@@ -73,39 +90,23 @@ void VlootRadio::Stap(VlootStap stap) {
 
 void VlootRadio::Stop() {
     stop_ = true;
-    engine_.Annuleer();
-    if (lus_) lus_->quit();
+    run_.Stop();
 }
 
-TOverdrachtResultaat VlootRadio::Overdracht(VlootStap stap,
-                                            const std::function<TOverdrachtStart()>& start) {
-    Stap(stap);
-    const bool programmeren = stap == VlootStap::Programmeren;
-    TOverdrachtResultaat r =
-        DraaiOverdracht(engine_, programmeren ? "programmeren" : "lezen", start);
-    // A transfer the engine refused never got a direction of its own.
-    if (!r.begonnen) {
-        r.richting = programmeren ? TOverdrachtRichting::Programmeren : TOverdrachtRichting::Lezen;
-    }
-    return r;
+TRunResultaat VlootRadio::Run(TRunOpdracht opdracht) {
+    opdracht.grootte = static_cast<int>(eeprom::ImageBytes(plan_.soort));
+    opdracht.paswoord = plan_.paswoord;
+    opdracht.gestopt = [this] { return Gestopt(); };
+    return DraaiRun(run_, std::move(opdracht));
 }
 
-TOverdrachtResultaat VlootRadio::Lees(VlootStap stap, const std::array<std::uint8_t, 4>& paswoord) {
-    const int grootte = static_cast<int>(eeprom::ImageBytes(plan_.soort));
-    return Overdracht(stap, [&] { return engine_.Lees(grootte, paswoord); });
-}
-
-void VlootRadio::Rust(int ms) {
-    Stap(VlootStap::Rusten);
-    WachtStopbaar(ms, lus_, [this] { return Gestopt(); });
-}
-
-void VlootRadio::LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
-                         std::optional<std::size_t> verschillen) {
-    if (!legVast_) return;
-    const logboek::TVastlegging v = legVast_(r, doel, verschillen);
+logboek::TVastlegging VlootRadio::LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
+                                          std::optional<std::size_t> verschillen) {
+    if (!legVast_) return {};
+    logboek::TVastlegging v = legVast_(r, doel, verschillen);
     if (!v.backup.empty()) resultaat_.backups.push_back(v.backup);
     for (const std::string& w : v.waarschuwingen) resultaat_.waarschuwingen.push_back(w);
+    return v;
 }
 
 void VlootRadio::Einde(VlootUitkomst uitkomst, std::string tekst) {
@@ -121,10 +122,10 @@ VlootResultaat VlootRadio::Draai() {
     try {
         Werk();
     } catch (const std::exception& e) {
-        engine_.Stop();
+        run_.Verlaat();
         Einde(VlootUitkomst::Verbinding, std::string("interne fout: ") + e.what());
     } catch (...) {
-        engine_.Stop();
+        run_.Verlaat();
         Einde(VlootUitkomst::Verbinding, "interne fout");
     }
     Stap(VlootStap::Klaar);
@@ -133,7 +134,6 @@ VlootResultaat VlootRadio::Draai() {
 }
 
 void VlootRadio::Werk() {
-    const int grootte = static_cast<int>(eeprom::ImageBytes(plan_.soort));
     const std::string onderbrokenNiets = "onderbroken voor het programmeren: niets verstuurd";
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
     if (!engine_.ZetPoort(poort_)) {
@@ -141,14 +141,15 @@ void VlootRadio::Werk() {
     }
 
     // 1. What the radio holds.
-    const TOverdrachtResultaat gelezen = Lees(VlootStap::Lezen, plan_.paswoord);
-    LegVast(gelezen, logboek::TDoel::Lezen);
-    if (Gestopt() || gelezen.uitkomst == TOverdrachtUitkomst::Afgebroken) {
+    TRunOpdracht lezen;
+    lezen.lezen = true;
+    const TRunResultaat gelezen = Run(std::move(lezen));
+    if (gelezen.uitkomst == TRunUitkomst::Afgebroken || Gestopt()) {
         return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
     }
-    if (!gelezen.Gelukt()) return Einde(VlootUitkomst::Verbinding, RunLinkTekst(gelezen));
+    if (!gelezen.Gelukt()) return Einde(VlootUitkomst::Verbinding, gelezen.tekst);
     eeprom::Image radio{};
-    std::copy(gelezen.image.begin(), gelezen.image.end(), radio.begin());
+    std::copy(gelezen.lezing->image.begin(), gelezen.lezing->image.end(), radio.begin());
 
     // 2. Its image: the plan only fits a radio of its own kind.
     const eeprom::ImageKind soort = eeprom::RadioSoort(radio);
@@ -184,69 +185,30 @@ void VlootRadio::Werk() {
     }
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
 
-    // 3. Programming, with the password the radio answered to. The engine reads the bytes as
-    // it sends them: they stay where they are until it is done.
-    const std::vector<std::uint8_t> bytes(nieuw.begin(), nieuw.begin() + grootte);
-    const TOverdrachtResultaat geprogrammeerd = Overdracht(VlootStap::Programmeren, [&] {
-        return engine_.Programmeer(bytes.data(), grootte, plan_.paswoord);
-    });
-    LegVast(geprogrammeerd, logboek::TDoel::Programmeren);
-    if (!geprogrammeerd.Gelukt()) {
-        const std::string hoeveel = Aantal(geprogrammeerd.aantal, grootte);
-        const std::string deels =
-            ": de radio is maar voor een deel geprogrammeerd en moet opnieuw geprogrammeerd "
-            "worden";
-        if (!geprogrammeerd.geopend) {
-            return Einde(VlootUitkomst::Verbinding,
-                         "niet geprogrammeerd: " + RunLinkTekst(geprogrammeerd));
-        }
-        if (Gestopt() || geprogrammeerd.uitkomst == TOverdrachtUitkomst::Afgebroken) {
-            return Einde(VlootUitkomst::Onderbroken,
-                         "onderbroken tijdens programmeren na " + hoeveel + deels);
-        }
-        return Einde(VlootUitkomst::Verbinding,
-                     RunLinkTekst(geprogrammeerd) + " tijdens programmeren na " + hoeveel + deels);
-    }
-    const std::string nietGecontroleerd = "geprogrammeerd, niet gecontroleerd: onderbroken";
-    if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
-
-    // 4. Settled, read back with the general password just programmed; a radio that does not
-    // answer to it is asked once more with the one it answered to before.
-    Rust(engine_.HerstelMs());
-    if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
-    const std::array<std::uint8_t, 4> nieuwPaswoord = eeprom::AlgemeenPaswoord(nieuw.data());
-    TOverdrachtResultaat terug = Lees(VlootStap::Teruglezen, nieuwPaswoord);
-    if (nieuwPaswoord != plan_.paswoord) {
+    // 3. Programmed with the password it answered to, let to settle, read back with the
+    // general password just programmed (once more with the old one if it does not answer)
+    // and compared byte for byte with what was sent.
+    TRunOpdracht programmeren;
+    programmeren.programmeren = true;
+    programmeren.controleren = true;
+    programmeren.image.assign(nieuw.begin(), nieuw.begin() + eeprom::ImageBytes(soort));
+    const TRunResultaat run = Run(std::move(programmeren));
+    if (run.metOudPaswoord) {
+        resultaat_.terugPaswoord = "oud";
+    } else if (run.nieuwPaswoord) {
         resultaat_.terugPaswoord = "nieuw";
-        if (terug.uitkomst == TOverdrachtUitkomst::GeenAntwoord && !Gestopt()) {
-            LegVast(terug, logboek::TDoel::Controleren);
-            terug = Lees(VlootStap::Teruglezen, plan_.paswoord);
-            resultaat_.terugPaswoord = "oud";
-        }
     }
-    if (!terug.Gelukt()) {
-        LegVast(terug, logboek::TDoel::Controleren);
-        if (Gestopt() || terug.uitkomst == TOverdrachtUitkomst::Afgebroken) {
-            return Einde(VlootUitkomst::Onderbroken, nietGecontroleerd);
-        }
-        return Einde(VlootUitkomst::Verbinding,
-                     "geprogrammeerd, maar teruglezen mislukt: " + RunLinkTekst(terug));
+    resultaat_.verschillen = run.verschillen.size();
+    switch (run.uitkomst) {
+        case TRunUitkomst::Gecontroleerd:
+            return Einde(VlootUitkomst::Gecontroleerd, run.tekst);
+        case TRunUitkomst::Verschilt:
+            return Einde(VlootUitkomst::Verschilt, run.tekst);
+        case TRunUitkomst::Afgebroken:
+            return Einde(VlootUitkomst::Onderbroken, run.tekst);
+        default:
+            return Einde(VlootUitkomst::Verbinding, run.tekst);
     }
-    resultaat_.verschillen =
-        listing::VerschillendeAdressen(geprogrammeerd.image, terug.image).size();
-    LegVast(terug, logboek::TDoel::Controleren, resultaat_.verschillen);
-
-    std::string paswoord;
-    if (resultaat_.terugPaswoord == "nieuw") paswoord = " (teruggelezen met het nieuwe paswoord)";
-    if (resultaat_.terugPaswoord == "oud") {
-        paswoord = " (teruggelezen met het oude paswoord: de radio antwoordt niet op het nieuwe)";
-    }
-    const std::size_t n = resultaat_.verschillen;
-    if (n > 0) {
-        return Einde(VlootUitkomst::Verschilt, "verschilt na programmeren: " + std::to_string(n) +
-                                                   (n == 1 ? " adres" : " adressen") + paswoord);
-    }
-    Einde(VlootUitkomst::Gecontroleerd, "geprogrammeerd en gecontroleerd" + paswoord);
 }
 
 VlootDraad::VlootDraad(std::string poort, std::string apparaat, const VlootPlan& plan,
