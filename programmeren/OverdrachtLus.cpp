@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <QEventLoop>
-#include <QTimer>
 
 namespace cli {
 
@@ -48,16 +47,6 @@ TRunResultaat DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht) {
         uitkomst->tekst = "er is niets gedaan";
     }
     return *uitkomst;
-}
-
-void WachtStopbaar(int ms, QEventLoop*& lus, const std::function<bool()>& gestopt) {
-    QEventLoop wacht;
-    lus = &wacht;
-    if (!gestopt()) {
-        QTimer::singleShot(ms, &wacht, &QEventLoop::quit);
-        wacht.exec();
-    }
-    lus = nullptr;
 }
 
 }  // namespace cli

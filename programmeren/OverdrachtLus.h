@@ -1,15 +1,13 @@
 #pragma once
-// One transfer of the engine run to its end in an event loop of its own, on the calling
-// thread: what a command (and each radio of a fleet run) does between starting a read or a
-// programming run and knowing how it ended.
+// One transfer of the engine, or one programming run, run to its end in an event loop of its
+// own on the calling thread: what a command (and each radio of a fleet run) does between
+// starting it and knowing how it ended.
 
 #include <functional>
 #include <string>
 
 #include "Overdracht.h"
 #include "ProgrammeerRun.h"
-
-class QEventLoop;
 
 namespace cli {
 
@@ -23,10 +21,5 @@ namespace cli {
 // ended. A run that did not start (one is going on, or it asks nothing) answers a Mislukt
 // that says nothing was done.
 [[nodiscard]] TRunResultaat DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht);
-
-// Waits `ms` in an event loop of its own; `lus` points at that loop while it runs, so that a
-// stop can end the wait at once (quit()). `gestopt` is asked once `lus` is set: a stop that
-// came before then skips the wait, one that comes after ends it.
-void WachtStopbaar(int ms, QEventLoop*& lus, const std::function<bool()>& gestopt);
 
 }  // namespace cli
