@@ -73,7 +73,7 @@ void TProgrammeerRun::Stop() {
         engine_.Annuleer();
         return;
     }
-    Afgebroken();
+    Afbreken();
 }
 
 void TProgrammeerRun::Verlaat() {
@@ -103,7 +103,7 @@ const std::uint8_t* TProgrammeerRun::TeProgrammeren() const {
 
 void TProgrammeerRun::StartOverdracht(TRunStap stap) {
     if (Gestopt()) {
-        Afgebroken();
+        Afbreken();
         return;
     }
     Zet(stap);
@@ -164,10 +164,30 @@ void TProgrammeerRun::Verwerk(const TOverdrachtResultaat& r) {
 
 logboek::TVastlegging TProgrammeerRun::LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
                                                std::optional<std::size_t> verschillen) {
-    logboek::TVastlegging v;
-    if (legVast_ && !geweigerd_) v = legVast_(r, doel, verschillen);
-    emit OverdrachtKlaar(r, doel, v);
-    return v;
+    if (!legVast_ || geweigerd_) return {};
+    return legVast_(r, doel, verschillen);
+}
+
+void TProgrammeerRun::Meld(const TOverdrachtResultaat& r, logboek::TDoel doel,
+                           const logboek::TVastlegging& v, Vervolg vervolg) {
+    const TRunStap stap = stap_;
+    emit OverdrachtKlaar(r, doel, v, vervolg.stap);
+    if (stap_ != stap) return;  // the owner stopped or left meanwhile
+    switch (vervolg.stap) {
+        case TRunStap::RustNaLezen:
+        case TRunStap::RustNaProgrammeren:
+            return Rust(vervolg.stap);
+        case TRunStap::TeruglezenOud: {
+            // Once the engine has finished with this ending.
+            const unsigned run = run_;
+            QTimer::singleShot(0, this, [this, run, stap] {
+                if (run_ == run && stap_ == stap) StartOverdracht(TRunStap::TeruglezenOud);
+            });
+            return;
+        }
+        default:
+            return Beeindig(std::move(vervolg));
+    }
 }
 
 void TProgrammeerRun::RustVoorbij() {
@@ -183,111 +203,129 @@ void TProgrammeerRun::Rust(TRunStap stap) {
     if (stap_ == stap) rust_->start(engine_.HerstelMs());
 }
 
+TProgrammeerRun::Vervolg TProgrammeerRun::Einde(TRunUitkomst uitkomst, std::string tekst,
+                                                const TOverdrachtResultaat* oorzaak) {
+    Vervolg v;
+    v.uitkomst = uitkomst;
+    v.tekst = std::move(tekst);
+    if (oorzaak) v.oorzaak = *oorzaak;
+    return v;
+}
+
+TProgrammeerRun::Vervolg TProgrammeerRun::Volgt(TRunStap stap) {
+    Vervolg v;
+    v.stap = stap;
+    return v;
+}
+
+TProgrammeerRun::Vervolg TProgrammeerRun::Afgebroken(const TOverdrachtResultaat* oorzaak) const {
+    const bool geprogrammeerd = resultaat_.programmering && resultaat_.programmering->Gelukt();
+    std::string tekst = geprogrammeerd ? kNietGecontroleerd
+                        : opdracht_.programmeren
+                            ? "onderbroken voor het programmeren: niets verstuurd"
+                            : "onderbroken: niets gelezen";
+    return Einde(TRunUitkomst::Afgebroken, std::move(tekst), oorzaak);
+}
+
 void TProgrammeerRun::NaLezen(const TOverdrachtResultaat& r) {
     resultaat_.lezing = r;
     const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Lezen);
-    if (stap_ != TRunStap::Lezen) return;  // the owner stopped or left meanwhile
-    const bool afgebroken = r.uitkomst == TOverdrachtUitkomst::Afgebroken;
     resultaat_.reservekopie = v.backup;
+    Meld(r, logboek::TDoel::Lezen, v, NaLezen(r, v));
+}
+
+TProgrammeerRun::Vervolg TProgrammeerRun::NaLezen(const TOverdrachtResultaat& r,
+                                                  const logboek::TVastlegging& v) const {
+    const bool afgebroken = r.uitkomst == TOverdrachtUitkomst::Afgebroken;
     if (!opdracht_.programmeren) {
         if (r.Gelukt()) return Einde(TRunUitkomst::Gelezen, "gelezen");
-        if (afgebroken || Gestopt()) return Afgebroken(r);
-        return Einde(TRunUitkomst::Mislukt, RunLinkTekst(r), r);
+        if (afgebroken || Gestopt()) return Afgebroken(&r);
+        return Einde(TRunUitkomst::Mislukt, RunLinkTekst(r), &r);
     }
-    if (afgebroken || Gestopt()) return Afgebroken(r);
+    if (afgebroken || Gestopt()) return Afgebroken(&r);
     if (!r.Gelukt()) {
         return Einde(TRunUitkomst::NietGeprogrammeerd, "niet geprogrammeerd: " + RunLinkTekst(r),
-                     r);
+                     &r);
     }
     // Programming follows only once what the radio held is safe in a file.
     if (opdracht_.reservekopieVereist && v.backup.empty()) {
         return Einde(TRunUitkomst::NietGeprogrammeerd,
                      "niet geprogrammeerd: de reservekopie van de radio kon niet bewaard worden");
     }
-    Rust(TRunStap::RustNaLezen);
+    return Volgt(TRunStap::RustNaLezen);
 }
 
 void TProgrammeerRun::NaProgrammeren(const TOverdrachtResultaat& r) {
     resultaat_.programmering = r;
-    (void)LegVast(r, logboek::TDoel::Programmeren);
-    if (stap_ != TRunStap::Programmeren) return;
+    const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Programmeren);
+    Meld(r, logboek::TDoel::Programmeren, v, NaProgrammeren(r, v));
+}
+
+TProgrammeerRun::Vervolg TProgrammeerRun::NaProgrammeren(const TOverdrachtResultaat& r,
+                                                         const logboek::TVastlegging&) const {
     if (!r.Gelukt()) {
         if (!r.geopend) {
-            return Einde(TRunUitkomst::Mislukt, "niet geprogrammeerd: " + RunLinkTekst(r), r);
+            return Einde(TRunUitkomst::Mislukt, "niet geprogrammeerd: " + RunLinkTekst(r), &r);
         }
         const std::string na = Aantal(r.aantal, opdracht_.grootte) + kDeels;
         if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || Gestopt()) {
-            return Einde(TRunUitkomst::Afgebroken, "onderbroken tijdens programmeren na " + na, r);
+            return Einde(TRunUitkomst::Afgebroken, "onderbroken tijdens programmeren na " + na, &r);
         }
-        return Einde(TRunUitkomst::Mislukt, RunLinkTekst(r) + " tijdens programmeren na " + na, r);
+        return Einde(TRunUitkomst::Mislukt, RunLinkTekst(r) + " tijdens programmeren na " + na, &r);
     }
     if (!opdracht_.controleren) return Einde(TRunUitkomst::Geprogrammeerd, "geprogrammeerd");
     if (Gestopt()) return Einde(TRunUitkomst::Afgebroken, kNietGecontroleerd);
-    Rust(TRunStap::RustNaProgrammeren);
+    return Volgt(TRunStap::RustNaProgrammeren);
 }
 
 void TProgrammeerRun::NaTeruglezen(const TOverdrachtResultaat& r) {
-    const TRunStap stap = stap_;
-    if (stap == TRunStap::Teruglezen && resultaat_.nieuwPaswoord &&
+    if (stap_ == TRunStap::Teruglezen && resultaat_.nieuwPaswoord &&
         r.uitkomst == TOverdrachtUitkomst::GeenAntwoord && !Gestopt()) {
         // No answer to the new password: a row of its own, then once more with the run's own
-        // password, once the engine has finished with this ending.
-        (void)LegVast(r, logboek::TDoel::Controleren);
-        if (stap_ != stap) return;
-        const unsigned run = run_;
-        QTimer::singleShot(0, this, [this, run] {
-            if (run_ == run && stap_ == TRunStap::Teruglezen) {
-                StartOverdracht(TRunStap::TeruglezenOud);
-            }
-        });
-        return;
+        // password.
+        const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Controleren);
+        return Meld(r, logboek::TDoel::Controleren, v, Volgt(TRunStap::TeruglezenOud));
     }
     resultaat_.teruglezing = r;
     if (!r.Gelukt()) {
-        (void)LegVast(r, logboek::TDoel::Controleren);
-        if (stap_ != stap) return;
+        const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Controleren);
         if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || Gestopt()) {
-            return Einde(TRunUitkomst::Afgebroken, kNietGecontroleerd, r);
+            return Meld(r, logboek::TDoel::Controleren, v,
+                        Einde(TRunUitkomst::Afgebroken, kNietGecontroleerd, &r));
         }
-        return Einde(TRunUitkomst::NietGecontroleerd,
-                     "geprogrammeerd, maar teruglezen mislukt: " + RunLinkTekst(r), r);
+        return Meld(r, logboek::TDoel::Controleren, v,
+                    Einde(TRunUitkomst::NietGecontroleerd,
+                          "geprogrammeerd, maar teruglezen mislukt: " + RunLinkTekst(r), &r));
     }
     // Compared before it is recorded: the record says whether the radio checked out.
     Zet(TRunStap::Vergelijken);
+    if (stap_ != TRunStap::Vergelijken) return;
     resultaat_.verschillen =
         listing::VerschillendeAdressen(resultaat_.programmering->image, r.image);
     const std::size_t n = resultaat_.verschillen.size();
-    (void)LegVast(r, logboek::TDoel::Controleren, n);
-    if (stap_ != TRunStap::Vergelijken) return;
+    const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Controleren, n);
     std::string paswoord;
     if (resultaat_.metOudPaswoord) {
         paswoord = " (teruggelezen met het oude paswoord: de radio antwoordt niet op het nieuwe)";
     } else if (resultaat_.nieuwPaswoord) {
         paswoord = " (teruggelezen met het nieuwe paswoord)";
     }
-    if (n > 0) {
-        return Einde(TRunUitkomst::Verschilt, "verschilt na programmeren: " + std::to_string(n) +
-                                                  (n == 1 ? " adres" : " adressen") + paswoord);
-    }
-    Einde(TRunUitkomst::Gecontroleerd, "geprogrammeerd en gecontroleerd" + paswoord);
+    Meld(r, logboek::TDoel::Controleren, v,
+         n > 0 ? Einde(TRunUitkomst::Verschilt, "verschilt na programmeren: " + std::to_string(n) +
+                                                    (n == 1 ? " adres" : " adressen") + paswoord)
+               : Einde(TRunUitkomst::Gecontroleerd, "geprogrammeerd en gecontroleerd" + paswoord));
 }
 
-void TProgrammeerRun::Afgebroken(std::optional<TOverdrachtResultaat> oorzaak) {
-    const bool geprogrammeerd = resultaat_.programmering && resultaat_.programmering->Gelukt();
-    std::string tekst = geprogrammeerd ? kNietGecontroleerd
-                        : opdracht_.programmeren
-                            ? "onderbroken voor het programmeren: niets verstuurd"
-                            : "onderbroken: niets gelezen";
-    Einde(TRunUitkomst::Afgebroken, std::move(tekst), std::move(oorzaak));
+void TProgrammeerRun::Afbreken(const TOverdrachtResultaat* oorzaak) {
+    Beeindig(Afgebroken(oorzaak));
 }
 
-void TProgrammeerRun::Einde(TRunUitkomst uitkomst, std::string tekst,
-                            std::optional<TOverdrachtResultaat> oorzaak) {
+void TProgrammeerRun::Beeindig(Vervolg einde) {
     rust_->stop();
     eigen_ = false;
-    resultaat_.uitkomst = uitkomst;
-    resultaat_.tekst = std::move(tekst);
-    resultaat_.oorzaak = std::move(oorzaak);
+    resultaat_.uitkomst = einde.uitkomst;
+    resultaat_.tekst = std::move(einde.tekst);
+    resultaat_.oorzaak = std::move(einde.oorzaak);
     // A copy: a receiver may start the next run before the others have seen this one.
     const TRunResultaat resultaat = resultaat_;
     Zet(TRunStap::Klaar);

@@ -149,15 +149,24 @@ signals:
     void StapGewijzigd(TRunStap stap);
     // The engine's progress within the step's transfer.
     void Voortgang(int gedaan, int totaal);
-    // A transfer of the run ended and was recorded (`doel` as the ledger has it). The run goes
-    // on only once every receiver has returned, so that no transfer starts while the owner
-    // still shows this one.
+    // A transfer of the run ended and was recorded (`doel` as the ledger has it); `volgende` is
+    // the step that follows it (a rest, the read with the old password), Klaar when the run
+    // ends with it. The run goes on only once every receiver has returned, so that no transfer
+    // starts while the owner still shows this one.
     void OverdrachtKlaar(const TOverdrachtResultaat& r, logboek::TDoel doel,
-                         const logboek::TVastlegging& vastlegging);
+                         const logboek::TVastlegging& vastlegging, TRunStap volgende);
     // The run ended.
     void Klaar(const TRunResultaat& resultaat);
 
 private:
+    // What follows a transfer: the next step, or (Klaar) the run's ending.
+    struct Vervolg {
+        TRunStap stap = TRunStap::Klaar;
+        TRunUitkomst uitkomst = TRunUitkomst::Mislukt;
+        std::string tekst;
+        std::optional<TOverdrachtResultaat> oorzaak;
+    };
+
     void Zet(TRunStap stap);
     // Starts the transfer of `stap` (Lezen, Programmeren, Teruglezen, TeruglezenOud).
     void StartOverdracht(TRunStap stap);
@@ -167,19 +176,32 @@ private:
     // Enters a rest step; the next transfer starts when it is over.
     void Rust(TRunStap stap);
     void RustVoorbij();
-    // Records `r` and tells the owner.
+    // Records `r` (nothing for a start the engine refused).
     logboek::TVastlegging LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
                                   std::optional<std::size_t> verschillen = std::nullopt);
+    // Tells the owner how the transfer ended and what follows, then goes on with it.
+    void Meld(const TOverdrachtResultaat& r, logboek::TDoel doel, const logboek::TVastlegging& v,
+              Vervolg vervolg);
+    // The endings of each kind of transfer, and what follows each.
     void NaLezen(const TOverdrachtResultaat& r);
     void NaProgrammeren(const TOverdrachtResultaat& r);
     void NaTeruglezen(const TOverdrachtResultaat& r);
+    [[nodiscard]] Vervolg NaLezen(const TOverdrachtResultaat& r,
+                                  const logboek::TVastlegging& v) const;
+    [[nodiscard]] Vervolg NaProgrammeren(const TOverdrachtResultaat& r,
+                                         const logboek::TVastlegging& v) const;
     // A stop was asked (Stop, or the owner's own check).
     [[nodiscard]] bool Gestopt() const;
-    // Ends the run with `uitkomst` and `tekst`; `oorzaak` the transfer that decided it.
-    void Einde(TRunUitkomst uitkomst, std::string tekst,
-               std::optional<TOverdrachtResultaat> oorzaak = std::nullopt);
+    // The run's ending with `uitkomst` and `tekst`; `oorzaak` the transfer that decided it.
+    [[nodiscard]] static Vervolg Einde(TRunUitkomst uitkomst, std::string tekst,
+                                       const TOverdrachtResultaat* oorzaak = nullptr);
+    // The step `stap` follows.
+    [[nodiscard]] static Vervolg Volgt(TRunStap stap);
     // The ending of a stop, by what the radio holds now.
-    void Afgebroken(std::optional<TOverdrachtResultaat> oorzaak = std::nullopt);
+    [[nodiscard]] Vervolg Afgebroken(const TOverdrachtResultaat* oorzaak = nullptr) const;
+    // Ends the run now.
+    void Beeindig(Vervolg einde);
+    void Afbreken(const TOverdrachtResultaat* oorzaak = nullptr);
     [[nodiscard]] const std::uint8_t* TeProgrammeren() const;
 
     TOverdracht& engine_;

@@ -87,6 +87,9 @@ protected:
         QObject::connect(run.get(), &TProgrammeerRun::Voortgang, [this](int gedaan, int) {
             if (bijVoortgang) bijVoortgang(gedaan);
         });
+        QObject::connect(run.get(), &TProgrammeerRun::OverdrachtKlaar,
+                         [this](const TOverdrachtResultaat&, D, const logboek::TVastlegging&,
+                                S volgende) { volgenden.push_back(volgende); });
         QObject::connect(run.get(), &TProgrammeerRun::Klaar,
                          [this](const TRunResultaat& r) { resultaat = r; });
     }
@@ -118,6 +121,7 @@ protected:
     std::unique_ptr<TProgrammeerRun> run;
     std::vector<Rij> rijen;
     std::vector<S> stappen;
+    std::vector<S> volgenden;  // what each transfer's ending said follows it
     std::function<void(S)> bijStap;
     std::function<void(int)> bijVoortgang;
     std::optional<TRunResultaat> resultaat;
@@ -141,6 +145,7 @@ TEST_F(ProgrammeerRun, EveryStepInItsOrder) {
     EXPECT_EQ(rijen, (std::vector<Rij>{{D::Lezen, U::Gelukt, std::nullopt},
                                        {D::Programmeren, U::Gelukt, std::nullopt},
                                        {D::Controleren, U::Gelukt, 0}}));
+    EXPECT_EQ(volgenden, (std::vector<S>{S::RustNaLezen, S::RustNaProgrammeren, S::Klaar}));
     ASSERT_TRUE(r.lezing);
     EXPECT_EQ(r.lezing->image, radio) << "the first read is not what the radio held";
     const auto geprogrammeerd = sim.Geprogrammeerd();
@@ -235,6 +240,7 @@ TEST_F(ProgrammeerRun, AFailingReadBack) {
         ASSERT_TRUE(sim.Klaar());
         stappen.clear();
         rijen.clear();
+        volgenden.clear();
         const TRunResultaat r = Draai(sim.Poort(), Programmeren(g.plan, false, true));
         EXPECT_EQ(r.uitkomst, g.uitkomst);
         EXPECT_EQ(r.tekst, g.tekst);
@@ -244,6 +250,11 @@ TEST_F(ProgrammeerRun, AFailingReadBack) {
         std::vector<Rij> rijVerwacht = {{D::Programmeren, U::Gelukt, std::nullopt}};
         rijVerwacht.insert(rijVerwacht.end(), g.rijen.begin(), g.rijen.end());
         EXPECT_EQ(rijen, rijVerwacht);
+        // Only the unanswered read with the new password is followed by another transfer.
+        std::vector<S> volgend = {S::RustNaProgrammeren};
+        if (g.rijen.size() == 2) volgend.push_back(S::TeruglezenOud);
+        volgend.push_back(S::Klaar);
+        EXPECT_EQ(volgenden, volgend);
         EXPECT_EQ(r.verschillen.size(), g.verschillen);
         // A failed read-back names its transfer as the cause.
         EXPECT_EQ(r.oorzaak.has_value(), g.uitkomst == TRunUitkomst::NietGecontroleerd);
