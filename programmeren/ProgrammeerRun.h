@@ -141,6 +141,8 @@ public:
         return stap_ != TRunStap::Wachten && stap_ != TRunStap::Klaar;
     }
     [[nodiscard]] const TRunOpdracht& Opdracht() const { return opdracht_; }
+    // The outcome so far: the transfers that ended, the read-back's differences.
+    [[nodiscard]] const TRunResultaat& TotNu() const { return resultaat_; }
     // The rest between two transfers, for an owner that shows or tests it.
     [[nodiscard]] QTimer* RustTimer() const { return rust_; }
 
