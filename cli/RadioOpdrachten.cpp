@@ -364,11 +364,12 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
             };
             const TRunResultaat run = DraaiRun(radio, o, opdracht, programmeren, verbind);
             if (!run.programmering) return ZonderOverdracht(run, radio, o, opdracht);
-            const TOverdrachtResultaat& r = *run.programmering;
-            if (const auto code = Afloop(r, radio, o, opdracht)) return *code;
-            if (!programmeren.controleren) return static_cast<int>(kGelukt);
-            // Stopped before the read-back: the radio holds the whole image.
-            if (!run.teruglezing) return Mislukt(r, radio.link.Signaal(), o, opdracht);
+            // Without a read-back the programming decides, a signal that came during it or
+            // in the rest after it included; with one, the read-back does.
+            if (!run.teruglezing) {
+                const auto afloop = Afloop(*run.programmering, radio, o, opdracht);
+                return afloop ? *afloop : static_cast<int>(kGelukt);
+            }
             const auto afloop = Afloop(*run.teruglezing, radio, o, opdracht);
             const int code = afloop ? *afloop : ToonVerschillen(run.verschillen, o, opdracht);
             if (DoorSignaal(code)) {

@@ -749,6 +749,36 @@ TEST_F(CliRadio, ASignalInTheFinalWaitCompletesTheRun) {
     }
 }
 
+// --controleer: a signal while the read-back waits for an answer ends the command the clean
+// way: the read gets its closing bytes, nothing further goes on the line, and the user is told
+// that the radio is fully programmed and the check was not done.
+TEST_F(CliRadio, ASignalDuringTheReadBackSkipsTheCheck) {
+    const Bytes image = Willekeurig(75, ImageKind::K2);
+    SchrijfBytes(werk / "plan.bin", image);
+    const Bytes p(image.begin() + 0xB4, image.begin() + 0xB8);
+    char paswoord[9];
+    std::snprintf(paswoord, sizeof paswoord, "%02X%02X%02X%02X", p[0], p[1], p[2], p[3]);
+    // A radio that answers no read: the read-back waits its whole time for an answer.
+    StartSim(Willekeurig(76, ImageKind::K2), {"--paswoord", paswoord, "--geen-antwoord"});
+    auto cli = Start({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
+    const Bytes geprogrammeerd = Samen(Stroom(p, image), kSluitProgrammeren);
+    const Bytes verzoek = LeesVerzoek(p, image.size());
+    ASSERT_TRUE(
+        sim->WachtOpOntvangen(geprogrammeerd.size() + verzoek.size(), std::chrono::seconds(30)));
+    cli->Signaal(SIGINT);
+    const CliUitkomst u = cli->Wacht();
+    EXPECT_EQ(u.signaal, SIGINT) << u.fout;
+    EXPECT_EQ(u.fout,
+              SuccesRegel("programmeer", "plan.bin geprogrammeerd in de radio op " + sim->Poort()) +
+                  "korvain9-cli: programmeer: " + Woord(SIGINT) +
+                  "\nkorvain9-cli: programmeer: de radio is volledig geprogrammeerd; de "
+                  "controle is niet gedaan\n");
+    EXPECT_EQ(u.uit, "");
+    const Bytes verwacht = Samen(geprogrammeerd, Samen(verzoek, kSluitLezen));
+    (void)sim->WachtOpOntvangen(verwacht.size() + 1, std::chrono::milliseconds(300));
+    EXPECT_TRUE(sim->Ontvangen() == verwacht) << sim->Ontvangen().size() << " bytes received";
+}
+
 // Ctrl+C reaches the whole foreground job, the shell as well as the program. A shell loop
 // over many radios stops only when the program dies by the signal; one that merely exits with
 // 130 is taken to have handled it, and the loop goes on to the next radio.
