@@ -49,6 +49,17 @@ void SchrijfBytes(const fs::path& pad, const Bytes& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
+// The general password of an image (bytes 0xB4-0xB7) and its eight hexadecimal digits, as
+// --paswoord takes them.
+Bytes Paswoord(const Bytes& image) {
+    return Bytes(image.begin() + 0xB4, image.begin() + 0xB8);
+}
+std::string Hex(const Bytes& p) {
+    char tekst[9];
+    std::snprintf(tekst, sizeof tekst, "%02X%02X%02X%02X", p[0], p[1], p[2], p[3]);
+    return tekst;
+}
+
 Bytes LeesVerzoek(const Bytes& p, std::size_t n) {
     return {0xF9, 0x0F, p[0], p[1], p[2], p[3], 0x00, 0x00, static_cast<std::uint8_t>(n >> 8),
             0x00};
@@ -755,11 +766,9 @@ TEST_F(CliRadio, ASignalInTheFinalWaitCompletesTheRun) {
 TEST_F(CliRadio, ASignalDuringTheReadBackSkipsTheCheck) {
     const Bytes image = Willekeurig(75, ImageKind::K2);
     SchrijfBytes(werk / "plan.bin", image);
-    const Bytes p(image.begin() + 0xB4, image.begin() + 0xB8);
-    char paswoord[9];
-    std::snprintf(paswoord, sizeof paswoord, "%02X%02X%02X%02X", p[0], p[1], p[2], p[3]);
+    const Bytes p = Paswoord(image);
     // A radio that answers no read: the read-back waits its whole time for an answer.
-    StartSim(Willekeurig(76, ImageKind::K2), {"--paswoord", paswoord, "--geen-antwoord"});
+    StartSim(Willekeurig(76, ImageKind::K2), {"--paswoord", Hex(p), "--geen-antwoord"});
     auto cli = Start({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
     const Bytes geprogrammeerd = Samen(Stroom(p, image), kSluitProgrammeren);
     const Bytes verzoek = LeesVerzoek(p, image.size());
