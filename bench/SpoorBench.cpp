@@ -105,7 +105,9 @@ void BM_Programmeer8K(benchmark::State& state) {
         QElapsedTimer klok;
         klok.start();
         // Returns once the last byte is out; the final wait and the closing bytes follow.
-        if (!engine.Programmeer(image.data(), 8192, TOverdracht::PaswoordBytes("D2D2D2D2"))) {
+        if (!engine.Programmeer(image.data(), 8192, TOverdracht::PaswoordBytes("D2D2D2D2"))
+                 .Begonnen() ||
+            !engine.Bezig()) {
             return state.SkipWithError("programming did not run");
         }
         const double s = klok.nsecsElapsed() / 1e9;
@@ -135,7 +137,7 @@ void BM_Lezen8K(benchmark::State& state) {
         laatste = klaar = false;
         QElapsedTimer klok;
         klok.start();
-        if (!engine.Lees(8192, TOverdracht::PaswoordBytes("D2D2D2D2"))) {
+        if (!engine.Lees(8192, TOverdracht::PaswoordBytes("D2D2D2D2")).Begonnen()) {
             return state.SkipWithError("read did not start");
         }
         if (!QTest::qWaitFor([&] { return laatste; }, 10000)) {

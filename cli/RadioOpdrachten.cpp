@@ -81,10 +81,10 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
 }
 
 // Records a transfer through the post-transfer step (the backup of a complete one); its
-// warnings are told as lines and change nothing else. Answers the backup's path, empty when
-// none was written.
-std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& radio, Omgeving& o,
-                    const std::string& opdracht, std::optional<std::size_t> verschillen) {
+// warnings are told as lines and change nothing else.
+logboek::TVastlegging LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& radio,
+                              Omgeving& o, const std::string& opdracht,
+                              std::optional<std::size_t> verschillen) {
     logboek::TOverdrachtContext context;
     context.programma = "korvain9-cli";
     context.versie = std::string(ProgrammaVersie());
@@ -94,7 +94,21 @@ std::string LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& r
     context.verschillen = verschillen;
     const logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
     for (const std::string& w : v.waarschuwingen) Melding(o, opdracht, w, kGelukt);
-    return v.backup;
+    return v;
+}
+
+// Runs `opdracht` as one run on the radio's link, every transfer recorded the moment it ends;
+// `verbind` may connect to the run before it starts.
+TRunResultaat DraaiRun(Radio& radio, Omgeving& o, const std::string& opdracht, TRunOpdracht run,
+                       const std::function<void(TProgrammeerRun&)>& verbind = {}) {
+    TProgrammeerRun r(radio.link.Engine(), [&](const TOverdrachtResultaat& t, logboek::TDoel doel,
+                                               std::optional<std::size_t> verschillen) {
+        // The transfer's progress line ends before its warnings are told.
+        radio.voortgang.Sluit();
+        return LegVast(t, doel, radio, o, opdracht, verschillen);
+    });
+    if (verbind) verbind(r);
+    return radio.link.DraaiRun(r, std::move(run));
 }
 
 // The exit code of a command ended by a signal, told in a line with `erbij` after it.
@@ -135,17 +149,20 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
     return kVerbindingsFout;
 }
 
-// After a transfer: it is recorded (a complete one kept as a backup, its path in `kopie`);
-// answers the exit code when the command ends here (the transfer failed, or a signal came),
-// else nothing.
-std::optional<int> NaOverdracht(const TOverdrachtResultaat& r, logboek::TDoel doel, Radio& radio,
-                                Omgeving& o, const std::string& opdracht,
-                                std::string* kopie = nullptr,
-                                std::optional<std::size_t> verschillen = std::nullopt) {
-    const std::string pad = LegVast(r, doel, radio, o, opdracht, verschillen);
-    if (kopie) *kopie = pad;
+// After a recorded transfer: the exit code when the command ends here (the transfer failed,
+// or a signal came), else nothing.
+std::optional<int> Afloop(const TOverdrachtResultaat& r, Radio& radio, Omgeving& o,
+                          const std::string& opdracht) {
     if (r.Gelukt() && radio.link.Signaal() == 0) return std::nullopt;
     return Mislukt(r, radio.link.Signaal(), o, opdracht);
+}
+
+// The exit code of a run that ended before the transfer it is judged by: the transfer that
+// could not begin, or the signal that came first.
+int ZonderOverdracht(const TRunResultaat& run, Radio& radio, Omgeving& o,
+                     const std::string& opdracht) {
+    if (run.oorzaak) return Mislukt(*run.oorzaak, radio.link.Signaal(), o, opdracht);
+    return Onderbroken(radio.link.Signaal(), o, opdracht);
 }
 
 // A file can be written at pad: no folder, and its folder exists. Checked before a read, so
@@ -167,34 +184,29 @@ bool UitvoerMogelijk(const std::string& pad, std::string& fout) {
     return true;
 }
 
-// Reads the radio and compares what came with `verwacht`: the address list on standard
-// output, exit 1 when anything differs.
-int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
-                    const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
-                    const std::string& opdracht,
-                    const std::optional<std::array<std::uint8_t, 4>>& anders = std::nullopt) {
-    const int grootte = static_cast<int>(verwacht.size());
-    TOverdrachtResultaat r = radio.link.Lees(grootte, paswoord);
-    if (anders && r.uitkomst == TOverdrachtUitkomst::GeenAntwoord && radio.link.Signaal() == 0) {
-        (void)LegVast(r, logboek::TDoel::Controleren, radio, o, opdracht, std::nullopt);
-        Melding(o, opdracht,
-                "de radio antwoordt niet op het nieuwe algemene paswoord; teruglezen met het "
-                "paswoord van het programmeren",
-                kGelukt);
-        r = radio.link.Lees(grootte, *anders);
-    }
-    // Compared before it is recorded: the record says whether the radio checked out.
-    std::vector<listing::AdresVerschil> v;
-    if (r.Gelukt()) v = listing::VerschillendeAdressen(verwacht, r.image);
-    if (const auto code =
-            NaOverdracht(r, logboek::TDoel::Controleren, radio, o, opdracht, nullptr,
-                         r.Gelukt() ? std::optional<std::size_t>(v.size()) : std::nullopt)) {
-        return *code;
-    }
+// The differences a read found: the address list on standard output, exit 1 when anything
+// differs.
+int ToonVerschillen(const std::vector<listing::AdresVerschil>& v, Omgeving& o,
+                    const std::string& opdracht) {
     std::string fout;
     if (!SchrijfUitvoer({}, listing::AdresLijst(v), o.uit, fout))
         return Melding(o, opdracht, fout, kInvoerFout);
     return v.empty() ? kGelukt : kVerschillen;
+}
+
+// Reads the radio and compares what came with `verwacht`: the address list on standard
+// output, exit 1 when anything differs.
+int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
+                    const std::array<std::uint8_t, 4>& paswoord, Omgeving& o,
+                    const std::string& opdracht) {
+    const TOverdrachtResultaat r = radio.link.Lees(static_cast<int>(verwacht.size()), paswoord);
+    // Compared before it is recorded: the record says whether the radio checked out.
+    std::vector<listing::AdresVerschil> v;
+    if (r.Gelukt()) v = listing::VerschillendeAdressen(verwacht, r.image);
+    (void)LegVast(r, logboek::TDoel::Controleren, radio, o, opdracht,
+                  r.Gelukt() ? std::optional<std::size_t>(v.size()) : std::nullopt);
+    if (const auto code = Afloop(r, radio, o, opdracht)) return *code;
+    return ToonVerschillen(v, o, opdracht);
 }
 
 // ", reservekopie in PAD" for a success line, or nothing when no backup was written (its
@@ -286,12 +298,16 @@ int Lees(const Argumenten& a, Omgeving& o) {
     Radio radio(o, a.Heeft("--stil"));
     radio.spoorBestand = a.Waarde("--spoor");
     if (!radio.link.ZetPoort(opties.poort)) return Melding(o, opdracht, "geen poort", kInvoerFout);
-    const TOverdrachtResultaat r = radio.link.Lees(grootte, opties.paswoord);
+    TRunOpdracht lezen;
+    lezen.grootte = grootte;
+    lezen.paswoord = opties.paswoord;
+    lezen.lezen = true;
+    const TRunResultaat run = DraaiRun(radio, o, opdracht, std::move(lezen));
+    if (!run.lezing) return ZonderOverdracht(run, radio, o, opdracht);
+    const TOverdrachtResultaat& r = *run.lezing;
     // A complete read is kept, whatever follows; an interrupted command writes no output.
-    std::string kopie;
-    if (const auto code = NaOverdracht(r, logboek::TDoel::Lezen, radio, o, opdracht, &kopie)) {
-        return *code;
-    }
+    const std::string& kopie = run.reservekopie;
+    if (const auto code = Afloop(r, radio, o, opdracht)) return *code;
     if (!SchrijfUitvoer(uit, std::string(r.image.begin(), r.image.end()), o.uit, fout)) {
         if (!kopie.empty()) fout += "; het gelezen image staat in " + kopie;
         return Melding(o, opdracht, fout, kInvoerFout);
@@ -304,29 +320,46 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
     return MetImage(
         a, o, "programmeer", [&](Radio& radio, const Bytes& bytes, const RadioOpties& opties) {
             const std::string opdracht = "programmeer";
-            const TOverdrachtResultaat r = radio.link.Programmeer(bytes, opties.paswoord);
-            std::string kopie;
-            if (const auto code =
-                    NaOverdracht(r, logboek::TDoel::Programmeren, radio, o, opdracht, &kopie)) {
-                return *code;
+            // What the radio was given is what it must now hold, read back after its rest. The
+            // image may have given it a new general password, which it answers to from now
+            // on; a radio that does not is asked once more with the one it was programmed with.
+            TRunOpdracht programmeren;
+            programmeren.grootte = static_cast<int>(bytes.size());
+            programmeren.paswoord = opties.paswoord;
+            programmeren.programmeren = true;
+            programmeren.controleren = a.Heeft("--controleer");
+            programmeren.image = bytes;
+            const auto verbind = [&](TProgrammeerRun& run) {
+                QObject::connect(&run, &TProgrammeerRun::OverdrachtKlaar,
+                                 [&](const TOverdrachtResultaat& r, logboek::TDoel doel,
+                                     const logboek::TVastlegging& v) {
+                                     if (doel != logboek::TDoel::Programmeren || !r.Gelukt() ||
+                                         radio.link.Signaal() != 0 || a.Heeft("--stil")) {
+                                         return;
+                                     }
+                                     Melding(o, opdracht,
+                                             a.Posities()[0] + " geprogrammeerd in de radio op " +
+                                                 r.poort + KopieDeel(v.backup),
+                                             kGelukt);
+                                 });
+                QObject::connect(&run, &TProgrammeerRun::StapGewijzigd, [&](TRunStap stap) {
+                    if (stap != TRunStap::TeruglezenOud) return;
+                    Melding(o, opdracht,
+                            "de radio antwoordt niet op het nieuwe algemene paswoord; teruglezen "
+                            "met het paswoord van het programmeren",
+                            kGelukt);
+                });
+            };
+            const TRunResultaat run = DraaiRun(radio, o, opdracht, programmeren, verbind);
+            if (!run.programmering) return ZonderOverdracht(run, radio, o, opdracht);
+            // Without a read-back the programming decides, a signal that came during it or
+            // in the rest after it included; with one, the read-back does.
+            if (!run.teruglezing) {
+                const auto afloop = Afloop(*run.programmering, radio, o, opdracht);
+                return afloop ? *afloop : static_cast<int>(kGelukt);
             }
-            if (!a.Heeft("--stil")) {
-                Melding(o, opdracht,
-                        a.Posities()[0] + " geprogrammeerd in de radio op " + r.poort +
-                            KopieDeel(kopie),
-                        kGelukt);
-            }
-            if (!a.Heeft("--controleer")) return static_cast<int>(kGelukt);
-            radio.link.Wacht(radio.link.HerstelMs());
-            if (radio.link.Signaal() != 0) return Mislukt(r, radio.link.Signaal(), o, opdracht);
-            // What the radio was given is what it must now hold. The image may have given it
-            // a new general password, which it answers to from now on; a radio that does not
-            // is asked once more with the password it was programmed with.
-            const std::array<std::uint8_t, 4> nieuw = eeprom::AlgemeenPaswoord(r.image.data());
-            const int code =
-                nieuw == opties.paswoord
-                    ? LeesEnVergelijk(radio, r.image, opties.paswoord, o, opdracht)
-                    : LeesEnVergelijk(radio, r.image, nieuw, o, opdracht, opties.paswoord);
+            const auto afloop = Afloop(*run.teruglezing, radio, o, opdracht);
+            const int code = afloop ? *afloop : ToonVerschillen(run.verschillen, o, opdracht);
             if (DoorSignaal(code)) {
                 Melding(o, opdracht,
                         "de radio is volledig geprogrammeerd; de controle is niet gedaan", kGelukt);

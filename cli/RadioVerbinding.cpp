@@ -14,8 +14,11 @@ static_assert(Voortgangsregel::kLeesTempo == TOverdracht::kBaud / 10.0);
 
 RadioVerbinding::RadioVerbinding(Voortgangsregel& voortgang)
     : voortgang_(voortgang), onderbreking_([this](int) {
-          engine_.Annuleer();
-          if (wachtLus_) wachtLus_->quit();
+          if (run_) {
+              run_->Stop();
+          } else {
+              engine_.Annuleer();
+          }
       }) {
     QObject::connect(&engine_, &TOverdracht::Voortgang,
                      [this](int gedaan, int totaal) { voortgang_.Toon(gedaan, totaal); });
@@ -35,22 +38,29 @@ TOverdrachtResultaat RadioVerbinding::Draai(const std::string& wat, double tempo
     return r;
 }
 
-void RadioVerbinding::Wacht(int ms) {
-    WachtStopbaar(ms, wachtLus_, [this] { return Signaal() != 0; });
+TRunResultaat RadioVerbinding::DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht) {
+    const QMetaObject::Connection stap =
+        QObject::connect(&run, &TProgrammeerRun::StapGewijzigd, [this](TRunStap s) {
+            if (s == TRunStap::Programmeren) {
+                voortgang_.Begin("programmeren", Voortgangsregel::kProgrammeerTempo);
+            } else if (s == TRunStap::Lezen || s == TRunStap::Teruglezen ||
+                       s == TRunStap::TeruglezenOud) {
+                voortgang_.Begin("lezen", Voortgangsregel::kLeesTempo);
+            }
+        });
+    opdracht.gestopt = [this] { return Signaal() != 0; };
+    run_ = &run;
+    TRunResultaat r = cli::DraaiRun(run, std::move(opdracht));
+    run_ = nullptr;
+    QObject::disconnect(stap);
+    voortgang_.Sluit();
+    return r;
 }
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,
                                            const std::array<std::uint8_t, 4>& paswoord) {
     return Draai("lezen", Voortgangsregel::kLeesTempo,
-                 [&] { return engine_.Lees(grootte, paswoord) || engine_.Bezig(); });
-}
-
-TOverdrachtResultaat RadioVerbinding::Programmeer(const std::vector<std::uint8_t>& image,
-                                                  const std::array<std::uint8_t, 4>& paswoord) {
-    return Draai("programmeren", Voortgangsregel::kProgrammeerTempo, [&] {
-        return engine_.Programmeer(image.data(), static_cast<int>(image.size()), paswoord) ||
-               engine_.Bezig();
-    });
+                 [&] { return engine_.Lees(grootte, paswoord); });
 }
 
 TOverdrachtResultaat RadioVerbinding::ProbeerLezen(int grootte,
@@ -65,7 +75,7 @@ TOverdrachtResultaat RadioVerbinding::ProbeerLezen(int grootte,
         });
     TOverdrachtResultaat r = Draai("lezen", Voortgangsregel::kLeesTempo, [&] {
         klok.start();
-        return engine_.Lees(grootte, paswoord) || engine_.Bezig();
+        return engine_.Lees(grootte, paswoord);
     });
     QObject::disconnect(bevestigd);
     ms = tijd;

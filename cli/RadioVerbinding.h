@@ -1,7 +1,8 @@
 #pragma once
 // One radio link of korvain9-cli: the transfer engine run to its end in an event loop of its
-// own, its progress on the terminal line, and Ctrl+C, SIGTERM or SIGHUP ending a transfer the
-// clean way (the engine's cancel: closing bytes, port closed). Needs a QCoreApplication.
+// own (or a whole programming run), its progress on the terminal line, and Ctrl+C, SIGTERM or
+// SIGHUP ending a transfer the clean way (the engine's cancel: closing bytes, port closed). Needs a
+// QCoreApplication.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "Onderbreking.h"
 #include "Overdracht.h"
+#include "ProgrammeerRun.h"
 
 class QEventLoop;
 
@@ -28,11 +30,9 @@ public:
     // them) or a device path.
     [[nodiscard]] bool ZetPoort(const std::string& poort);
 
-    // Each runs one transfer to its end and answers how it ended.
+    // Runs one read to its end and answers how it ended.
     [[nodiscard]] TOverdrachtResultaat Lees(int grootte,
                                             const std::array<std::uint8_t, 4>& paswoord);
-    [[nodiscard]] TOverdrachtResultaat Programmeer(const std::vector<std::uint8_t>& image,
-                                                   const std::array<std::uint8_t, 4>& paswoord);
 
     // Sends the read request and ends the read the moment the acknowledgement comes, with the
     // closing bytes of a cancelled read: whether the radio answers, and how fast. `ms` gets the
@@ -41,10 +41,11 @@ public:
                                                     const std::array<std::uint8_t, 4>& paswoord,
                                                     std::optional<int>& ms);
 
-    // Lets `ms` pass with the port closed, the event loop running; a signal ends it at once.
-    void Wacht(int ms);
-    // The radio's rest after the last transfer, before the next one.
-    [[nodiscard]] int HerstelMs() const { return engine_.HerstelMs(); }
+    // Runs `run`, made on Engine(), to its end and answers how it ended: the progress line
+    // shows each transfer, and a signal stops the run cleanly (also one that came before a
+    // transfer of it began).
+    [[nodiscard]] TRunResultaat DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht);
+    [[nodiscard]] TOverdracht& Engine() { return engine_; }
 
     // SIGINT, SIGTERM or SIGHUP once one came (during a transfer or between two); else 0.
     [[nodiscard]] int Signaal() const { return onderbreking_.Signaal(); }
@@ -55,7 +56,7 @@ private:
 
     Voortgangsregel& voortgang_;
     TOverdracht engine_;
-    QEventLoop* wachtLus_ = nullptr;  // a running Wacht
+    TProgrammeerRun* run_ = nullptr;  // a running DraaiRun
     TOnderbreking onderbreking_;
 };
 

@@ -232,13 +232,22 @@ TForm7::TForm7(QWidget* parent)
     TimeOutTimer = Overdracht->TimeOutTimer();
     WachtTimer = Overdracht->WachtTimer();
     connect(Overdracht, &TOverdracht::Voortgang, this, [this](int gedaan) { Voortgang(gedaan); });
-    connect(Overdracht, &TOverdracht::Klaar, this, &TForm7::Klaar);
+    Run = new TProgrammeerRun(
+        *Overdracht,
+        [this](const TOverdrachtResultaat& r, logboek::TDoel doel,
+               std::optional<std::size_t> verschillen) { return LegVast(r, doel, verschillen); },
+        this);
+    connect(Run, &TProgrammeerRun::StapGewijzigd, this, &TForm7::StapBegint);
+    connect(Run, &TProgrammeerRun::OverdrachtKlaar, this,
+            [this](const TOverdrachtResultaat& r, logboek::TDoel, const logboek::TVastlegging& v,
+                   TRunStap volgende) { OverdrachtKlaar(r, v, volgende); });
+    connect(Run, &TProgrammeerRun::Klaar, this, [this] { ZetRust(); });
     // The cause line is written while the ending is handled (perhaps under a message box that
     // waits for the user): the link follows it as soon as the event loop turns.
     connect(Overdracht, &TOverdracht::Klaar, this,
             [this] { QTimer::singleShot(0, this, &TForm7::ToonDiagnose); });
     Verloop = new TProgrammeerVerloop(this);
-    connect(Verloop, &TProgrammeerVerloop::Verder, this, &TForm7::StartStap);
+    Verloop->Volg(*Run);
 
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm7::ComboBox1Change);
     connect(RadioButton8k, &QRadioButton::clicked, this, &TForm7::RadioButton8kClick);
@@ -401,12 +410,16 @@ void TForm7::VerhoogGauge() {
 void TForm7::Button2Click() {
     std::string paswoord;
     if (!ControleerPaswoord(paswoord)) return;
-    if (!Verloop->BeginLezen()) return;
+    if (Run->Bezig()) return;
     ZetBezig();
     Gauge1->setValue(0);
     Label4->clear();
     (void)Overdracht->ZetPoort(PoortNummer());
-    (void)Overdracht->Lees(laatsteAdres_ + 1, TOverdracht::PaswoordBytes(paswoord));
+    TRunOpdracht lezen;
+    lezen.grootte = laatsteAdres_ + 1;
+    lezen.paswoord = TOverdracht::PaswoordBytes(paswoord);
+    lezen.lezen = true;
+    (void)Run->Start(std::move(lezen));
 }
 
 void TForm7::Voortgang(int gedaan) {
@@ -443,23 +456,44 @@ void TForm7::MeldMislukking(const TOverdrachtResultaat& r) {
     }
 }
 
-void TForm7::Klaar(const TOverdrachtResultaat& r) {
-    Stap stap = Verloop->Huidig();
-    if (stap == Stap::Reservekopie) {
-        ReservekopieKlaar(r);
-        return;
+void TForm7::StapBegint(TRunStap stap) {
+    switch (stap) {
+        case TRunStap::Lezen:
+            if (Run->Opdracht().programmeren) {
+                Label4->setText(
+                    QStringLiteral("Eerst wordt de radio gelezen voor een reservekopie."));
+            }
+            break;
+        case TRunStap::Programmeren:
+        case TRunStap::Teruglezen:
+        case TRunStap::TeruglezenOud:
+            Gauge1->setValue(0);
+            break;
+        default:
+            break;
     }
-    if (stap == Stap::Controle) {
-        ControleKlaar(r);
-        return;
+}
+
+void TForm7::OverdrachtKlaar(const TOverdrachtResultaat& r, const logboek::TVastlegging& v,
+                             TRunStap volgende) {
+    const bool verder = volgende != TRunStap::Klaar;
+    switch (Run->Huidig()) {
+        case TRunStap::Lezen:
+            if (Run->Opdracht().programmeren) return ReservekopieKlaar(r, v, verder);
+            return LeesOfProgrammeerKlaar(r, v, verder);
+        case TRunStap::Programmeren:
+            return LeesOfProgrammeerKlaar(r, v, verder);
+        default:
+            return ControleKlaar(r, v, verder);
     }
-    // A transfer outside a run (none starts one) is taken by its direction.
-    if (stap != Stap::Lezen && stap != Stap::Programmeren) {
-        stap = r.richting == TOverdrachtRichting::Lezen ? Stap::Lezen : Stap::Programmeren;
-    }
+}
+
+void TForm7::LeesOfProgrammeerKlaar(const TOverdrachtResultaat& r, const logboek::TVastlegging& v,
+                                    bool verder) {
+    const bool lezen = r.richting == TOverdrachtRichting::Lezen;
     const bool gelukt = r.Gelukt();
     ToonAantal(r);
-    if (stap == Stap::Lezen && gelukt) {
+    if (lezen && gelukt) {
         if (Form1) Form1->BewaarWerkKopie();
         std::copy(r.image.begin(), r.image.end(), EEprom.begin());
         if (Form1) {
@@ -471,37 +505,34 @@ void TForm7::Klaar(const TOverdrachtResultaat& r) {
         }
     } else if (gelukt) {
         if (Form1) Form1->OnthoudWerk(r.image);
-        geprogrammeerd_ = r.image;
     }
     // The run goes on only after this ending's messages, so that no transfer starts while one
     // of them waits for the user.
-    const bool verder = Verloop->NaAfloop(gelukt) != Stap::Rust;
     if (!verder) ZetRust();
     Label4->setText(OorzaakRegel(r));
     Label4->setToolTip(Label4->text());
-    if (stap == Stap::Programmeren && gelukt && !reservekopie_.isEmpty()) ToonReservekopie();
-    (void)LegVast(r, stap == Stap::Lezen ? logboek::TDoel::Lezen : logboek::TDoel::Programmeren);
+    if (!lezen && gelukt && !reservekopie_.isEmpty()) ToonReservekopie();
+    Waarschuw(r, v);
     MeldMislukking(r);
     if (verder) {
         Label4->setText(QStringLiteral("Geprogrammeerd; de radio wordt zo teruggelezen."));
         Label4->setToolTip(QString());
     }
-    if (Verloop->Afgelopen(gelukt) == Stap::Rust) ZetRust();
 }
 
-void TForm7::ReservekopieKlaar(const TOverdrachtResultaat& r) {
+void TForm7::ReservekopieKlaar(const TOverdrachtResultaat& r, const logboek::TVastlegging& v,
+                               bool verder) {
     // The radio's bytes are only kept: the image in the editor stays what is to be programmed.
     ToonAantal(r);
-    const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Lezen);
+    Waarschuw(r, v);
     reservekopie_ = QString::fromStdString(v.backup);
-    // Programming follows only once what the radio held is safe in a file.
-    const bool bewaard = r.Gelukt() && !v.backup.empty();
     if (!r.Gelukt()) {
         Label4->setText(OorzaakRegel(r));
         Label4->setToolTip(Label4->text());
         ZetRust();
         MeldMislukking(r);
-    } else if (!bewaard) {
+    } else if (v.backup.empty()) {
+        // Programming follows only once what the radio held is safe in a file.
         const QString tekst = QStringLiteral(
             "De reservekopie van de radio kon niet bewaard worden; er is niets geprogrammeerd.");
         Label4->setText(tekst);
@@ -511,37 +542,29 @@ void TForm7::ReservekopieKlaar(const TOverdrachtResultaat& r) {
     } else {
         ToonReservekopie();
     }
-    if (Verloop->Afgelopen(bewaard) == Stap::Rust) ZetRust();
+    if (!verder) ZetRust();
 }
 
-void TForm7::ControleKlaar(const TOverdrachtResultaat& r) {
-    if (nogEens_ && r.uitkomst == TOverdrachtUitkomst::GeenAntwoord && !afsluiten_) {
-        // No answer to the new password: once more with the one the radio was programmed
-        // with, once the engine has finished with this ending.
-        nogEens_ = false;
-        (void)LegVast(r, logboek::TDoel::Controleren);
+void TForm7::ControleKlaar(const TOverdrachtResultaat& r, const logboek::TVastlegging& v,
+                           bool verder) {
+    if (verder) {
+        // No answer to the new password: the run asks once more with the one the radio was
+        // programmed with.
+        Waarschuw(r, v);
         Label4->setText(QStringLiteral(
             "Geen antwoord op het nieuwe paswoord; teruglezen met het paswoord hierboven."));
         Label4->setToolTip(QString());
-        QTimer::singleShot(0, this, [this] {
-            if (Verloop->Huidig() != Stap::Controle || afsluiten_) return;
-            metOudPaswoord_ = true;
-            Gauge1->setValue(0);
-            (void)Overdracht->Lees(static_cast<int>(geprogrammeerd_.size()), paswoord_);
-        });
         return;
     }
-    nogEens_ = false;
-    std::vector<listing::AdresVerschil> verschillen;
     if (r.Gelukt()) {
-        verschillen = listing::VerschillendeAdressen(geprogrammeerd_, r.image);
+        const std::vector<listing::AdresVerschil>& verschillen = Run->TotNu().verschillen;
         const std::size_t n = verschillen.size();
         if (n == 0) {
             Label3->setText(QStringLiteral("Gecontroleerd: de radio is gelijk aan het image"));
             Label4->clear();
             Label4->setToolTip(QString());
             if (!reservekopie_.isEmpty()) ToonReservekopie();
-            if (metOudPaswoord_) {
+            if (Run->TotNu().metOudPaswoord) {
                 // Worth more than the backup's name: the radio kept its old password.
                 Label4->setText(QStringLiteral(
                     "De radio antwoordt op het paswoord hierboven, niet op dat van het image."));
@@ -560,10 +583,8 @@ void TForm7::ControleKlaar(const TOverdrachtResultaat& r) {
         Label4->setText(OorzaakRegel(r));
         Label4->setToolTip(Label4->text());
     }
-    (void)Verloop->Afgelopen(r.Gelukt());
     ZetRust();
-    (void)LegVast(r, logboek::TDoel::Controleren,
-                  r.Gelukt() ? std::optional<std::size_t>(verschillen.size()) : std::nullopt);
+    Waarschuw(r, v);
     MeldMislukking(r);
 }
 
@@ -581,7 +602,11 @@ logboek::TVastlegging TForm7::LegVast(const TOverdrachtResultaat& r, logboek::TD
     context.verschillen = verschillen;
     logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
     emit Vastgelegd();
-    if (afsluiten_) return v;  // the program ends: nobody is left to answer a message box
+    return v;
+}
+
+void TForm7::Waarschuw(const TOverdrachtResultaat& r, const logboek::TVastlegging& v) {
+    if (afsluiten_) return;  // the program ends: nobody is left to answer a message box
     for (const std::string& w : v.waarschuwingen) {
         const QString tekst = QString::fromStdString(w);
         // The transfer itself stands: the warning says so first.
@@ -590,7 +615,6 @@ logboek::TVastlegging TForm7::LegVast(const TOverdrachtResultaat& r, logboek::TD
             (r.Gelukt() ? QStringLiteral("De overdracht is gelukt, maar ") : QString()) + tekst,
             berichten::kWaarschuwing, QMessageBox::Ok);
     }
-    return v;
 }
 
 // The window's handlers under their own names. The engine binds the port and both timers to
@@ -612,7 +636,7 @@ void TForm7::OnWachtTimer() {
 
 void TForm7::Button3Click() {
     // A run already going on takes no second one (the button is disabled meanwhile).
-    if (Verloop->Bezig()) return;
+    if (Run->Bezig()) return;
     // The dialog stays open beside the main window, so the user may have gone back to the
     // grid and left an editor open there: what the radio gets is what the grid shows.
     if (Form1 && !Form1->BevestigOpenEditor()) return;
@@ -622,41 +646,24 @@ void TForm7::Button3Click() {
     Label4->clear();
     ZetBezig();
     (void)Overdracht->ZetPoort(PoortNummer());
-    // Every transfer of the run uses the password and the size of this click.
-    paswoord_ = TOverdracht::PaswoordBytes(Instellingen.AlgemeenPaswoord);
-    grootte_ = laatsteAdres_ + 1;
-    geprogrammeerd_.clear();
     reservekopie_.clear();
-    beeld_.clear();
-    if (CheckBox1->isChecked()) beeld_.assign(EEprom.begin(), EEprom.begin() + grootte_);
-    StartStap(Verloop->BeginProgrammeren({CheckBox1->isChecked(), CheckBox2->isChecked()}));
-}
-
-void TForm7::StartStap(TProgrammeerVerloop::Stap stap) {
-    switch (stap) {
-        case Stap::Reservekopie:
-            Label4->setText(QStringLiteral("Eerst wordt de radio gelezen voor een reservekopie."));
-            (void)Overdracht->Lees(grootte_, paswoord_);
-            break;
-        case Stap::Programmeren:
-            Gauge1->setValue(0);
-            (void)Overdracht->Programmeer(beeld_.empty() ? EEprom.data() : beeld_.data(), grootte_,
-                                          paswoord_);
-            break;
-        case Stap::Controle: {
-            Gauge1->setValue(0);
-            // The image may have given the radio a new general password, which it answers to
-            // from now on.
-            const std::array<std::uint8_t, 4> nieuw =
-                eeprom::AlgemeenPaswoord(geprogrammeerd_.data());
-            nogEens_ = nieuw != paswoord_;
-            metOudPaswoord_ = false;
-            (void)Overdracht->Lees(static_cast<int>(geprogrammeerd_.size()), nieuw);
-            break;
-        }
-        default:
-            break;
+    // Every transfer of the run uses the password and the size of this click.
+    TRunOpdracht programmeren;
+    programmeren.grootte = laatsteAdres_ + 1;
+    programmeren.paswoord = TOverdracht::PaswoordBytes(Instellingen.AlgemeenPaswoord);
+    programmeren.lezen = CheckBox1->isChecked();
+    programmeren.programmeren = true;
+    programmeren.controleren = CheckBox2->isChecked();
+    programmeren.reservekopieVereist = true;
+    if (programmeren.lezen) {
+        // The image as it is at the click: the main window stays usable during the read and
+        // the rest after it.
+        programmeren.image.assign(EEprom.begin(), EEprom.begin() + programmeren.grootte);
+    } else {
+        // Edits made during the run reach the radio for the addresses not sent yet.
+        programmeren.bron = EEprom.data();
     }
+    (void)Run->Start(std::move(programmeren));
 }
 
 void TForm7::Button4Click() {
@@ -670,9 +677,12 @@ void TForm7::reject() {
 
 void TForm7::BeeindigOverdracht() {
     afsluiten_ = true;
-    Overdracht->Annuleer();
     // Nothing of the run follows: not after a rest, nor after the ending just told.
-    Verloop->Stop();
+    if (Run->Bezig()) {
+        Run->Stop();
+    } else {
+        Overdracht->Annuleer();
+    }
     ZetRust();
 }
 
@@ -729,8 +739,7 @@ void TForm7::OnClose() {
     ApparaatTimer->stop();
     // The final wait ends with the dialog too: nothing of a transfer runs once it has closed,
     // and no step of the run follows.
-    Overdracht->Stop();
-    Verloop->Stop();
+    Run->Verlaat();
 }
 
 void TForm7::LaadKeuzes() {

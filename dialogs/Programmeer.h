@@ -8,7 +8,8 @@
 // Two check boxes, off unless the user turned them on (remembered between runs), add steps to
 // programming: first a read of the radio, whose bytes are kept as a backup of what it held, and
 // afterwards a read-back that is compared with what the radio was given. The steps of a run
-// are one state object, TProgrammeerVerloop.
+// are the GUI-free programming run (TProgrammeerRun) that the command line and the fleet use
+// too; the window starts it and shows it, and TProgrammeerVerloop names its steps.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "DialoogVenster.h"
 #include "NaOverdracht.h"
 #include "Overdracht.h"
+#include "ProgrammeerRun.h"
 #include "ProgrammeerVerloop.h"
 
 class QCheckBox;
@@ -100,11 +102,12 @@ public:
     // Beside "&Terug", while the cause line ends in "Meer: korvain9-cli dokter --poort n": the
     // link "Diagnose...", which asks for the ports' window at COMn (DiagnoseGevraagd).
     QLabel* Diagnose = nullptr;
-    QFrame* Panel4 = nullptr;        // the two choices for programming, below the gauge
-    QCheckBox* CheckBox1 = nullptr;  // "Eerst een &reservekopie van de radio lezen"
-    QCheckBox* CheckBox2 = nullptr;  // "&Controleer na programmeren"
-    TProgrammeerVerloop* Verloop = nullptr;
+    QFrame* Panel4 = nullptr;                // the two choices for programming, below the gauge
+    QCheckBox* CheckBox1 = nullptr;          // "Eerst een &reservekopie van de radio lezen"
+    QCheckBox* CheckBox2 = nullptr;          // "&Controleer na programmeren"
+    TProgrammeerVerloop* Verloop = nullptr;  // follows Run
     TOverdracht* Overdracht = nullptr;
+    TProgrammeerRun* Run = nullptr;  // every read and programming run of the window
     // The engine's port and timers, under the names the window has always given them.
     TVaComm* CommPort = nullptr;
     QTimer* TimeOutTimer = nullptr;
@@ -144,23 +147,29 @@ private:
     void VerhoogGauge();
     // The engine's progress: one gauge step every progress step.
     void Voortgang(int gedaan);
-    // The end of a transfer, as the engine reports it.
-    void Klaar(const TOverdrachtResultaat& r);
-    // Records the transfer through the post-transfer step (the backup of a completed one) and
-    // shows its warnings; each is told once per run of the program.
+    // A step of the run begins.
+    void StapBegint(TRunStap stap);
+    // A transfer of the run ended and was recorded; `volgende` follows it (Klaar: nothing).
+    void OverdrachtKlaar(const TOverdrachtResultaat& r, const logboek::TVastlegging& v,
+                         TRunStap volgende);
+    // The ending of a read that replaces the image, and of programming.
+    void LeesOfProgrammeerKlaar(const TOverdrachtResultaat& r, const logboek::TVastlegging& v,
+                                bool verder);
+    // The ending of the read before programming and of the read-back after it.
+    void ReservekopieKlaar(const TOverdrachtResultaat& r, const logboek::TVastlegging& v,
+                           bool verder);
+    void ControleKlaar(const TOverdrachtResultaat& r, const logboek::TVastlegging& v, bool verder);
+    // Records the transfer through the post-transfer step (the backup of a completed one).
     logboek::TVastlegging LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
-                                  std::optional<std::size_t> verschillen = std::nullopt);
+                                  std::optional<std::size_t> verschillen);
+    // Shows the record's warnings; each is told once per run of the program.
+    void Waarschuw(const TOverdrachtResultaat& r, const logboek::TVastlegging& v);
     // The result label of a transfer: the bytes read or written.
     void ToonAantal(const TOverdrachtResultaat& r);
     // The message a failed transfer gets.
     void MeldMislukking(const TOverdrachtResultaat& r);
-    // The ending of the read before programming and of the read-back after it.
-    void ReservekopieKlaar(const TOverdrachtResultaat& r);
-    void ControleKlaar(const TOverdrachtResultaat& r);
     // The cause line names the backup of what the radio held before this run.
     void ToonReservekopie();
-    // Starts the transfer of a step of the run.
-    void StartStap(TProgrammeerVerloop::Stap stap);
     // The check boxes as the user left them last time, and kept when they change.
     void LaadKeuzes();
     void BewaarKeuzes() const;
@@ -171,18 +180,7 @@ private:
 
     std::int32_t laatsteAdres_ = 8191;
     std::int32_t stap_ = 82;
-    // The run going on: the password and size it was started with, what the radio was given
-    // (compared with the read-back) and the backup of what the radio held before.
-    std::array<std::uint8_t, 4> paswoord_{};
-    int grootte_ = 0;
-    std::vector<std::uint8_t> geprogrammeerd_;
-    // What a run that reads the radio first programs: the image as it was at the click, since
-    // the main window stays usable during that read and the rest after it.
-    std::vector<std::uint8_t> beeld_;
-    // The read-back asks with the general password the image just gave the radio; while this
-    // holds, a radio that does not answer is asked once more with the click's password.
-    bool nogEens_ = false;
-    bool metOudPaswoord_ = false;  // the read-back took the click's password
+    // The backup of what the radio held before the run going on.
     QString reservekopie_;
     bool afsluiten_ = false;        // the program ends: no more message boxes
     bool vraagtAfsluiten_ = false;  // the question of MagAfsluiten waits for its answer

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "Overdracht.h"
+#include "ProgrammeerRun.h"
 
 TProgrammeerVerloop::TProgrammeerVerloop(QObject* parent)
     : QObject(parent), rust_(new QTimer(this)) {
@@ -12,6 +13,42 @@ TProgrammeerVerloop::TProgrammeerVerloop(QObject* parent)
     // Never early: a request inside the radio's busy time is lost.
     rust_->setTimerType(Qt::PreciseTimer);
     connect(rust_, &QTimer::timeout, this, &TProgrammeerVerloop::RustVoorbij);
+}
+
+void TProgrammeerVerloop::Volg(const TProgrammeerRun& run) {
+    volg_ = &run;
+}
+
+TProgrammeerVerloop::Stap TProgrammeerVerloop::Huidig() const {
+    if (!volg_) return stap_;
+    switch (volg_->Huidig()) {
+        case TRunStap::Lezen:
+            return volg_->Opdracht().programmeren ? Stap::Reservekopie : Stap::Lezen;
+        case TRunStap::RustNaLezen:
+            return Stap::RustVoorProgrammeren;
+        case TRunStap::Programmeren:
+            return Stap::Programmeren;
+        case TRunStap::RustNaProgrammeren:
+            return Stap::RustVoorControle;
+        case TRunStap::Teruglezen:
+        case TRunStap::TeruglezenOud:
+        case TRunStap::Vergelijken:
+            return Stap::Controle;
+        case TRunStap::Wachten:
+        case TRunStap::Klaar:
+            break;
+    }
+    return Stap::Rust;
+}
+
+TProgrammeerVerloop::Keuze TProgrammeerVerloop::GekozenKeuze() const {
+    if (!volg_) return keuze_;
+    const TRunOpdracht& o = volg_->Opdracht();
+    return {o.lezen && o.programmeren, o.controleren};
+}
+
+QTimer* TProgrammeerVerloop::RustTimer() const {
+    return volg_ ? volg_->RustTimer() : rust_;
 }
 
 bool TProgrammeerVerloop::BeginLezen() {

@@ -15,6 +15,7 @@
 #include <QObject>
 
 class QTimer;
+class TProgrammeerRun;
 
 class TProgrammeerVerloop : public QObject {
     Q_OBJECT
@@ -37,11 +38,16 @@ public:
 
     explicit TProgrammeerVerloop(QObject* parent = nullptr);
 
-    [[nodiscard]] Stap Huidig() const { return stap_; }
-    [[nodiscard]] bool Bezig() const { return stap_ != Stap::Rust; }
-    [[nodiscard]] Keuze GekozenKeuze() const { return keuze_; }
+    // Follows `run` from now on: its steps under the window's names, its choices and its rest.
+    // The owner then drives the run; BeginLezen, BeginProgrammeren, Afgelopen and Stop are not
+    // used. `run` must outlive this object.
+    void Volg(const TProgrammeerRun& run);
+
+    [[nodiscard]] Stap Huidig() const;
+    [[nodiscard]] bool Bezig() const { return Huidig() != Stap::Rust; }
+    [[nodiscard]] Keuze GekozenKeuze() const;
     // The rest between two transfers, for an owner that shows or tests it.
-    [[nodiscard]] QTimer* RustTimer() const { return rust_; }
+    [[nodiscard]] QTimer* RustTimer() const;
 
     // Rust -> Lezen; false (and no change) when a run is going on.
     bool BeginLezen();
@@ -66,4 +72,5 @@ private:
     QTimer* rust_;
     Stap stap_ = Stap::Rust;
     Keuze keuze_;
+    const TProgrammeerRun* volg_ = nullptr;  // the run this object follows
 };

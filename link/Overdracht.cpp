@@ -384,7 +384,7 @@ int TOverdracht::RestMs() const {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, rest.count()));
 }
 
-bool TOverdracht::Open(Stand stand) {
+std::optional<TOverdrachtResultaat> TOverdracht::Open(Stand stand) {
     stand_ = stand;
     afbreken_ = false;
     beginMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -408,16 +408,36 @@ bool TOverdracht::Open(Stand stand) {
         wacht_->setInterval(lopend_.eindwachtMs);
         lijn_.Begin();
         Noteer("poort geopend: " + apparaat_);
-        return true;
+        return std::nullopt;
     } catch (const EVaCommError& e) {
         apparaat_ = poort_->LastOpenPath();
         Noteer(std::string("poort openen mislukt: ") + e.what());
         TOverdrachtResultaat r = Resultaat(TOverdrachtUitkomst::PoortFout);
         r.geopend = false;
         r.poortFout = e.Error();
-        Beeindig(std::move(r));
-        return false;
+        return Beeindig(std::move(r));
     }
+}
+
+TOverdrachtStart TOverdracht::NietBegonnen(TOverdrachtRichting richting, int grootte) {
+    // Nothing was opened or sent: a result of its own, not the engine's running state.
+    TOverdrachtResultaat r;
+    r.richting = richting;
+    r.uitkomst = TOverdrachtUitkomst::PoortFout;
+    r.poort = poortNaam_;
+    r.geopend = false;
+    r.begonnen = false;
+    r.grootte = grootte;
+    r.beginMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+    r.oorzaak = std::string(richting == TOverdrachtRichting::Lezen ? "lezen" : "programmeren") +
+                " kon niet beginnen: " +
+                (grootte != kGrootte8K && grootte != kGrootte2K
+                     ? "de grootte " + std::to_string(grootte) + " is geen 8192 of 2048."
+                     : "er is geen image.");
+    emit Klaar(r);
+    return {TStartUitkomst::Mislukt, std::move(r)};
 }
 
 TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const {
@@ -436,7 +456,7 @@ TOverdrachtResultaat TOverdracht::Resultaat(TOverdrachtUitkomst uitkomst) const 
     return r;
 }
 
-void TOverdracht::Beeindig(TOverdrachtResultaat r) {
+TOverdrachtResultaat TOverdracht::Beeindig(TOverdrachtResultaat r) {
     timeOut_->stop();
     timeOut_->setInterval(lopend_.antwoordMs);
     wacht_->stop();
@@ -452,6 +472,7 @@ void TOverdracht::Beeindig(TOverdrachtResultaat r) {
     stand_ = Stand::Rust;
     image_ = nullptr;
     emit Klaar(r);
+    return r;
 }
 
 void TOverdracht::PoortMislukt(const TVaError& fout) {
@@ -465,8 +486,11 @@ void TOverdracht::PoortMislukt(const TVaError& fout) {
     Beeindig(std::move(r));
 }
 
-bool TOverdracht::Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord) {
-    if (Bezig() || (grootte != kGrootte8K && grootte != kGrootte2K)) return false;
+TOverdrachtStart TOverdracht::Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord) {
+    if (Bezig()) return {TStartUitkomst::Bezig, std::nullopt};
+    if (grootte != kGrootte8K && grootte != kGrootte2K) {
+        return NietBegonnen(TOverdrachtRichting::Lezen, grootte);
+    }
     const std::uint8_t verzoek[10] = {0xF9,
                                       0x0F,
                                       paswoord[0],
@@ -482,15 +506,15 @@ bool TOverdracht::Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord)
     teller_ = 0;
     grootte_ = grootte;
     ++sessie_;
-    if (!Open(Stand::Lezen)) return false;
+    if (auto mislukt = Open(Stand::Lezen)) return {TStartUitkomst::Mislukt, std::move(mislukt)};
     timeOut_->start(lopend_.antwoordMs);
     try {
         Schrijf(verzoek, sizeof verzoek);
     } catch (const EVaCommError& e) {
+        // The port was open and may have taken part of the request: a transfer that ended.
         PoortMislukt(e.Error());
-        return false;
     }
-    return true;
+    return {};
 }
 
 void TOverdracht::VerwerkKarakter() {
@@ -692,9 +716,12 @@ void TOverdracht::OnHangup() {
     Beeindig(Resultaat(TOverdrachtUitkomst::Verbroken));
 }
 
-bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
-                              const std::array<std::uint8_t, 4>& paswoord) {
-    if (Bezig() || !image || (grootte != kGrootte8K && grootte != kGrootte2K)) return false;
+TOverdrachtStart TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
+                                          const std::array<std::uint8_t, 4>& paswoord) {
+    if (Bezig()) return {TStartUitkomst::Bezig, std::nullopt};
+    if (!image || (grootte != kGrootte8K && grootte != kGrootte2K)) {
+        return NietBegonnen(TOverdrachtRichting::Programmeren, grootte);
+    }
     image_ = image;
     grootte_ = grootte;
     teller_ = 1;
@@ -703,7 +730,9 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
     gezonden_.clear();
     gezonden_.reserve(static_cast<std::size_t>(grootte));
     const unsigned sessie = ++sessie_;
-    if (!Open(Stand::Programmeren)) return false;
+    if (auto mislukt = Open(Stand::Programmeren)) {
+        return {TStartUitkomst::Mislukt, std::move(mislukt)};
+    }
     const auto loopt = [&] { return Loopt(sessie); };
     try {
         const std::uint8_t kop[8] = {0xF9,        0x07,        paswoord[0], paswoord[1],
@@ -714,10 +743,10 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
         for (std::int32_t i = 0; i < grootte - 1; ++i) {
             // Received bytes, timers, the user and the closing of the owner get their turn.
             QCoreApplication::processEvents();
-            if (!loopt()) return false;
+            if (!loopt()) return {};
             // Without an output queue the loop keeps close to the radio.
             if (zonderWachtrij_ && !WachtOpRadio(lijn_.Geschreven() - kVoorsprongBytes, sessie)) {
-                return false;
+                return {};
             }
             // The image is read as it is now: edits made meanwhile reach the radio for the
             // addresses not sent yet.
@@ -726,7 +755,7 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
                                            static_cast<std::uint8_t>(teller_)};
             ++teller_;
             emit Voortgang(teller_, grootte_);
-            if (!loopt()) return false;
+            if (!loopt()) return {};
             Schrijf(groep, sizeof groep);
             gezonden_.push_back(groep[0]);
             ++verzonden_;
@@ -739,10 +768,10 @@ bool TOverdracht::Programmeer(const std::uint8_t* image, int grootte,
         // The radio's second of rest begins when it holds the whole stream.
         wacht_->start(lopend_.eindwachtMs + RestMs());
         Noteer("alles verzonden: eindwacht");
-        return true;
+        return {};
     } catch (const EVaCommError& e) {
         if (loopt()) PoortMislukt(e.Error());
-        return false;
+        return {};
     }
 }
 

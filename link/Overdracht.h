@@ -55,8 +55,9 @@
 //     engine.Programmeer(image.data(), 8192, wachtwoord);  // returns once all is handed over
 //     engine.Annuleer();                      // Ctrl+C: a clean end, port closed
 //
-// Klaar is emitted exactly once for every transfer that Lees or Programmeer started (also when
-// the port cannot be opened; then before they return), never for Stop.
+// Klaar is emitted exactly once for every call of Lees or Programmeer that a running transfer
+// did not refuse (also when the transfer could not start; then before they return), never for
+// Stop.
 
 #include <array>
 #include <chrono>
@@ -142,6 +143,27 @@ struct TOverdrachtResultaat {
 // The Dutch cause of a transfer's ending, made from the result's outcome, port, error and
 // counts: what the engine puts in `oorzaak`. Empty on success.
 [[nodiscard]] std::string OverdrachtOorzaak(const TOverdrachtResultaat& r);
+
+// How a start call (Lees, Programmeer) answered.
+enum class TStartUitkomst {
+    // The port opened and the transfer is under way, or already over (a request the port would
+    // not take, programming cancelled during one of its own event-loop turns): Klaar comes, or
+    // came, exactly once.
+    Begonnen,
+    // Refused: a transfer is running. That one goes on untouched; no Klaar for this call.
+    Bezig,
+    // It could not start (a bad size, no image, a port that would not open): nothing went on
+    // the line. The outcome comes with the answer, and Klaar carried the same before the
+    // call returned, so that a watcher that records every ending records this one too.
+    Mislukt,
+};
+
+struct TOverdrachtStart {
+    TStartUitkomst uitkomst = TStartUitkomst::Begonnen;
+    std::optional<TOverdrachtResultaat> resultaat;  // Mislukt: how it ended; otherwise none
+
+    [[nodiscard]] bool Begonnen() const { return uitkomst == TStartUitkomst::Begonnen; }
+};
 
 // The group that may use a device: the device's own group, else the usual "dialout".
 [[nodiscard]] std::string ApparaatGroep(const std::string& pad);
@@ -230,16 +252,15 @@ public:
     bool ZetPoort(const std::string& naam);
     [[nodiscard]] const std::string& PoortNaam() const { return poortNaam_; }
 
-    // Starts a read of `grootte` bytes (8192 or 2048). Returns false when it could not start
-    // (not idle, a bad size, or the port failed: Klaar has then been emitted).
-    bool Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord);
+    // Starts a read of `grootte` bytes (8192 or 2048) and returns at once (TStartUitkomst).
+    TOverdrachtStart Lees(int grootte, const std::array<std::uint8_t, 4>& paswoord);
     // Programs the first `grootte` bytes of `image` (8192 or 2048). Reads the image as it goes,
     // so `image` must stay valid until Klaar; bytes changed meanwhile reach the radio for the
     // addresses not sent yet. Runs the sending loop with event-loop turns and returns once the
-    // last byte is handed to the port (true; the final wait and Klaar follow) or the run ended
-    // (false).
-    bool Programmeer(const std::uint8_t* image, int grootte,
-                     const std::array<std::uint8_t, 4>& paswoord);
+    // last byte is handed to the port (the final wait and Klaar follow) or the run ended (Klaar
+    // came): Begonnen either way, Bezig() tells which.
+    TOverdrachtStart Programmeer(const std::uint8_t* image, int grootte,
+                                 const std::array<std::uint8_t, 4>& paswoord);
     // Ends a running transfer at once, the port is closed, Klaar follows. Nothing when idle.
     // A read gets its closing bytes. In the middle of programming the radio has just been sent
     // an address and takes the next byte as its data: the group is finished with the image's
@@ -315,10 +336,14 @@ private:
     // How long, by the line clock, until the radio holds everything handed over (0 on a real
     // port, or once the echo confirmed it all).
     [[nodiscard]] int RestMs() const;
-    // Opens the port for a transfer in `stand`; on failure ends it with PoortFout.
-    bool Open(Stand stand);
-    // Ends the running transfer: timers stopped, port closed, idle, then Klaar.
-    void Beeindig(TOverdrachtResultaat r);
+    // Opens the port for a transfer in `stand`; on failure ends it with PoortFout and answers
+    // that ending.
+    std::optional<TOverdrachtResultaat> Open(Stand stand);
+    // Ends the running transfer: timers stopped, port closed, idle, then Klaar. Answers the
+    // result as Klaar carried it.
+    TOverdrachtResultaat Beeindig(TOverdrachtResultaat r);
+    // The answer to a start call that could not start: Klaar carries `r`, then it is returned.
+    TOverdrachtStart NietBegonnen(TOverdrachtRichting richting, int grootte);
     // A failure raised by the port during a transfer: a hang-up when the device is gone.
     void PoortMislukt(const TVaError& fout);
     // A read that ended without a whole reply: the closing bytes, then Klaar.

@@ -49,6 +49,17 @@ void SchrijfBytes(const fs::path& pad, const Bytes& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
+// The general password of an image (bytes 0xB4-0xB7) and its eight hexadecimal digits, as
+// --paswoord takes them.
+Bytes Paswoord(const Bytes& image) {
+    return Bytes(image.begin() + 0xB4, image.begin() + 0xB8);
+}
+std::string Hex(const Bytes& p) {
+    char tekst[9];
+    std::snprintf(tekst, sizeof tekst, "%02X%02X%02X%02X", p[0], p[1], p[2], p[3]);
+    return tekst;
+}
+
 Bytes LeesVerzoek(const Bytes& p, std::size_t n) {
     return {0xF9, 0x0F, p[0], p[1], p[2], p[3], 0x00, 0x00, static_cast<std::uint8_t>(n >> 8),
             0x00};
@@ -747,6 +758,34 @@ TEST_F(CliRadio, ASignalInTheFinalWaitCompletesTheRun) {
         EXPECT_EQ(Werk(), std::vector<std::string>{"plan.bin"});
         EXPECT_TRUE(Tijdelijk().empty());
     }
+}
+
+// --controleer: a signal while the read-back waits for an answer ends the command the clean
+// way: the read gets its closing bytes, nothing further goes on the line, and the user is told
+// that the radio is fully programmed and the check was not done.
+TEST_F(CliRadio, ASignalDuringTheReadBackSkipsTheCheck) {
+    const Bytes image = Willekeurig(75, ImageKind::K2);
+    SchrijfBytes(werk / "plan.bin", image);
+    const Bytes p = Paswoord(image);
+    // A radio that answers no read: the read-back waits its whole time for an answer.
+    StartSim(Willekeurig(76, ImageKind::K2), {"--paswoord", Hex(p), "--geen-antwoord"});
+    auto cli = Start({"programmeer", "plan.bin", "--controleer", "--poort", sim->Poort()});
+    const Bytes geprogrammeerd = Samen(Stroom(p, image), kSluitProgrammeren);
+    const Bytes verzoek = LeesVerzoek(p, image.size());
+    ASSERT_TRUE(
+        sim->WachtOpOntvangen(geprogrammeerd.size() + verzoek.size(), std::chrono::seconds(30)));
+    cli->Signaal(SIGINT);
+    const CliUitkomst u = cli->Wacht();
+    EXPECT_EQ(u.signaal, SIGINT) << u.fout;
+    EXPECT_EQ(u.fout,
+              SuccesRegel("programmeer", "plan.bin geprogrammeerd in de radio op " + sim->Poort()) +
+                  "korvain9-cli: programmeer: " + Woord(SIGINT) +
+                  "\nkorvain9-cli: programmeer: de radio is volledig geprogrammeerd; de "
+                  "controle is niet gedaan\n");
+    EXPECT_EQ(u.uit, "");
+    const Bytes verwacht = Samen(geprogrammeerd, Samen(verzoek, kSluitLezen));
+    (void)sim->WachtOpOntvangen(verwacht.size() + 1, std::chrono::milliseconds(300));
+    EXPECT_TRUE(sim->Ontvangen() == verwacht) << sim->Ontvangen().size() << " bytes received";
 }
 
 // Ctrl+C reaches the whole foreground job, the shell as well as the program. A shell loop

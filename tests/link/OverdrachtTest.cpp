@@ -37,6 +37,14 @@ const std::array<std::uint8_t, 4> kPaswoord = {0x12, 0x34, 0xAB, 0xCD};
 const std::string kVerzoek2K = Tekst({0xF9, 0x0F, 0x12, 0x34, 0xAB, 0xCD, 0x00, 0x00, 0x08, 0x00});
 const std::string kSluitLezen = Tekst({0xF9, 0x27, 0xFF});
 
+// Programming that ended inside its own sending loop (cancelled, the echo gone): it did start,
+// and the engine is idle again when the call returns.
+void EindeInDeLus(const TOverdrachtStart& start, const TOverdracht& engine) {
+    EXPECT_TRUE(start.Begonnen());
+    EXPECT_FALSE(start.resultaat);
+    EXPECT_FALSE(engine.Bezig()) << "the run did not end inside the sending loop";
+}
+
 class Overdracht : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,9 +112,10 @@ TEST_P(Lezen, EndsOnceWithItsOutcome) {
             sluit = pty.Read(3, 5000);
         }
     });
-    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord).Begonnen());
     EXPECT_TRUE(engine.Bezig());
-    EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord)) << "a second transfer started";
+    EXPECT_EQ(engine.Lees(TOverdracht::kGrootte2K, kPaswoord).uitkomst, TStartUitkomst::Bezig)
+        << "a second transfer started";
     ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
     radio.join();
     PumpFor(50);
@@ -190,7 +199,7 @@ TEST_F(Overdracht, ProgrammingReportsTheBytesItSent) {
     };
     std::string stroom;
     Radio([&] { stroom = pty.ReadWithEcho(verwacht.size(), 20000); });
-    ASSERT_TRUE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+    ASSERT_TRUE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord).Begonnen());
     ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
     radio.join();
     ASSERT_EQ(resultaten.size(), 1u);
@@ -245,7 +254,7 @@ TEST_F(Overdracht, WithoutAnOutputQueueTheLoopFollowsTheRadio) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
             engine.Annuleer();
         };
-        EXPECT_FALSE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+        EindeInDeLus(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord), engine);
         bijVoortgang = nullptr;
         klaar = true;
         radio.join();
@@ -322,7 +331,7 @@ TEST_F(Overdracht, ProgrammingWithoutAnEchoIsALinkFailure) {
         if (g.annuleerNaMs > 0) {
             QTimer::singleShot(g.annuleerNaMs, &engine, [&] { engine.Annuleer(); });
         }
-        EXPECT_FALSE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+        EindeInDeLus(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord), engine);
         ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 15000));
         const double duur = std::chrono::duration<double>(Klok::now() - begin).count();
         PumpFor(100);  // the closing bytes reach the other end
@@ -359,7 +368,7 @@ TEST_F(Overdracht, CancelClosesAReadWithItsClosingBytes) {
         binnen = true;
         for (std::string deel; !(deel = pty.Read(65536, 500)).empty();) ontvangen += deel;
     });
-    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord).Begonnen());
     ASSERT_TRUE(PumpUntil([&] { return binnen.load(); }, 5000));
     engine.Annuleer();
     ASSERT_EQ(resultaten.size(), 1u);
@@ -370,6 +379,69 @@ TEST_F(Overdracht, CancelClosesAReadWithItsClosingBytes) {
     EXPECT_EQ(ontvangen, kVerzoek2K + kSluitLezen);
     PumpFor(50);
     EXPECT_EQ(resultaten.size(), 1u);
+}
+
+// A start answers one of three things. A call the engine cannot act on (a bad size, no image)
+// sends nothing, and its outcome comes with the answer as well as through Klaar; a call while a
+// transfer runs is refused without touching that transfer, and gives no Klaar.
+TEST_F(Overdracht, AStartAnswersStartedBusyOrCouldNotStart) {
+    const Bytes image = Patroon(2048, 3);
+    const struct {
+        const char* naam;
+        std::function<TOverdrachtStart()> start;
+        TOverdrachtRichting richting;
+        const char* oorzaak;
+    } gevallen[] = {
+        {"lezen, verkeerde grootte", [&] { return engine.Lees(1000, kPaswoord); },
+         TOverdrachtRichting::Lezen,
+         "lezen kon niet beginnen: de grootte 1000 is geen 8192 of 2048."},
+        {"programmeren, verkeerde grootte",
+         [&] { return engine.Programmeer(image.data(), 4096, kPaswoord); },
+         TOverdrachtRichting::Programmeren,
+         "programmeren kon niet beginnen: de grootte 4096 is geen 8192 of 2048."},
+        {"programmeren zonder image",
+         [&] { return engine.Programmeer(nullptr, TOverdracht::kGrootte2K, kPaswoord); },
+         TOverdrachtRichting::Programmeren, "programmeren kon niet beginnen: er is geen image."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        resultaten.clear();
+        const TOverdrachtStart start = g.start();
+        EXPECT_EQ(start.uitkomst, TStartUitkomst::Mislukt);
+        ASSERT_TRUE(start.resultaat);
+        EXPECT_FALSE(start.resultaat->begonnen);
+        EXPECT_FALSE(start.resultaat->Gelukt());
+        EXPECT_EQ(start.resultaat->richting, g.richting);
+        EXPECT_EQ(start.resultaat->oorzaak, g.oorzaak);
+        ASSERT_EQ(resultaten.size(), 1u) << "Klaar did not carry the ending once";
+        EXPECT_EQ(resultaten[0].oorzaak, g.oorzaak);
+        EXPECT_FALSE(engine.Bezig());
+        EXPECT_FALSE(engine.Poort()->IsOpen());
+    }
+    EXPECT_EQ(pty.Read(1, 200), "") << "a start that could not start sent bytes";
+
+    // Busy: the read that runs goes on and ends as its own.
+    std::string ontvangen;
+    Radio([&] {
+        ontvangen = pty.Read(10, 5000);
+        for (std::string deel; !(deel = pty.Read(65536, 500)).empty();) ontvangen += deel;
+    });
+    resultaten.clear();
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord).Begonnen());
+    for (const TOverdrachtStart& tweede :
+         {engine.Lees(TOverdracht::kGrootte2K, kPaswoord),
+          engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord),
+          engine.Lees(1000, kPaswoord)}) {
+        EXPECT_EQ(tweede.uitkomst, TStartUitkomst::Bezig);
+        EXPECT_FALSE(tweede.resultaat);
+    }
+    EXPECT_TRUE(resultaten.empty()) << "a refused start gave a Klaar";
+    EXPECT_TRUE(engine.LeesModus());
+    engine.Annuleer();
+    ASSERT_EQ(resultaten.size(), 1u);
+    EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::Afgebroken);
+    radio.join();
+    EXPECT_EQ(ontvangen, kVerzoek2K + kSluitLezen) << "the refused starts reached the line";
 }
 
 // In the middle of programming the radio has just been sent an address and takes the next byte
@@ -409,7 +481,7 @@ TEST_F(Overdracht, StoppingMidProgrammingFinishesTheGroupAndCloses) {
                 stop();
             }
         };
-        EXPECT_FALSE(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord));
+        EindeInDeLus(engine.Programmeer(image.data(), TOverdracht::kGrootte2K, kPaswoord), engine);
         bijVoortgang = nullptr;
         EXPECT_FALSE(engine.Bezig());
         EXPECT_FALSE(engine.Poort()->IsOpen());
@@ -458,14 +530,14 @@ TEST_F(Overdracht, PortNames) {
     }
     // A path is opened as it is, '%' and all; a missing one is named in the cause.
     ASSERT_TRUE(engine.ZetPoort(std::string("/tmp/bestaat-niet-%d")));
-    EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte8K, kPaswoord));
+    EXPECT_EQ(engine.Lees(TOverdracht::kGrootte8K, kPaswoord).uitkomst, TStartUitkomst::Mislukt);
     ASSERT_EQ(resultaten.size(), 1u);
     EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::PoortFout);
     EXPECT_FALSE(resultaten[0].geopend);
     EXPECT_EQ(resultaten[0].Tekst(), "/tmp/bestaat-niet-%d bestaat niet");
     // While a transfer runs the port stays.
     ASSERT_TRUE(engine.ZetPoort(pty.SlavePath()));
-    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord).Begonnen());
     EXPECT_FALSE(engine.ZetPoort(1));
     EXPECT_FALSE(engine.ZetPoort(std::string("/dev/ttyS0")));
     EXPECT_EQ(engine.PoortNaam(), pty.SlavePath());
@@ -491,7 +563,7 @@ TEST_F(Overdracht, APortThatWillNotOpenIsExplained) {
     TOverdracht ander;
     ASSERT_TRUE(ander.ZetPoort(bezet.SlavePath()));
     std::thread stil([&] { (void)bezet.Read(10, 3000); });
-    ASSERT_TRUE(ander.Lees(TOverdracht::kGrootte2K, kPaswoord));  // holds the device
+    ASSERT_TRUE(ander.Lees(TOverdracht::kGrootte2K, kPaswoord).Begonnen());  // holds the device
     const struct {
         const char* naam;
         std::string poort;
@@ -512,8 +584,11 @@ TEST_F(Overdracht, APortThatWillNotOpenIsExplained) {
         }
         resultaten.clear();
         ASSERT_TRUE(engine.ZetPoort(g.poort));
-        EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte8K, kPaswoord));
+        const TOverdrachtStart start = engine.Lees(TOverdracht::kGrootte8K, kPaswoord);
+        EXPECT_EQ(start.uitkomst, TStartUitkomst::Mislukt);
         ASSERT_EQ(resultaten.size(), 1u);
+        ASSERT_TRUE(start.resultaat);
+        EXPECT_EQ(start.resultaat->Tekst(), resultaten[0].Tekst());
         EXPECT_EQ(resultaten[0].uitkomst, TOverdrachtUitkomst::PoortFout);
         EXPECT_FALSE(resultaten[0].geopend);
         EXPECT_EQ(resultaten[0].poort, g.poort);
@@ -547,7 +622,8 @@ TEST_F(Overdracht, APortThatWillNotOpenCarriesItsFailure) {
         SCOPED_TRACE(g.naam);
         resultaten.clear();
         ASSERT_TRUE(engine.ZetPoort(g.poort));
-        EXPECT_FALSE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+        EXPECT_EQ(engine.Lees(TOverdracht::kGrootte2K, kPaswoord).uitkomst,
+                  TStartUitkomst::Mislukt);
         ASSERT_EQ(resultaten.size(), 1u);
         ASSERT_TRUE(resultaten[0].poortFout);
         EXPECT_EQ(resultaten[0].poortFout->kind, g.soort);
@@ -614,7 +690,7 @@ TEST_F(Overdracht, AShortenedTimeOutEndsAReadWithTheSameBytes) {
     std::string ontvangen;
     Radio([&] { ontvangen = pty.Read(13, 5000); });
     const auto begin = std::chrono::steady_clock::now();
-    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+    ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord).Begonnen());
     EXPECT_FALSE(engine.ZetTijden(TProtocolTijden{})) << "times changed during a transfer";
     ASSERT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
     const auto duur = std::chrono::steady_clock::now() - begin;
@@ -674,7 +750,7 @@ TEST(ProtocolTijden, FromTheEnvironmentOnlyWithoutAnOutputQueue) {
         std::string ontvangen;
         std::thread radio([&] { ontvangen = lijn.Read(13, 5000); });
         const auto begin = std::chrono::steady_clock::now();
-        ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord));
+        ASSERT_TRUE(engine.Lees(TOverdracht::kGrootte2K, kPaswoord).Begonnen());
         EXPECT_EQ(engine.Poort()->ReportsOutputQueue(), echt);
         EXPECT_TRUE(PumpUntil([&] { return !resultaten.empty(); }, 10000));
         const auto duur = std::chrono::steady_clock::now() - begin;

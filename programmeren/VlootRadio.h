@@ -27,10 +27,9 @@
 #include "InstellingVelden.h"
 #include "NaOverdracht.h"
 #include "Overdracht.h"
+#include "ProgrammeerRun.h"
 #include "RadioTabel.h"
 #include "Vergelijking.h"
-
-class QEventLoop;
 
 namespace cli {
 
@@ -104,8 +103,7 @@ struct VlootStand {
 
 // Records a finished transfer the way every transfer is recorded; called from a radio's
 // thread, answers once it is done.
-using VlootVastlegger = std::function<logboek::TVastlegging(
-    const TOverdrachtResultaat&, logboek::TDoel, std::optional<std::size_t> verschillen)>;
+using VlootVastlegger = TRunVastlegger;
 
 // The radio's part, on the thread it was made on.
 class VlootRadio : public QObject {
@@ -129,13 +127,10 @@ public:
     [[nodiscard]] static std::optional<std::string> EchtApparaat(const std::string& poort);
 
 private:
-    [[nodiscard]] TOverdrachtResultaat Overdracht(VlootStap stap,
-                                                  const std::function<bool()>& start);
-    [[nodiscard]] TOverdrachtResultaat Lees(VlootStap stap,
-                                            const std::array<std::uint8_t, 4>& paswoord);
-    void Rust(int ms);
-    void LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
-                 std::optional<std::size_t> verschillen = std::nullopt);
+    // Runs `opdracht` with the plan's size and password on this radio's engine.
+    [[nodiscard]] TRunResultaat Run(TRunOpdracht opdracht);
+    logboek::TVastlegging LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
+                                  std::optional<std::size_t> verschillen);
     void Stap(VlootStap stap);
     // Stopped, or a signal came: no transfer starts any more.
     [[nodiscard]] bool Gestopt() const;
@@ -148,8 +143,8 @@ private:
     VlootStand& stand_;
     VlootVastlegger legVast_;
     TOverdracht engine_;
+    TProgrammeerRun run_;  // every step with the radio
     std::atomic<bool> stop_{false};
-    QEventLoop* lus_ = nullptr;  // the loop a step is waiting in
     VlootResultaat resultaat_;
 };
 
