@@ -183,6 +183,31 @@ TEST_F(ProgrammeerRun, OnlyTheStepsAsked) {
     EXPECT_FALSE(run->Bezig());
 }
 
+// Programming asked right after a read of its own (the fleet merges between the two): the run
+// rests first, so a radio that ignores requests just after the closing bytes hears it.
+TEST_F(ProgrammeerRun, ProgrammingRightAfterAReadRestsFirstWhenAsked) {
+    const Bytes radio = Radio(21);
+    const Bytes plan = Radio(22);
+    RadioSim sim(radio, {"--stil-na-sluiten", "200"});
+    ASSERT_TRUE(sim.Klaar());
+    TRunOpdracht lees;
+    lees.paswoord = kPaswoord;
+    lees.lezen = true;
+    ASSERT_EQ(Draai(sim.Poort(), lees).uitkomst, TRunUitkomst::Gelezen);
+
+    stappen.clear();
+    rijen.clear();
+    TRunOpdracht programmeren = Programmeren(plan, false, false);
+    programmeren.eerstRusten = true;
+    const TRunResultaat r = Draai(sim.Poort(), programmeren);
+    EXPECT_EQ(r.uitkomst, TRunUitkomst::Geprogrammeerd) << r.tekst;
+    EXPECT_EQ(stappen, (std::vector<S>{S::RustNaLezen, S::Programmeren, S::Klaar}));
+    EXPECT_EQ(rijen, (std::vector<Rij>{{D::Programmeren, U::Gelukt, std::nullopt}}));
+    const auto geprogrammeerd = sim.Geprogrammeerd();
+    ASSERT_TRUE(geprogrammeerd);
+    EXPECT_EQ(*geprogrammeerd, plan);
+}
+
 // A read-back that fails or differs: the kind, the text, the steps and the rows, the same rows
 // whichever program drives the run.
 TEST_F(ProgrammeerRun, AFailingReadBack) {
