@@ -167,6 +167,8 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     // commands record theirs.
     QObject ontvanger;
     const logboek::TNaOverdracht naOverdracht;
+    // The run's warnings, each told once for the whole fleet.
+    logboek::TEenmaligeMeldingen meldingen;
     const VlootVastlegger legVast = [&](const TOverdrachtResultaat& r, logboek::TDoel doel,
                                         std::optional<std::size_t> verschillen) {
         logboek::TVastlegging v;
@@ -181,7 +183,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
                 context.plan = run.plan;
                 context.planSha256 = run.sha256;
                 context.run = run.id;
-                v = naOverdracht.LegVast(r, context);
+                v = naOverdracht.LegVast(r, context, meldingen);
             },
             Qt::BlockingQueuedConnection);
         return v;

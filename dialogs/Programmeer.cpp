@@ -600,7 +600,7 @@ logboek::TVastlegging TForm7::LegVast(const TOverdrachtResultaat& r, logboek::TD
     context.programma = "korvain9";
     context.doel = doel;
     context.verschillen = verschillen;
-    logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context);
+    logboek::TVastlegging v = logboek::TNaOverdracht().LegVast(r, context, meldingen_);
     emit Vastgelegd();
     return v;
 }

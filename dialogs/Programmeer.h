@@ -162,7 +162,8 @@ private:
     // Records the transfer through the post-transfer step (the backup of a completed one).
     logboek::TVastlegging LegVast(const TOverdrachtResultaat& r, logboek::TDoel doel,
                                   std::optional<std::size_t> verschillen);
-    // Shows the record's warnings; each is told once per run of the program.
+    // Shows the record's warnings; each is told once, and again when its cause changed or
+    // after a success (meldingen_).
     void Waarschuw(const TOverdrachtResultaat& r, const logboek::TVastlegging& v);
     // The result label of a transfer: the bytes read or written.
     void ToonAantal(const TOverdrachtResultaat& r);
@@ -178,6 +179,9 @@ private:
     // Shows the link "Diagnose..." exactly while the cause line points at the doctor.
     void ToonDiagnose();
 
+    // What this window has told of failing backups and ledgers: its own, so that it hears of a
+    // new cause even when another window or command was told of an older one.
+    logboek::TEenmaligeMeldingen meldingen_;
     std::int32_t laatsteAdres_ = 8191;
     std::int32_t stap_ = 82;
     // The backup of what the radio held before the run going on.

@@ -387,6 +387,7 @@ bool TVlootVenster::Start() {
     regels_ = std::make_unique<cli::RegelToewijzing>();
     plan_->regels = regels_.get();
     naOverdracht_ = std::make_unique<logboek::TNaOverdracht>(maakNaOverdracht_());
+    meldingen_ = std::make_unique<logboek::TEenmaligeMeldingen>();
     run_ = run;
     radios_.clear();
     rijen_.assign(poorten.size(), {});
@@ -421,7 +422,7 @@ bool TVlootVenster::Start() {
                     context.plan = run_.plan;
                     context.planSha256 = run_.sha256;
                     context.run = run_.id;
-                    v = naOverdracht_->LegVast(r, context);
+                    v = naOverdracht_->LegVast(r, context, *meldingen_);
                     if (!v.rij.uuid.empty()) rijen_[i].push_back(v.rij);
                     // The radio as soon as it is read: its call code, until the run's end
                     // gives the key of radios.csv.

@@ -136,6 +136,8 @@ private:
     std::unique_ptr<cli::VlootPlan> plan_;
     std::unique_ptr<cli::RegelToewijzing> regels_;
     std::unique_ptr<logboek::TNaOverdracht> naOverdracht_;
+    // The run's warnings, each told once for the whole run; a new run tells them again.
+    std::unique_ptr<logboek::TEenmaligeMeldingen> meldingen_;
     cli::VlootRun run_;
     std::vector<std::unique_ptr<cli::VlootDraad>> draden_;
     std::size_t klaar_ = 0;

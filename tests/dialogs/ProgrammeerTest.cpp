@@ -1283,6 +1283,56 @@ TEST_F(Programmeer, AnUnwritableBackupFolderIsToldOnceAndTheTransferStands) {
     }
 }
 
+// The window's own memory of what it told: a backup folder that fails for another cause is told
+// again, and so is one that fails after a transfer that could keep its backup.
+TEST_F(Programmeer, ABackupFolderFailingAnewIsToldAgain) {
+    const QString eerste = data.path() + "/eerste";
+    const QString tweede = data.path() + "/tweede";
+    SchrijfBestand(eerste.toStdString(), {1});
+    SchrijfBestand(tweede.toStdString(), {2});
+    const QString goed = data.path() + "/goed";
+    StartSim(Patroon(2048, 22), {});
+    Toon();
+    Kies(false);
+    struct Ronde {
+        QString map;        // XDG_DATA_HOME for this read
+        std::size_t erbij;  // backup warnings told by this read
+    };
+    const std::vector<Ronde> rondes = {
+        {eerste, 1}, {eerste, 0}, {tweede, 1}, {goed, 0}, {tweede, 1}};
+    std::size_t verwacht = 0;
+    for (std::size_t i = 0; i < rondes.size(); ++i) {
+        SCOPED_TRACE(i);
+        qputenv("XDG_DATA_HOME", rondes[i].map.toUtf8());
+        dialoog->Label3->setText("?");
+        const std::size_t ontvangen = sim->Ontvangen().size();
+        QTest::mouseClick(dialoog->Button2, Qt::LeftButton);
+        ASSERT_TRUE(
+            Wacht([&] { return dialoog->Label3->text() == "2060 : bytes gelezen."; }, 20000));
+        VerwachtRust();
+        ASSERT_TRUE(Wacht(
+            [&] {
+                const Bytes o = sim->Ontvangen();
+                return o.size() == ontvangen + 13u &&
+                       Bytes(o.end() - 3, o.end()) == Bytes{0xF9, 0x27, 0xFF};
+            },
+            10000));
+        verwacht += rondes[i].erbij;
+        std::size_t backup = 0;
+        for (const auto& m : meldingen) {
+            if (m.tekst.contains(QStringLiteral("de reservekopie kon niet bewaard worden in "))) {
+                ++backup;
+            }
+        }
+        EXPECT_EQ(backup, verwacht);
+        if (rondes[i].erbij > 0) {
+            EXPECT_TRUE(meldingen.back().tekst.contains(rondes[i].map + "/korvain9/backups: ") ||
+                        meldingen[meldingen.size() - 2].tekst.contains(rondes[i].map +
+                                                                       "/korvain9/backups: "));
+        }
+    }
+}
+
 // ---- What the radio gets is what the grid shows ----------------------------------------------
 
 // The dialog stays open beside the main window: a frequency typed into the grid and left open
