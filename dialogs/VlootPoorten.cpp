@@ -70,17 +70,8 @@ std::string TVlootPoorten::RunNaam(const poorten::TPoortInfo& p) {
 }
 
 std::string TVlootPoorten::Toestand(const poorten::TPoortInfo& p) {
-    if (!p.id.bestaat || p.soort == poorten::TPoortSoort::GeenUart) return "ontbreekt";
-    if (!p.houders.empty()) {
-        std::string s = "bezet door ";
-        for (std::size_t i = 0; i < p.houders.size(); ++i) {
-            s += (i == 0 ? "" : ", ") + p.houders[i].naam + " (pid " +
-                 std::to_string(p.houders[i].pid) + ")";
-        }
-        return s;
-    }
-    if (!p.toegang.Mag()) return "geen toegang";
-    return "vrij";
+    // In the same words as the ports' window and the doctor.
+    return p.StaatTekst();
 }
 
 std::string TVlootPoorten::Adapter(const poorten::TPoortInfo& p) {

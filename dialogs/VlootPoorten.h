@@ -41,7 +41,8 @@ public:
     // The name a fleet run uses for a port: its lowest COMn, else a link of the ports folder
     // that leads to it, else its device.
     [[nodiscard]] static std::string RunNaam(const poorten::TPoortInfo& p);
-    // "vrij", "bezet door minicom (pid 812)", "geen toegang", "ontbreekt".
+    // "vrij", "in gebruik door minicom (pid 812)", "geen toegang", "ontbreekt", as the ports'
+    // window says.
     [[nodiscard]] static std::string Toestand(const poorten::TPoortInfo& p);
     // "FTDI FT232R USB UART, serienr. A10K3XYZ"; the kind of port when it is no USB adapter.
     [[nodiscard]] static std::string Adapter(const poorten::TPoortInfo& p);

@@ -203,7 +203,7 @@ TEST_F(VlootVenster, FourRadiosOneFailingOneBusyPort) {
 
     MaakVenster();
     const std::string bezetNaam = (poorten / "bezet").string();
-    const std::string toestand = "bezet door sleep (pid " + std::to_string(houder.Pid()) + ")";
+    const std::string toestand = "in gebruik door sleep (pid " + std::to_string(houder.Pid()) + ")";
     // The list reads the holders as it refreshes: the shell becomes sleep under the same pid.
     WACHT_TOT(
         venster->Poorten->Rij(bezetNaam) >= 0 &&
@@ -590,7 +590,7 @@ TEST(VlootPoorten, StatesAndChoiceFollowTheInventory) {
         bool kiesbaar;
     } gevallen[] = {
         {"COM1", "FTDI FT232R USB UART, serienr. A10K3XY1", "vrij", true},
-        {"COM2", "FTDI FT232R USB UART, serienr. A10K3XY2", "bezet door minicom (pid 812)", false},
+        {"COM2", "FTDI FT232R USB UART, serienr. A10K3XY2", "in gebruik door minicom (pid 812)", false},
         {"COM3", "FTDI FT232R USB UART, serienr. A10K3XY3", "geen toegang", false},
         {"COM4", "FTDI FT232R USB UART, serienr. A10K3XY4", "ontbreekt", false},
         {"/dev/ttyUSB4", "FTDI FT232R USB UART, serienr. A10K3XY0", "vrij", true},
