@@ -217,12 +217,8 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
         {ComboBox8, "ComboBox8"}, {ComboBox9, "ComboBox9"}, {CheckBox1, "CheckBox1"},
         {CheckBox2, "CheckBox2"}, {Gauge1, "Gauge1"}};
     for (const auto& [w, naam] : objecten) w->setObjectName(QString::fromLatin1(naam));
-    // Tab reads the window as it is laid out: row by row, left to right.
-    toegankelijkheid::ZetTabVolgorde({MaskEdit3, MaskEdit4, MaskEdit5, MaskEdit1, ComboBox1,
-                                      ComboBox2, ComboBox3, CheckBox1, MaskEdit2, CheckBox2,
-                                      ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
-                                      ComboBox9, Button1, Button2});
-
+    // Tab goes through the window as it was made, which is as it is laid out: the range, then
+    // each header's section from left to right, down its fields.
     FormCreate();
 }
 
