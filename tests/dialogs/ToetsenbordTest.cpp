@@ -4,11 +4,14 @@
 // say which cell they are; the gauges report their percentage.
 #include <cctype>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -296,6 +299,39 @@ TEST_P(TabVolgorde, TabWalksTheControlsAsLaidOutAndEachHasItsName) {
     }
     EXPECT_EQ(objecten, verwachtObject);
     EXPECT_EQ(namen, verwachtNaam);
+}
+
+// The Alt letters of a window's buttons, boxes and captions tied to a field are its own: two
+// of one letter would make Alt+letter cycle between them instead of acting.
+TEST_P(TabVolgorde, AltLettersAreUniqueInTheWindow) {
+    const Venster& v = GetParam();
+    QWidget* venster = Open(v);
+    std::map<QChar, std::vector<std::string>> letters;
+    const auto letter = [](const QString& tekst) -> std::optional<QChar> {
+        for (qsizetype i = 0; i + 1 < tekst.size(); ++i) {
+            if (tekst.at(i) != QLatin1Char('&')) continue;
+            if (tekst.at(i + 1) == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return tekst.at(i + 1).toLower();
+        }
+        return std::nullopt;
+    };
+    for (QWidget* w : venster->findChildren<QWidget*>()) {
+        // What shows in the window as it opens: not the windows opened over it, not the find
+        // bar that Ctrl+F shows under the grid.
+        if (w->window() != venster || !w->isVisibleTo(venster)) continue;
+        QString tekst;
+        if (auto* knop = qobject_cast<QAbstractButton*>(w)) tekst = knop->text();
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->buddy() != nullptr)
+            tekst = label->text();
+        if (const auto l = letter(tekst)) letters[*l].push_back(tekst.toStdString());
+    }
+    for (const auto& [l, teksten] : letters) {
+        EXPECT_EQ(teksten.size(), 1u) << "Alt+" << QString(l).toStdString() << " in " << v.titel;
+    }
+    EXPECT_FALSE(letters.empty()) << v.titel << " has no Alt letters at all";
 }
 
 INSTANTIATE_TEST_SUITE_P(ElkVenster, TabVolgorde, ::testing::ValuesIn(Vensters()),
