@@ -271,6 +271,17 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // F2 or Enter on the selected cell opens its editor as a click on it does: the keyboard's
+    // way into a cell that the program selected (a find, the grid getting the focus).
+    const bool bewerkToets = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
+                             event->key() == Qt::Key_Enter;
+    if (bewerkToets &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) &&
+        Selectie().EenCel() && currentIndex().isValid()) {
+        emit CellSelected(Col(), Row());
+        event->accept();
+        return;
+    }
     // Typing (or F2) with a range selected opens the editor of the selected cell and keeps the
     // range, so that the value can be filled into it (Ctrl+Enter).
     const bool tekst = !event->text().isEmpty() && event->text().at(0).isPrint() &&

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
 
@@ -383,6 +384,32 @@ TEST_F(Schermlezer, GridCellsAndTheirEditorsSayWhichCellTheyAre) {
         KlikCel(g.kolom, g.rij);
         WACHT_TOT(Focus() != nullptr && Focus() != form->StringGrid1, kWachtMs);
         EXPECT_EQ(Naam(Focus()), g.naam.toStdString());
+    }
+}
+
+// F2 and Enter open the editor of the cell the program selected (a find, the grid getting the
+// focus), which the arrows would leave for the next cell.
+TEST_F(Schermlezer, F2AndEnterOpenTheSelectedCellsEditor) {
+    form->Leeg8K1->trigger();
+    struct Geval {
+        Qt::Key toets;
+        int kolom;
+        QWidget* editor;
+    };
+    const Geval gevallen[] = {{Qt::Key_F2, 1, form->MaskEdit1},
+                              {Qt::Key_Return, 3, form->ComboBox1},
+                              {Qt::Key_Enter, 0, form->MaskEdit2}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.toets);
+        form->StringGrid1->Select(g.kolom, 12);
+        form->StringGrid1->setFocus(Qt::OtherFocusReason);
+        WACHT_TOT(Focus() == form->StringGrid1, kWachtMs);
+        QTest::keyClick(form->StringGrid1, g.toets);
+        WACHT_TOT(Focus() == g.editor, kWachtMs);
+        EXPECT_EQ(Naam(g.editor), TStringGrid::CelNaam(g.kolom, 12).toStdString());
+        // Tab leaves the editor for the next cell.
+        QTest::keyClick(g.editor, Qt::Key_Tab);
+        WACHT_TOT(form->StringGrid1->Col() == g.kolom + 1, kWachtMs);
     }
 }
 
