@@ -101,6 +101,24 @@ VENSTERS = [
         ],
     },
     {
+        "titel": "Ontvanger instellingen",
+        "open": ["Ontvanger"],
+        "namen": [
+            "Scannen", "Selectief oproepen", "Groepsoproep", "Verzameloproep (enkeltoon)",
+            "Quitering zenden", "Oproeptoon", "Luidspreker aan",
+            "Groep / verzamel-oproep signaleren", "Rusttijd", "Verzameloproep toon",
+            "Verzameloproep duur", "Aantal oproeptonen", "Duur van oproeptonen",
+            "Luidspreker opentijd", "Vertraging", "Wachttijd", "Ok", "Terug",
+        ],
+    },
+    {
+        "titel": "Poorten en diagnose",
+        "open": ["Poorten en diagnose..."],
+        "namen": [
+            "Seriële poorten", "Systeempaswoord", "Radio testen", "Vernieuwen", "Sluiten",
+        ],
+    },
+    {
         "titel": "Logboek",
         "open": ["Logboek..."],
         "namen": [
