@@ -39,6 +39,15 @@ THelpViewer::THelpViewer(QWidget* parent)
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     terugKnop_->setEnabled(false);
+    inhoudKnop_->setObjectName(QStringLiteral("Inhoud"));
+    terugKnop_->setObjectName(QStringLiteral("Vorige"));
+    sluitKnop->setObjectName(QStringLiteral("Sluiten"));
+    browser_->setObjectName(QStringLiteral("Tekst"));
+    browser_->setAccessibleName(QStringLiteral("Helptekst"));
+    // Tab as the window is laid out: the buttons above, then the text.
+    setTabOrder(inhoudKnop_, terugKnop_);
+    setTabOrder(terugKnop_, sluitKnop);
+    setTabOrder(sluitKnop, browser_);
     resize(560, 480);
 }
 

@@ -42,6 +42,7 @@
 #include "StandaardWindow.h"
 #include "StringGrid.h"
 #include "TekstBestand.h"
+#include "Toegankelijkheid.h"
 #include "Uiterlijk.h"
 #include "ValueTables.h"
 #include "VersieInfo.h"
@@ -240,10 +241,17 @@ void TForm1::MaakPanelen() {
         });
         *k.knop = b;
     }
+    for (auto [knop, naam] : {std::pair{Button1, "Button1"}, std::pair{Button2, "Button2"},
+                              std::pair{Button3, "Button3"}, std::pair{Button4, "Button4"},
+                              std::pair{Button5, "Button5"}}) {
+        knop->setObjectName(QString::fromLatin1(naam));
+    }
     ProgressBar1 = new QProgressBar(knoppenPanel);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(544, 12, 214, 16);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(QStringLiteral("Voortgang van het afdrukken"));
     layout->addWidget(knoppenPanel);
 
     gridPanel_ = new QFrame(centraal);
@@ -267,6 +275,7 @@ void TForm1::MaakPanelen() {
 
     StringGrid1 = new TStringGrid(gridPanel_);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAccessibleName(QStringLiteral("Kanalen"));
     const QFont font = TUiterlijk::Lettertype();
     StringGrid1->setFont(font);
     StringGrid1->horizontalHeader()->setFont(font);
@@ -338,6 +347,10 @@ void TForm1::MaakEditors() {
         e->hide();
         e->installEventFilter(this);
     }
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
     for (QLineEdit* e : {MaskEdit1, MaskEdit2}) {
         e->setTextMargins(0, 0, 0, 0);
         e->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
@@ -645,6 +658,8 @@ void TForm1::PrintersetupClick() {
 void TForm1::PlaatsEditor(QWidget* editor, int col, int row, int height) {
     const QRect cel = StringGrid1->CellRect(col, row, gridPanel_);
     editor->setGeometry(cel.x(), cel.y(), cel.width(), height);
+    // The editor has no caption: a screen reader hears which cell it edits.
+    toegankelijkheid::Noem(editor, TStringGrid::CelNaam(col, row));
     editor->show();
     editor->raise();
     editor->setFocus(Qt::OtherFocusReason);

@@ -23,6 +23,12 @@ int TGridModel::columnCount(const QModelIndex& parent) const {
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return Cell(index.column(), index.row() + 1);
+    // A screen reader hears which cell it is and what it holds, also when it is empty.
+    if (role == Qt::AccessibleTextRole) {
+        const QString& tekst = Cell(index.column(), index.row() + 1);
+        return TStringGrid::CelNaam(index.column(), index.row() + 1) + QStringLiteral(": ") +
+               (tekst.trimmed().isEmpty() ? QStringLiteral("leeg") : tekst);
+    }
     return {};
 }
 
@@ -30,6 +36,18 @@ QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) return Cell(section, 0);
     return section + 1;
+}
+
+QString TStringGrid::CelNaam(int col, int row) {
+    // The spoken name of each column: the titles alone repeat ("TX", "RX") or are abbreviated.
+    static const char* const kNamen[kColCount] = {
+        "Kanaalnummer",       "TX-frequentie",    "RX-frequentie", "Squelch",
+        "Vermogen",           "Raster",           "CTCSS TX aan",  "CTCSS RX aan",
+        "Tooncode standaard", "Tooncode herhaal", "CTCSS-toon TX", "CTCSS-toon RX",
+        "Scantoon",           "Scanoptie"};
+    const QString kolom = col >= 0 && col < kColCount ? QString::fromUtf8(kNamen[col])
+                                                      : QStringLiteral("Kolom %1").arg(col);
+    return QStringLiteral("%1 van positie %2").arg(kolom).arg(row);
 }
 
 void TGridModel::SetRowCount(int rows) {
@@ -59,7 +77,7 @@ void TGridModel::SetCell(int col, int row, const QString& text) {
         emit headerDataChanged(Qt::Horizontal, col, col);
     } else if (row < rowCount_) {
         const QModelIndex i = index(row - 1, col);
-        emit dataChanged(i, i, {Qt::DisplayRole});
+        emit dataChanged(i, i, {Qt::DisplayRole, Qt::AccessibleTextRole});
     }
 }
 
@@ -250,6 +268,17 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ShiftModifier)) {
         SelecteerHeleRijen();
+        event->accept();
+        return;
+    }
+    // F2 or Enter on the selected cell opens its editor as a click on it does: the keyboard's
+    // way into a cell that the program selected (a find, the grid getting the focus).
+    const bool bewerkToets = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
+                             event->key() == Qt::Key_Enter;
+    if (bewerkToets &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) &&
+        Selectie().EenCel() && currentIndex().isValid()) {
+        emit CellSelected(Col(), Row());
         event->accept();
         return;
     }

@@ -43,6 +43,10 @@ public:
     [[nodiscard]] int Row() const;
     void Select(int col, int row);
 
+    // What a cell holds, for screen readers: "TX-frequentie van positie 12" (the row is the
+    // channel position; column 0 holds the channel's own number).
+    [[nodiscard]] static QString CelNaam(int col, int row);
+
     // A column's cell width, without the grid line beside it.
     void SetCelBreedte(int col, int breedte);
     [[nodiscard]] int CelBreedte(int col) const;

@@ -9,6 +9,7 @@
 
 #include "KanaalCsv.h"
 #include "StringGrid.h"
+#include "Toegankelijkheid.h"
 
 TZoekBalk::TZoekBalk(TStringGrid* grid, QWidget* parent) : QFrame(parent), grid_(grid) {
     setObjectName(QStringLiteral("ZoekBalk"));
@@ -39,6 +40,15 @@ TZoekBalk::TZoekBalk(TStringGrid* grid, QWidget* parent) : QFrame(parent), grid_
         layout->addWidget(w);
     }
     layout->addStretch(1);
+    Tekst->setObjectName(QStringLiteral("Tekst"));
+    Kolom->setObjectName(QStringLiteral("Kolom"));
+    Vorige->setObjectName(QStringLiteral("Vorige"));
+    Volgende->setObjectName(QStringLiteral("Volgende"));
+    Sluiten->setObjectName(QStringLiteral("Sluiten"));
+    Tekst->setAccessibleName(QStringLiteral("Zoeken"));
+    // The caption "in" alone does not say what the list chooses.
+    toegankelijkheid::Noem(Kolom, QStringLiteral("Zoeken in kolom"));
+    Sluiten->setAccessibleDescription(QStringLiteral("Sluit de zoekbalk (Escape)"));
 
     // While typing, the selected cell stays when it still matches.
     connect(Tekst, &QLineEdit::textChanged, this, [this] {

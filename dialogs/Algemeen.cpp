@@ -22,6 +22,7 @@
 #include "HexEdit.h"
 #include "Main.h"
 #include "SettingsMap.h"
+#include "Toegankelijkheid.h"
 #include "VeldOpslag.h"
 #include "VensterWacht.h"
 
@@ -236,6 +237,29 @@ TForm3::TForm3(QWidget* parent) : TDialoogVenster(QStringLiteral("Algemene inste
     hoofd->addLayout(knoppen);
 
     setFixedSize(546, 448);
+
+    // The members' names as object names, so that a window inspector or a test finds them.
+    const std::pair<QWidget*, const char*> namen[] = {
+        {HexEdit1, "HexEdit1"},     {HexEdit2, "HexEdit2"},
+        {MaskEdit1, "MaskEdit1"},   {HexEdit3, "HexEdit3"},
+        {HexEdit4, "HexEdit4"},     {HexEdit5, "HexEdit5"},
+        {HexEdit6, "HexEdit6"},     {HexEdit7, "HexEdit7"},
+        {HexEdit8, "HexEdit8"},     {ComboBox1, "ComboBox1"},
+        {HexEdit9, "HexEdit9"},     {HexEdit10, "HexEdit10"},
+        {ComboBox2, "ComboBox2"},   {HexEdit11, "HexEdit11"},
+        {HexEdit12, "HexEdit12"},   {HexEdit13, "HexEdit13"},
+        {CheckBox10, "CheckBox10"}, {CheckBox11, "CheckBox11"},
+        {HexEdit14, "HexEdit14"},   {HexEdit15, "HexEdit15"},
+        {CheckBox1, "CheckBox1"},   {CheckBox2, "CheckBox2"},
+        {CheckBox3, "CheckBox3"},   {CheckBox4, "CheckBox4"},
+        {CheckBox5, "CheckBox5"},   {CheckBox6, "CheckBox6"},
+        {CheckBox7, "CheckBox7"},   {CheckBox8, "CheckBox8"},
+        {ComboBox3, "ComboBox3"},   {Edit1, "Edit1"},
+        {Edit2, "Edit2"},           {CheckBox9, "CheckBox9"},
+        {ButtonOk, "ButtonOk"},     {ButtonTerug, "ButtonTerug"}};
+    for (const auto& [w, naam] : namen) w->setObjectName(QString::fromLatin1(naam));
+    // Every field is named for screen readers by its caption.
+    toegankelijkheid::NoemNaarLabels(this);
 
     // Help: the window's surface and each panel with its fields name their own topic.
     ZetHelpContext(this, 20);

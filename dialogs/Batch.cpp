@@ -27,6 +27,7 @@
 #include "ChannelCodec.h"
 #include "Image.h"
 #include "Main.h"
+#include "Toegankelijkheid.h"
 #include "ValueTables.h"
 
 TForm2* Form2 = nullptr;
@@ -114,11 +115,11 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
         e->setGeometry(x, y, breedte, 21);
         return e;
     };
-    label(bereik, "Kanaal nummers:", 8, 12);
+    QLabel* vanLabel = label(bereik, "Kanaal nummers:", 8, 12);
     MaskEdit3 = masker(bereik, "000;_", 110, 9, 36);
-    label(bereik, "tot", 156, 12);
+    QLabel* totLabel = label(bereik, "tot", 156, 12);
     MaskEdit4 = masker(bereik, "000;_", 178, 9, 36);
-    label(bereik, "Start positie", 268, 12);
+    QLabel* startLabel = label(bereik, "Start positie", 268, 12);
     MaskEdit5 = masker(bereik, "000;_", 346, 9, 36);
 
     // Frequencies, squelch, power, raster and the CTCSS switches.
@@ -183,6 +184,41 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
                        ComboBox8, ComboBox9})
         VolgHelp(w);
 
+    // The captions above and beside the fields are short ("TX", "tot"): each field is tied to
+    // its caption and named for screen readers by what it is for.
+    for (auto [l, veld] : {std::pair{vanLabel, MaskEdit3}, std::pair{totLabel, MaskEdit4},
+                           std::pair{startLabel, MaskEdit5}}) {
+        l->setBuddy(veld);
+    }
+    const std::pair<QWidget*, const char*> namen[] = {{MaskEdit3, "Eerste kanaalnummer"},
+                                                      {MaskEdit4, "Laatste kanaalnummer"},
+                                                      {MaskEdit5, "Startpositie"},
+                                                      {MaskEdit1, "TX-frequentie"},
+                                                      {MaskEdit2, "RX-frequentie"},
+                                                      {ComboBox1, "Squelch"},
+                                                      {ComboBox2, "HF power"},
+                                                      {ComboBox3, "Raster"},
+                                                      {CheckBox1, "CTCSS TX aan"},
+                                                      {CheckBox2, "CTCSS RX aan"},
+                                                      {ComboBox4, "Tooncode standaard"},
+                                                      {ComboBox5, "Tooncode herhaal"},
+                                                      {ComboBox6, "CTCSS-toon TX"},
+                                                      {ComboBox7, "CTCSS-toon RX"},
+                                                      {ComboBox8, "Scantoon"},
+                                                      {ComboBox9, "Scanoptie"},
+                                                      {Gauge1, "Voortgang"}};
+    for (const auto& [w, naam] : namen) toegankelijkheid::Noem(w, QString::fromUtf8(naam));
+    // The members' names as object names, so that a window inspector or a test finds them.
+    const std::pair<QWidget*, const char*> objecten[] = {
+        {MaskEdit1, "MaskEdit1"}, {MaskEdit2, "MaskEdit2"}, {MaskEdit3, "MaskEdit3"},
+        {MaskEdit4, "MaskEdit4"}, {MaskEdit5, "MaskEdit5"}, {ComboBox1, "ComboBox1"},
+        {ComboBox2, "ComboBox2"}, {ComboBox3, "ComboBox3"}, {ComboBox4, "ComboBox4"},
+        {ComboBox5, "ComboBox5"}, {ComboBox6, "ComboBox6"}, {ComboBox7, "ComboBox7"},
+        {ComboBox8, "ComboBox8"}, {ComboBox9, "ComboBox9"}, {CheckBox1, "CheckBox1"},
+        {CheckBox2, "CheckBox2"}, {Gauge1, "Gauge1"}};
+    for (const auto& [w, naam] : objecten) w->setObjectName(QString::fromLatin1(naam));
+    // Tab goes through the window as it was made, which is as it is laid out: the range, then
+    // each header's section from left to right, down its fields.
     FormCreate();
 }
 

@@ -8,6 +8,7 @@
 
 #include "HexEdit.h"
 #include "Main.h"
+#include "Toegankelijkheid.h"
 #include "VeldOpslag.h"
 
 TInstellingenVenster::TInstellingenVenster(const Opzet& opzet, QWidget* parent)
@@ -37,6 +38,10 @@ TInstellingenVenster::TInstellingenVenster(const Opzet& opzet, QWidget* parent)
         Vervolg = new QLabel(QString::fromUtf8(opzet.vervolg.caption), Panel1);
         Vervolg->setObjectName(QString::fromLatin1(opzet.vervolg.naam));
         Vervolg->setGeometry(opzet.vervolg.plaats);
+        // A screen reader hears the box's whole caption, not the half that is on it.
+        CheckBoxen.back()->setAccessibleName(
+            (QString::fromUtf8(opzet.vlaggen.back().caption) + Vervolg->text()).simplified());
+        Vervolg->setBuddy(CheckBoxen.back());
     }
 
     y = opzet.veldKolom.y;
@@ -66,6 +71,8 @@ TInstellingenVenster::TInstellingenVenster(const Opzet& opzet, QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     HelpContext = opzet.helpContext;
+    // Every field is named for screen readers by its caption.
+    toegankelijkheid::NoemNaarLabels(this);
 }
 
 void TInstellingenVenster::showEvent(QShowEvent* event) {

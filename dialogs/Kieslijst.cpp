@@ -77,6 +77,9 @@ TForm6::TForm6(QWidget* parent) : TDialoogVenster(QStringLiteral("Verkort kiesli
         edit->setObjectName(QStringLiteral("HexEdit%1").arg(i + 1));
         edit->setGeometry(x + 60, y, toonCode ? 84 : 52, 22);
         label->setBuddy(edit);
+        // The caption is the digit alone: the name says which column it belongs to.
+        edit->setAccessibleName(
+            (toonCode ? QStringLiteral("Tooncode %1") : QStringLiteral("Enkeltoon %1")).arg(rij));
         GeefHelpMenu(edit);
         *velden[i] = edit;
     }

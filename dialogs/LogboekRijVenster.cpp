@@ -47,6 +47,8 @@ TLogboekRijVenster::TLogboekRijVenster(const logboek::TLogboekRij& rij, QWidget*
     Velden->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Velden->setSelectionBehavior(QAbstractItemView::SelectRows);
     Velden->setAccessibleName(QStringLiteral("Velden van de overdracht"));
+    // The lines are read with the arrows: Tab leaves the table for the buttons below it.
+    Velden->setTabKeyNavigation(false);
     for (int i = 0; i < static_cast<int>(regels.size()); ++i) {
         Velden->setItem(i, 0, new QTableWidgetItem(regels[static_cast<std::size_t>(i)].first));
         Velden->setItem(i, 1, new QTableWidgetItem(regels[static_cast<std::size_t>(i)].second));
@@ -87,4 +89,8 @@ TLogboekRijVenster::TLogboekRijVenster(const logboek::TLogboekRij& rij, QWidget*
     layout->addWidget(uitleg);
     layout->addLayout(knoppen);
     resize(560, 640);
+    Velden->setObjectName(QStringLiteral("Velden"));
+    Open->setObjectName(QStringLiteral("Open"));
+    Vergelijk->setObjectName(QStringLiteral("Vergelijk"));
+    Sluiten->setObjectName(QStringLiteral("Sluiten"));
 }

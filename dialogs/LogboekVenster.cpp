@@ -1,5 +1,7 @@
 #include "LogboekVenster.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +23,7 @@
 #include "LogboekRijVenster.h"
 #include "LogboekSchrijver.h"
 #include "LogboekUitvoer.h"
+#include "Toegankelijkheid.h"
 
 namespace {
 
@@ -86,6 +89,8 @@ TLogboekVenster::TLogboekVenster(QWidget* parent, std::function<logboek::TLogboe
     Tabel->horizontalHeader()->setStretchLastSection(true);
     Tabel->setWordWrap(false);
     Tabel->setAccessibleName(QStringLiteral("Overdrachten, nieuwste eerst"));
+    // Rows are chosen with the arrows: Tab leaves the table for the buttons below it.
+    Tabel->setTabKeyNavigation(false);
     connect(Tabel, &QTableView::activated, this,
             [this](const QModelIndex& index) { ToonDetails(index.row()); });
 
@@ -123,6 +128,22 @@ TLogboekVenster::TLogboekVenster(QWidget* parent, std::function<logboek::TLogboe
     layout->addWidget(Tabel, 1);
     layout->addLayout(knoppen);
     resize(900, 560);
+
+    // The members' names as object names, so that a window inspector or a test finds them.
+    const std::pair<QWidget*, const char*> namen[] = {{Radio, "Radio"},
+                                                      {Poort, "Poort"},
+                                                      {Van, "Van"},
+                                                      {Tot, "Tot"},
+                                                      {AlleenMislukt, "AlleenMislukt"},
+                                                      {Tabel, "Tabel"},
+                                                      {Details, "Details"},
+                                                      {Exporteren, "Exporteren"},
+                                                      {Verzenden, "Verzenden"},
+                                                      {Sluiten, "Sluiten"}};
+    for (const auto& [w, naam] : namen) w->setObjectName(QString::fromLatin1(naam));
+    // Tab reads the filters as they are laid out: the first row, then the second.
+    toegankelijkheid::ZetTabVolgorde(
+        {Radio, Poort, AlleenMislukt, Van, Tot, Tabel, Details, Exporteren, Verzenden, Sluiten});
 }
 
 TLogboekVenster::~TLogboekVenster() = default;

@@ -23,6 +23,7 @@
 #include "PoortInventaris.h"
 #include "PoortOpdrachten.h"
 #include "SettingsMap.h"
+#include "Toegankelijkheid.h"
 #include "ToonbareTekst.h"
 #include "VaSerialDevice.h"
 #include "VeldOpslag.h"
@@ -165,6 +166,16 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
     layout->addWidget(Status);
     layout->addLayout(knoppen);
     resize(860, 600);
+
+    Lijst->setObjectName(QStringLiteral("Lijst"));
+    // The findings scroll with the keyboard when they do not fit: a stop of Tab, with a name.
+    vlak_->setObjectName(QStringLiteral("Bevindingen"));
+    vlak_->setAccessibleName(QStringLiteral("Bevindingen van de gekozen poort"));
+    Paswoord->setObjectName(QStringLiteral("Paswoord"));
+    RadioTesten->setObjectName(QStringLiteral("RadioTesten"));
+    Vernieuwen->setObjectName(QStringLiteral("Vernieuwen"));
+    Sluiten->setObjectName(QStringLiteral("Sluiten"));
+    toegankelijkheid::NoemNaarLabels(this);
 }
 
 TPoortenVenster::~TPoortenVenster() {

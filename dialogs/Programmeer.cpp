@@ -28,6 +28,7 @@
 #include "PriveOpslag.h"
 #include "SettingsMap.h"
 #include "StringGrid.h"
+#include "Toegankelijkheid.h"
 #include "VaComm.h"
 #include "VaSerialDevice.h"
 #include "VaUtils.h"
@@ -125,7 +126,7 @@ TForm7::TForm7(QWidget* parent)
     Panel2 = MaakPanel(this, "Panel2", QRect(0, 41 + kApparaatHoogte, 536, 41));
     Panel3 = MaakPanel(this, "Panel3", QRect(0, 82 + kApparaatHoogte, 536, 41));
 
-    Label1 = new QLabel(QStringLiteral("Poort:"), Panel1);
+    Label1 = new QLabel(QStringLiteral("P&oort:"), Panel1);
     Label1->setGeometry(8, 12, 36, 17);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -149,7 +150,7 @@ TForm7::TForm7(QWidget* parent)
     RadioButton2k->setObjectName(QStringLiteral("RadioButton2k"));
     RadioButton2k->setGeometry(424, 12, 89, 17);
 
-    Label2 = new QLabel(QStringLiteral("Systeempaswoord:"), Panel2);
+    Label2 = new QLabel(QStringLiteral("&Systeempaswoord:"), Panel2);
     Label2->setGeometry(8, 12, 116, 17);
     HexEdit1 =
         new THexEdit(QStringLiteral("0123456789ABCDEFabcdef"), true, kPaswoordLengte, Panel2);
@@ -226,6 +227,14 @@ TForm7::TForm7(QWidget* parent)
     GeefHelpMenu(Panel4);
     GeefHelpMenu(CheckBox1, kHelpReservekopie);
     GeefHelpMenu(CheckBox2, kHelpControle);
+
+    // For screen readers: the fields by their captions, the lines by what they show. The result
+    // and cause lines keep their text as their name, so that every change of it is announced.
+    toegankelijkheid::NoemNaarLabels(this);
+    Gauge1->setAccessibleName(QStringLiteral("Voortgang"));
+    Label3->setAccessibleDescription(QStringLiteral("Resultaat van de overdracht"));
+    Label4->setAccessibleDescription(QStringLiteral("Oorzaak"));
+    Label5->setAccessibleDescription(QStringLiteral("Apparaat op de poort"));
 
     Overdracht = new TOverdracht(this);
     CommPort = Overdracht->Poort();

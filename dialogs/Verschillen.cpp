@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -51,6 +52,10 @@ TVerschillen::TVerschillen(QWidget* parent)
         w->installEventFilter(this);
     }
     Lijst->viewport()->installEventFilter(this);
+    Lijst->setObjectName(QStringLiteral("Lijst"));
+    Lijst->setAccessibleName(QStringLiteral("Verschillen met het bestand"));
+    Lijst->setAccessibleDescription(
+        QStringLiteral("Enter of dubbelklik op een kanaal kiest die cel in het raster"));
 }
 
 void TVerschillen::VergelijkMet() {
@@ -124,6 +129,15 @@ void TVerschillen::showEvent(QShowEvent* event) {
 bool TVerschillen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::ContextMenu) {
         HelpContext = TForm1::kHelpVergelijk;
+    }
+    // Enter on a line chooses it as a double click does, so the list works without a mouse.
+    if (watched == Lijst && event->type() == QEvent::KeyPress) {
+        const int toets = static_cast<QKeyEvent*>(event)->key();
+        if ((toets == Qt::Key_Return || toets == Qt::Key_Enter) &&
+            Lijst->currentItem() != nullptr) {
+            RegelGekozen(Lijst->currentItem());
+            return true;
+        }
     }
     return TDialoogVenster::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 // among the test results (the build folder) for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "ChannelCodec.h"
+#include "ImageFile.h"
 #include "KindProces.h"
 #include "SettingsMap.h"
 #include "TestImages.h"
@@ -175,6 +178,123 @@ TEST(ProgrammeerVenster, ChoicesAndTheReadBackOnTheScreen) {
     const QImage verschillen = Programmeer(6, anders);
     ASSERT_FALSE(verschillen.isNull()) << "no failed verification to be seen, see " << anders;
     EXPECT_GT(Verschillend(gecontroleerd, verschillen), 100);
+}
+
+// Typed key by key, as a user at the keyboard would: lowercase letters, digits and ".".
+bool Typ(XvfbSessie& x, unsigned long venster, const std::string& tekst) {
+    for (const char c : tekst) {
+        if (!x.Toets(venster, static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+// The files of a folder.
+std::vector<fs::path> Bestanden(const fs::path& map) {
+    std::vector<fs::path> bestanden;
+    std::error_code fout;
+    for (const auto& e : fs::directory_iterator(map, fout)) {
+        if (e.is_regular_file()) bestanden.push_back(e.path());
+    }
+    return bestanden;
+}
+
+// Read, edit, save and program with the keyboard alone: "Korv&ain 9" > "&Lezen", a find, F2 and
+// digits in the grid, "&Bestand" > "&Bewaar", and "&Programmeren"; a read afterwards finds the
+// edit in the radio.
+TEST(ProgrammeerVenster, ReadEditSaveAndProgramWithTheKeyboardAlone) {
+    XvfbSessie x;
+    ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
+    const TijdelijkeMap tijdelijk("korvain9-toetsen");
+    const fs::path& map = tijdelijk.Pad();
+    fs::create_directories(map / "poorten");
+    const fs::path backups = map / "data/korvain9/backups";
+
+    eeprom::Image leeg = testimages::Leeg(eeprom::ImageKind::K2);
+    eeprom::SettingsModel model;
+    eeprom::DecodeerInstellingen(leeg, model);
+    auto radio = StartRadio(map, "radio", leeg, model.AlgemeenPaswoord, {});
+    ASSERT_TRUE(radio) << "the radio simulator did not start";
+
+    const auto editor = x.Start({KORVAIN9_BIN}, map.string(),
+                                {"KORVAIN9_PORTS_DIR=" + (map / "poorten").string(),
+                                 "XDG_CONFIG_HOME=" + (map / "config").string(),
+                                 "XDG_DATA_HOME=" + (map / "data").string()});
+    ASSERT_TRUE(editor->Gestart());
+    unsigned long hoofd = 0;
+    ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
+    // The 2K image the radio holds, so that the window reads and programs 2K.
+    ASSERT_TRUE(x.LaadLeeg(hoofd, true)) << "no image after \"&Leeg\" > \"2K\"";
+
+    // Read: Alt+A opens the window, Alt+L reads, Alt+T closes it.
+    const auto Venster = [&] {
+        unsigned long venster = 0;
+        EXPECT_TRUE(x.Toets(hoofd, XK_a, true));
+        EXPECT_TRUE(x.WachtOpVenster("Programmeer of lees de Korvain 9", std::chrono::seconds(20),
+                                     &venster));
+        return venster;
+    };
+    const auto Lees = [&] {
+        const std::size_t voor = AantalBestanden(backups);
+        const unsigned long venster = Venster();
+        EXPECT_TRUE(x.Toets(venster, XK_l, true));
+        EXPECT_TRUE(
+            WachtTot([&] { return AantalBestanden(backups) > voor; }, std::chrono::seconds(60)))
+            << "no backup of the read";
+        EXPECT_TRUE(x.Toets(venster, XK_t, true));
+        EXPECT_TRUE(x.WachtTotWeg(venster, std::chrono::seconds(20)));
+    };
+    Lees();
+
+    // Edit: Ctrl+F finds position 1's TX frequency, Escape closes the find bar and leaves the
+    // grid the focus, F2 opens the cell's editor (its cursor at the end), Home goes to its
+    // first digit; Tab stores the value.
+    ASSERT_TRUE(x.ToetsMet(hoofd, XK_f, {XK_Control_L}));
+    ASSERT_TRUE(Typ(x, hoofd, "000.00000"));
+    ASSERT_TRUE(x.Toets(hoofd, XK_Escape));
+    ASSERT_TRUE(x.Toets(hoofd, XK_F2));
+    ASSERT_TRUE(x.Toets(hoofd, XK_Home));
+    ASSERT_TRUE(Typ(x, hoofd, "14550000"));
+    ASSERT_TRUE(x.Toets(hoofd, XK_Tab));
+
+    // Save: Alt+B, B, a name in the file dialog (it opens in the working folder), Enter.
+    ASSERT_TRUE(x.Toets(hoofd, XK_b, true));
+    ASSERT_TRUE(x.Toets(hoofd, XK_b));
+    unsigned long dialoog = 0;
+    ASSERT_TRUE(x.WachtOpVenster("Bewaar", std::chrono::seconds(20), &dialoog));
+    ASSERT_TRUE(Typ(x, dialoog, "bewerkt.bin"));
+    ASSERT_TRUE(x.Toets(dialoog, XK_Return));
+    const fs::path bewaard = map / "bewerkt.bin";
+    eeprom::Image opgeslagen{};
+    eeprom::ImageKind soort{};
+    ASSERT_TRUE(WachtTot([&] {
+        return eeprom::LaadImageBestand(bewaard.string(), opgeslagen, soort).ok;
+    })) << "nothing saved at "
+        << bewaard;
+    EXPECT_EQ(eeprom::DecodeerKanaal(opgeslagen, 1)[1], "145.50000");
+
+    // Program: Alt+A, Alt+P; programming leaves a backup of what it wrote.
+    {
+        const std::size_t voor = AantalBestanden(backups);
+        const unsigned long venster = Venster();
+        ASSERT_TRUE(x.Toets(venster, XK_p, true));
+        ASSERT_TRUE(
+            WachtTot([&] { return AantalBestanden(backups) > voor; }, std::chrono::seconds(60)))
+            << "programming left no backup";
+        ASSERT_TRUE(x.Toets(venster, XK_t, true));
+        ASSERT_TRUE(x.WachtTotWeg(venster, std::chrono::seconds(20)));
+    }
+
+    // A read afterwards: the radio holds the edit.
+    const std::vector<fs::path> voor = Bestanden(backups);
+    Lees();
+    std::vector<fs::path> nieuw;
+    for (const fs::path& b : Bestanden(backups)) {
+        if (std::find(voor.begin(), voor.end(), b) == voor.end()) nieuw.push_back(b);
+    }
+    ASSERT_EQ(nieuw.size(), 1u);
+    eeprom::Image gelezen{};
+    ASSERT_TRUE(eeprom::LaadImageBestand(nieuw.front().string(), gelezen, soort).ok);
+    EXPECT_EQ(eeprom::DecodeerKanaal(gelezen, 1)[1], "145.50000");
 }
 
 }  // namespace
