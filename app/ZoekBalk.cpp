@@ -16,7 +16,7 @@ TZoekBalk::TZoekBalk(TStringGrid* grid, QWidget* parent) : QFrame(parent), grid_
     setFrameShape(QFrame::NoFrame);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 2);
-    auto* label = new QLabel(QStringLiteral("&Zoeken:"), this);
+    auto* label = new QLabel(QStringLiteral("Zoeke&n:"), this);
     Tekst = new QLineEdit(this);
     Tekst->setClearButtonEnabled(true);
     label->setBuddy(Tekst);
@@ -28,8 +28,8 @@ TZoekBalk::TZoekBalk(TStringGrid* grid, QWidget* parent) : QFrame(parent), grid_
         Kolom->addItem(QString::fromUtf8(naam.data(), static_cast<qsizetype>(naam.size())));
     }
     in->setBuddy(Kolom);
-    Vorige = new QPushButton(QStringLiteral("Vo&rige"), this);
-    Volgende = new QPushButton(QStringLiteral("Vo&lgende"), this);
+    Vorige = new QPushButton(QStringLiteral("&Vorige"), this);
+    Volgende = new QPushButton(QStringLiteral("Vol&gende"), this);
     Vorige->setToolTip(QStringLiteral("Shift+F3"));
     Volgende->setToolTip(QStringLiteral("F3"));
     Aantal = new QLabel(this);

@@ -139,9 +139,9 @@ TVlootVenster::TVlootVenster(QWidget* parent,
         const bool aan = std::find(standaard.begin(), standaard.end(), v.label) != standaard.end();
         item->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
     }
-    auto* behoudLabel = new QLabel(QStringLiteral("Be&houden velden:"), optieGroep);
+    auto* behoudLabel = new QLabel(QStringLiteral("Behouden &velden:"), optieGroep);
     behoudLabel->setBuddy(Behoud);
-    Proef = new QCheckBox(QStringLiteral("Alleen &proef (niets programmeren)"), optieGroep);
+    Proef = new QCheckBox(QStringLiteral("Alleen proe&f (niets programmeren)"), optieGroep);
     Controleer = new QCheckBox(QStringLiteral("C&ontroleer na programmeren"), optieGroep);
     Controleer->setChecked(true);
     connect(Proef, &QCheckBox::toggled, this, &TVlootVenster::ZetKnoppen);
@@ -215,6 +215,29 @@ TVlootVenster::TVlootVenster(QWidget* parent,
     layout->addWidget(Radios, 2);
     layout->addWidget(Samenvatting);
     layout->addLayout(knoppen);
+
+    // Names for the tests and for tools that drive the window; a screen reader reads the
+    // captions and the names set above.
+    const std::pair<QWidget*, const char*> namen[] = {{HuidigImage, "HuidigImage"},
+                                                      {Bestand, "Bestand"},
+                                                      {PlanBestand, "PlanBestand"},
+                                                      {KiesPlan, "KiesPlan"},
+                                                      {Poorten, "Poorten"},
+                                                      {RadiosBestand, "RadiosBestand"},
+                                                      {KiesRadios, "KiesRadios"},
+                                                      {Behoud, "Behoud"},
+                                                      {Proef, "Proef"},
+                                                      {Controleer, "Controleer"},
+                                                      {Radios, "Radios"},
+                                                      {Starten, "Starten"},
+                                                      {Stoppen, "Stoppen"},
+                                                      {RapportOpslaan, "RapportOpslaan"},
+                                                      {LogboekRij, "LogboekRij"},
+                                                      {Sluiten, "Sluiten"}};
+    for (const auto& [w, naam] : namen) w->setObjectName(QString::fromLatin1(naam));
+    // Tab leaves the two tables for the next control; the arrows move within them.
+    Poorten->setTabKeyNavigation(false);
+    Radios->setTabKeyNavigation(false);
 
     teken_ = new QTimer(this);
     teken_->setInterval(kTekenMs);
@@ -405,6 +428,7 @@ bool TVlootVenster::Start() {
         auto* meter = new QProgressBar(Radios);
         meter->setRange(0, 100);
         meter->setValue(0);
+        meter->setAccessibleName(QStringLiteral("Voortgang van ") + Tekst(poorten[i]));
         Radios->setCellWidget(rij, KolomVoortgang, meter);
         // Each transfer is recorded on this thread, one at a time, as the editor records its
         // own; the radio's thread waits for it.

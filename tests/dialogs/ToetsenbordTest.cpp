@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QTest>
 
@@ -31,8 +32,10 @@
 #include "PoortenVenster.h"
 #include "Programmeer.h"
 #include "Verschillen.h"
+#include "VlootVenster.h"
 #include "WachtTot.h"
 #include "ZenderInstellingen.h"
+#include "ZoekBalk.h"
 
 namespace {
 
@@ -242,6 +245,22 @@ const std::vector<Venster>& Vensters() {
           {"RadioTesten", "Radio testen"},
           {"Vernieuwen", "Vernieuwen"},
           {"Sluiten", "Sluiten"}}},
+        {"Vloot programmeren",
+         [](TForm1& f) { return std::make_unique<TVlootVenster>(&f); },
+         // Of the two plans only the chosen one is a stop; Stoppen, Rapport opslaan and
+         // Logboekregel are off until a run.
+         {{"HuidigImage", "Huidig image"},
+          {"PlanBestand", "Planbestand"},
+          {"KiesPlan", "Kiezen..."},
+          {"Poorten", "Poorten"},
+          {"RadiosBestand", "radios.csv"},
+          {"KiesRadios", "Kiezen..."},
+          {"Behoud", "Behouden velden"},
+          {"Proef", "Alleen proef (niets programmeren)"},
+          {"Controleer", "Controleer na programmeren"},
+          {"Radios", "Radio's van de run"},
+          {"Starten", "Starten"},
+          {"Sluiten", "Sluiten"}}},
     };
     return vensters;
 }
@@ -333,6 +352,41 @@ TEST_P(TabVolgorde, AltLettersAreUniqueInTheWindow) {
         EXPECT_EQ(teksten.size(), 1u) << "Alt+" << QString(l).toStdString() << " in " << v.titel;
     }
     EXPECT_FALSE(letters.empty()) << v.titel << " has no Alt letters at all";
+}
+
+// The find bar under the grid brings Alt letters of its own: none may take one of the main
+// window's buttons or menu bar, which would then only move the focus between the two.
+TEST_F(Schermlezer, TheFindBarsAltLettersLeaveTheMainWindowsOwn) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->ZoekBalk1->Toon();
+    std::map<QChar, std::vector<std::string>> letters;
+    const auto neem = [&](const QString& tekst) {
+        for (qsizetype i = 0; i + 1 < tekst.size(); ++i) {
+            if (tekst.at(i) != QLatin1Char('&')) continue;
+            if (tekst.at(i + 1) == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            letters[tekst.at(i + 1).toLower()].push_back(tekst.toStdString());
+            return;
+        }
+    };
+    for (QAction* a : form->menuBar()->actions()) neem(a->text());
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->window() != form.get() || !w->isVisibleTo(form.get())) continue;
+        if (auto* knop = qobject_cast<QAbstractButton*>(w)) neem(knop->text());
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->buddy() != nullptr)
+            neem(label->text());
+    }
+    ASSERT_TRUE(form->ZoekBalk1->isVisible());
+    // Korv&ain 9 and &Afsluiten share theirs since the menu bar was first laid out.
+    letters.erase(QLatin1Char('a'));
+    for (const auto& [l, teksten] : letters) {
+        std::string alle;
+        for (const std::string& t : teksten) alle += " \"" + t + "\"";
+        EXPECT_EQ(teksten.size(), 1u) << "Alt+" << QString(l).toStdString() << ":" << alle;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ElkVenster, TabVolgorde, ::testing::ValuesIn(Vensters()),

@@ -127,6 +127,16 @@ VENSTERS = [
             "Nu verzenden", "Sluiten",
         ],
     },
+    {
+        "titel": "Vloot programmeren",
+        "open": ["Vloot programmeren..."],
+        "namen": [
+            "Huidig image", "Bestand:", "Planbestand", "Kiezen...", "Poorten", "radios.csv",
+            "Kiezen...", "Behouden velden", "Alleen proef (niets programmeren)",
+            "Controleer na programmeren", "Radio's van de run", "Starten", "Stoppen",
+            "Rapport opslaan...", "Logboekregel...", "Sluiten",
+        ],
+    },
 ]
 
 
