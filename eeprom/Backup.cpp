@@ -71,7 +71,7 @@ bool IsCijfer(char c) {
 }
 
 // The number written in tekst[pos, pos + n), all digits; -1 otherwise.
-int Getal(std::string_view tekst, std::size_t pos, std::size_t n) {
+int CijfersOp(std::string_view tekst, std::size_t pos, std::size_t n) {
     int waarde = 0;
     for (std::size_t i = pos; i < pos + n; ++i) {
         if (i >= tekst.size() || !IsCijfer(tekst[i])) return -1;
@@ -118,8 +118,8 @@ std::optional<std::time_t> MomentUitNaam(std::string_view naam) {
         naam[7] != '-' || naam[10] != '_' || naam[kTijdLengte] != '_') {
         return std::nullopt;
     }
-    const int j = Getal(naam, 0, 4), mo = Getal(naam, 5, 2), d = Getal(naam, 8, 2);
-    const int h = Getal(naam, 11, 2), mi = Getal(naam, 13, 2), s = Getal(naam, 15, 2);
+    const int j = CijfersOp(naam, 0, 4), mo = CijfersOp(naam, 5, 2), d = CijfersOp(naam, 8, 2);
+    const int h = CijfersOp(naam, 11, 2), mi = CijfersOp(naam, 13, 2), s = CijfersOp(naam, 15, 2);
     if (j < 1970 || mo < 1 || mo > 12 || d < 1 || d > DagenIn(j, mo) || h < 0 || h > 23 || mi < 0 ||
         mi > 59 || s < 0 || s > 59) {
         return std::nullopt;

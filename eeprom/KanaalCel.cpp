@@ -12,7 +12,7 @@
 namespace eeprom {
 namespace {
 
-bool IsCijfer(char c) {
+bool IsCelCijfer(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -31,7 +31,7 @@ std::optional<Getal> LeesGetal(std::string_view tekst) {
     bool teken = false;
     bool cijfer = false;
     for (const char c : tekst) {
-        if (IsCijfer(c)) {
+        if (IsCelCijfer(c)) {
             (teken ? g.breuk : g.geheel) += c;
             cijfer = true;
         } else if ((c == '.' || c == ',') && !teken) {
@@ -68,7 +68,7 @@ std::string Opsomming(const std::vector<std::string_view>& lijst) {
 
 CelLezing Kanaal(std::string_view cel, std::string_view huidig) {
     const std::string_view t = Trim(cel);
-    if (t.empty() || !std::all_of(t.begin(), t.end(), IsCijfer)) {
+    if (t.empty() || !std::all_of(t.begin(), t.end(), IsCelCijfer)) {
         return Geweigerd(cel, "is geen kanaalnummer: alleen cijfers, hoogstens 3");
     }
     const std::optional<Getal> nu = LeesGetal(huidig);

@@ -9,7 +9,7 @@ packages=(
   libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils poppler-utils fonts-dejavu-core xclip
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   fonts-liberation qt6-translations-l10n
   libxtst-dev
   zlib1g-dev

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -378,8 +381,19 @@ TEST_F(Cli, OutOfMemoryExitsWithTwo) {
             ::execv(argv[0], argv.data());
             ::_exit(98);
         }
+        // At some limits a library's start-up code runs out of memory and never returns (glib
+        // waits on a lock of its own logging): a program that has not ended within the bound
+        // did not start at that limit.
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        const auto grens = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > grens) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         return status;
     };
     rlim_t laag = 1u << 20;
