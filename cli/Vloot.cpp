@@ -6,7 +6,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUuid>
@@ -31,7 +30,6 @@
 namespace cli {
 namespace {
 
-constexpr std::size_t kMaxPoorten = 16;
 constexpr int kTekenMs = 200;
 
 int Melding(Omgeving& o, const std::string& tekst, int code) {
@@ -74,12 +72,6 @@ bool LeesBehoud(const Argumenten& a, std::vector<const eeprom::InstellingVeld*>&
     return true;
 }
 
-std::string Sha256(const eeprom::Image& image, eeprom::ImageKind soort) {
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
-                           static_cast<qsizetype>(eeprom::ImageBytes(soort)));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
-}
-
 int TerminalBreedte() {
     winsize w{};
     if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_col > 0) return w.ws_col;
@@ -87,11 +79,6 @@ int TerminalBreedte() {
 }
 
 }  // namespace
-
-std::optional<std::string> VlootPoort(const std::string& tekst) {
-    const std::optional<TPoortKeuze> k = TPoortKeuze::Lees(tekst);
-    return k ? std::optional<std::string>(k->Naam()) : std::nullopt;
-}
 
 std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, std::string& fout) {
     std::vector<std::string> poorten;
@@ -118,9 +105,9 @@ std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, st
         poorten.push_back(*p);
         apparaten.push_back(apparaat);
     }
-    if (poorten.size() > kMaxPoorten) {
+    if (poorten.size() > VlootUitvoering::kMaxPoorten) {
         fout = "--poorten: " + std::to_string(poorten.size()) + " poorten; hoogstens " +
-               std::to_string(kMaxPoorten);
+               std::to_string(VlootUitvoering::kMaxPoorten);
         return std::nullopt;
     }
     return poorten;
@@ -148,7 +135,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     run.plan = a.Posities()[0];
     run.proef = plan.proef;
     if (!LaadImage(run.plan, plan.image, plan.soort, fout)) return Melding(o, fout, kInvoerFout);
-    run.sha256 = Sha256(plan.image, plan.soort);
+    run.sha256 = VlootUitvoering::Sha256(plan.image, plan.soort);
     if (a.Heeft("--radios")) {
         const std::string pad = a.Waarde("--radios");
         std::string tekst;

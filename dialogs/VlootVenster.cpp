@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,23 +25,21 @@
 #include <QVBoxLayout>
 
 #include "Berichten.h"
-#include "Bestanden.h"
+#include "ImageBestanden.h"
 #include "InstellingVelden.h"
 #include "LogboekRijVenster.h"
+#include "PoortKeuze.h"
 #include "RadioTabel.h"
 #include "Samenvoeging.h"
 #include "SettingsMap.h"
 #include "TekstBestand.h"
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
-#include "Vloot.h"
 #include "VlootPoorten.h"
 
 namespace {
 
 constexpr int kTekenMs = 200;
-// As many as the command line takes.
-constexpr std::size_t kMaxPoorten = 16;
 
 QString Tekst(const std::string& s) {
     return QString::fromStdString(eeprom::ZichtbareTekst(s));
@@ -67,12 +64,6 @@ QString StapNaam(cli::VlootStap stap) {
             break;
     }
     return QStringLiteral("klaar");
-}
-
-std::string Sha256(const eeprom::Image& image, eeprom::ImageKind soort) {
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
-                           static_cast<qsizetype>(eeprom::ImageBytes(soort)));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 }  // namespace
@@ -267,7 +258,7 @@ bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::stri
         }
         if (!cli::LaadImage(run.plan, plan.image, plan.soort, fout)) return false;
     }
-    run.sha256 = Sha256(plan.image, plan.soort);
+    run.sha256 = cli::VlootUitvoering::Sha256(plan.image, plan.soort);
     return true;
 }
 
@@ -343,9 +334,9 @@ bool TVlootVenster::Start() {
     if (!LeesPlan(plan, run, fout, true)) return weiger(fout);
     const std::vector<std::string> poorten = Poorten->Gekozen();
     if (poorten.empty()) return weiger("kies de poorten van de radio's");
-    if (poorten.size() > kMaxPoorten) {
+    if (poorten.size() > cli::VlootUitvoering::kMaxPoorten) {
         return weiger(std::to_string(poorten.size()) + " poorten gekozen; hoogstens " +
-                      std::to_string(kMaxPoorten));
+                      std::to_string(cli::VlootUitvoering::kMaxPoorten));
     }
     // Two names of one device would have two engines fight over it.
     std::vector<std::string> apparaten;

@@ -1,6 +1,7 @@
 #include "VlootUitvoering.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 
 namespace cli {
@@ -37,6 +38,12 @@ VlootUitvoering::~VlootUitvoering() {
         disconnect(d.get(), nullptr, this, nullptr);
         while (!d->wait(QDeadlineTimer(20))) QCoreApplication::processEvents();
     }
+}
+
+std::string VlootUitvoering::Sha256(const eeprom::Image& image, eeprom::ImageKind soort) {
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
+                           static_cast<qsizetype>(eeprom::ImageBytes(soort)));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 void VlootUitvoering::Start() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EenmaligeMeldingen.h"
+#include "Image.h"
 #include "NaOverdracht.h"
 #include "VlootRadio.h"
 #include "VlootRapport.h"
@@ -29,6 +30,9 @@ public:
         std::string versie;     // its version; empty when it records none
     };
 
+    // The most ports one run takes.
+    static constexpr std::size_t kMaxPoorten = 16;
+
     // `plan` is what every radio is given, `run` names the run (the plan's name, its SHA-256,
     // the run's id) in every ledger row; `naOverdracht` records each transfer. Nothing starts
     // before Start().
@@ -40,6 +44,9 @@ public:
     ~VlootUitvoering() override;
     VlootUitvoering(const VlootUitvoering&) = delete;
     VlootUitvoering& operator=(const VlootUitvoering&) = delete;
+
+    // The plan's SHA-256, in lower-case hexadecimal, as the report and the ledger name it.
+    [[nodiscard]] static std::string Sha256(const eeprom::Image& image, eeprom::ImageKind soort);
 
     // Starts every radio's thread.
     void Start();
