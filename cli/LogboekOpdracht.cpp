@@ -2,15 +2,13 @@
 
 #include <ostream>
 
-#include <QDateTime>
-
 #include "Afsluitcode.h"
 #include "Bestanden.h"
 #include "Logboek.h"
 #include "LogboekLezen.h"
 #include "LogboekSchrijver.h"
-#include "LogboekUitvoer.h"
-#include "PoortKeuze.h"
+#include "LogboekTekst.h"
+#include "LogboekZoeken.h"
 #include "RadioOpdrachten.h"
 
 namespace cli {
@@ -29,10 +27,10 @@ std::optional<logboek::TZoekOpdracht> Zoekopdracht(const Argumenten& a, Omgeving
     logboek::TZoekOpdracht z;
     z.radio = a.Waarde("--radio");
     z.mislukt = a.Heeft("--mislukt");
-    if (a.Heeft("--poort")) z.poorten = ZoekPoorten(a.Waarde("--poort"));
+    if (a.Heeft("--poort")) z.poorten = logboek::ZoekPoorten(a.Waarde("--poort"));
     for (const auto& [optie, tot] : {std::pair{"--sinds", false}, std::pair{"--tot", true}}) {
         if (!a.Heeft(optie)) continue;
-        const std::optional<std::string> grens = UtcGrens(a.Waarde(optie), tot);
+        const std::optional<std::string> grens = logboek::UtcGrens(a.Waarde(optie), tot);
         if (!grens) {
             Melding(o,
                     "'" + a.Waarde(optie) + "' is geen datum: JJJJ-MM-DD, eventueel met UU:MM of " +
@@ -102,41 +100,12 @@ int Synchroniseer(const TLogboekKeuze& keuze, Omgeving& o) {
 int Toon(const TLogboekKeuze& keuze, TLogboek& logboek, const std::string& sleutel, Omgeving& o) {
     const std::optional<logboek::TLogboekRij> rij = logboek.Rij(sleutel);
     if (!rij) return Melding(o, logboek.Fout(), kInvoerFout);
-    return SchrijfResultaat(LogboekRijVolledig(*rij, logboek::BewaardeReservekopie(*rij)) +
+    return SchrijfResultaat(logboek::LogboekRijVolledig(*rij, logboek::BewaardeReservekopie(*rij)) +
                                 "logboek: " + logboek::LogboekPlaats(keuze) + '\n',
                             o.uit, o.fout, kGelukt);
 }
 
 }  // namespace
-
-std::vector<std::string> ZoekPoorten(const std::string& p) {
-    // As the radio commands take it: 1 to 4 are COM1 to COM4; else a device or the name of its
-    // socket under /dev/serial/by-path.
-    const std::optional<TPoortKeuze> poort = TPoortKeuze::Lees(p);
-    if (poort && poort->Nummer() > 0) return {poort->Naam()};
-    std::vector<std::string> poorten{p};
-    if (poort && poort->Naam() != p) poorten.push_back(poort->Naam());
-    return poorten;
-}
-
-std::optional<std::string> UtcGrens(const std::string& datum, bool tot) {
-    const QString tekst = QString::fromStdString(datum).trimmed();
-    const QDate dag = QDate::fromString(tekst, QStringLiteral("yyyy-MM-dd"));
-    QDateTime t;
-    if (dag.isValid()) {
-        t = QDateTime(tot ? dag.addDays(1) : dag, QTime(0, 0), Qt::LocalTime);
-    } else {
-        for (const char* vorm : {"yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm",
-                                 "yyyy-MM-ddTHH:mm:ss"}) {
-            t = QDateTime::fromString(tekst, QString::fromLatin1(vorm));
-            if (t.isValid()) break;
-        }
-        // Up to and including the minute or second named.
-        if (t.isValid() && tot) t = t.addSecs(tekst.size() > 16 ? 1 : 60);
-    }
-    if (!t.isValid()) return std::nullopt;
-    return t.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")).toStdString();
-}
 
 int Logboek(const Argumenten& a, Omgeving& o) {
     const std::vector<std::string>& posities = a.Posities();
@@ -161,8 +130,10 @@ int Logboek(const Argumenten& a, Omgeving& o) {
             if (toon)
                 return Melding(o, "er is nog geen logboek: " + bron.adres->Tekst(), kInvoerFout);
             // No transfer has been recorded on this machine yet: an empty list.
-            if (a.Heeft("--json")) return SchrijfResultaat(LogboekJson({}), o.uit, o.fout, kGelukt);
-            if (a.Heeft("--csv")) return SchrijfResultaat(LogboekCsv({}), o.uit, o.fout, kGelukt);
+            if (a.Heeft("--json"))
+                return SchrijfResultaat(logboek::LogboekJson({}), o.uit, o.fout, kGelukt);
+            if (a.Heeft("--csv"))
+                return SchrijfResultaat(logboek::LogboekCsv({}), o.uit, o.fout, kGelukt);
             return kGelukt;
         }
         return Melding(o, logboek.Fout(), keuze.gedeeld ? kVerbindingsFout : kInvoerFout);
@@ -171,9 +142,9 @@ int Logboek(const Argumenten& a, Omgeving& o) {
 
     const auto rijen = logboek.Zoek(*z);
     if (!rijen) return Melding(o, logboek.Fout(), keuze.gedeeld ? kVerbindingsFout : kInvoerFout);
-    const std::string tekst = a.Heeft("--json")  ? LogboekJson(*rijen)
-                              : a.Heeft("--csv") ? LogboekCsv(*rijen)
-                                                 : LogboekRegels(*rijen);
+    const std::string tekst = a.Heeft("--json")  ? logboek::LogboekJson(*rijen)
+                              : a.Heeft("--csv") ? logboek::LogboekCsv(*rijen)
+                                                 : logboek::LogboekRegels(*rijen);
     if (const int code = SchrijfResultaat(tekst, o.uit, o.fout, kGelukt); code != kGelukt) {
         return code;
     }

@@ -16,7 +16,7 @@
 #include "Bestanden.h"
 #include "ImageFile.h"
 #include "LogboekLezen.h"
-#include "LogboekUitvoer.h"
+#include "LogboekTekst.h"
 #include "Overdracht.h"
 #include "PoortOpdrachten.h"
 #include "SpoorTekst.h"
@@ -86,7 +86,7 @@ std::string Logboek() {
     std::string fout;
     const auto rijen = logboek::NieuwsteRijen(kLogboekRijen, fout, keuze);
     if (!rijen) return s + "Het logboek kon niet gelezen worden: " + fout + "\n";
-    return s + LogboekRegels(*rijen);
+    return s + logboek::LogboekRegels(*rijen);
 }
 
 // The newest backups: the radio's contents, only with --met-images.

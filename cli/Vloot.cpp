@@ -1,13 +1,11 @@
 #include "Vloot.h"
 
 #include <csignal>
-#include <memory>
 #include <ostream>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUuid>
@@ -26,12 +24,12 @@
 #include "ToonbareTekst.h"
 #include "Versie.h"
 #include "VlootRapport.h"
+#include "VlootUitvoering.h"
 #include "VlootVoortgang.h"
 
 namespace cli {
 namespace {
 
-constexpr std::size_t kMaxPoorten = 16;
 constexpr int kTekenMs = 200;
 
 int Melding(Omgeving& o, const std::string& tekst, int code) {
@@ -74,12 +72,6 @@ bool LeesBehoud(const Argumenten& a, std::vector<const eeprom::InstellingVeld*>&
     return true;
 }
 
-std::string Sha256(const eeprom::Image& image, eeprom::ImageKind soort) {
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
-                           static_cast<qsizetype>(eeprom::ImageBytes(soort)));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
-}
-
 int TerminalBreedte() {
     winsize w{};
     if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_col > 0) return w.ws_col;
@@ -87,11 +79,6 @@ int TerminalBreedte() {
 }
 
 }  // namespace
-
-std::optional<std::string> VlootPoort(const std::string& tekst) {
-    const std::optional<TPoortKeuze> k = TPoortKeuze::Lees(tekst);
-    return k ? std::optional<std::string>(k->Naam()) : std::nullopt;
-}
 
 std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, std::string& fout) {
     std::vector<std::string> poorten;
@@ -118,9 +105,9 @@ std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, st
         poorten.push_back(*p);
         apparaten.push_back(apparaat);
     }
-    if (poorten.size() > kMaxPoorten) {
+    if (poorten.size() > VlootUitvoering::kMaxPoorten) {
         fout = "--poorten: " + std::to_string(poorten.size()) + " poorten; hoogstens " +
-               std::to_string(kMaxPoorten);
+               std::to_string(VlootUitvoering::kMaxPoorten);
         return std::nullopt;
     }
     return poorten;
@@ -148,7 +135,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     run.plan = a.Posities()[0];
     run.proef = plan.proef;
     if (!LaadImage(run.plan, plan.image, plan.soort, fout)) return Melding(o, fout, kInvoerFout);
-    run.sha256 = Sha256(plan.image, plan.soort);
+    run.sha256 = VlootUitvoering::Sha256(plan.image, plan.soort);
     if (a.Heeft("--radios")) {
         const std::string pad = a.Waarde("--radios");
         std::string tekst;
@@ -163,69 +150,30 @@ int Vloot(const Argumenten& a, Omgeving& o) {
     run.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     VlootVoortgang voortgang(o.fout, o.foutIsTerminal && !a.Heeft("--stil"), TerminalBreedte());
 
-    // Every transfer is recorded on this thread, one at a time, as the editor and the other
-    // commands record theirs.
-    QObject ontvanger;
-    const logboek::TNaOverdracht naOverdracht;
-    // The run's warnings, each told once for the whole fleet.
-    logboek::TEenmaligeMeldingen meldingen;
-    const VlootVastlegger legVast = [&](const TOverdrachtResultaat& r, logboek::TDoel doel,
-                                        std::optional<std::size_t> verschillen) {
-        logboek::TVastlegging v;
-        QMetaObject::invokeMethod(
-            &ontvanger,
-            [&] {
-                logboek::TOverdrachtContext context;
-                context.programma = "korvain9-cli";
-                context.versie = std::string(ProgrammaVersie());
-                context.doel = doel;
-                context.verschillen = verschillen;
-                context.plan = run.plan;
-                context.planSha256 = run.sha256;
-                context.run = run.id;
-                v = naOverdracht.LegVast(r, context, meldingen);
-            },
-            Qt::BlockingQueuedConnection);
-        return v;
-    };
-
-    RegelToewijzing regels;
-    plan.regels = &regels;
     plan.signaal = &TOnderbreking::Ontvangen;
-    std::vector<std::unique_ptr<VlootDraad>> draden;
-    std::vector<const VlootDraad*> getoond;
-    for (const std::string& p : *poorten) {
-        draden.push_back(std::make_unique<VlootDraad>(p, VlootRadio::Apparaat(p), plan, legVast));
-        getoond.push_back(draden.back().get());
-    }
+    VlootUitvoering uitvoering(std::move(plan), run, *poorten,
+                               {"korvain9-cli", std::string(ProgrammaVersie())},
+                               logboek::TNaOverdracht());
+    const std::vector<const VlootDraad*> getoond = uitvoering.Draden();
     QEventLoop lus;
-    std::size_t klaar = 0;
-    for (const auto& d : draden) {
-        QObject::connect(d.get(), &QThread::finished, &ontvanger, [&] {
-            if (++klaar == draden.size()) lus.quit();
-        });
-    }
+    QObject::connect(&uitvoering, &VlootUitvoering::Klaar, &lus, &QEventLoop::quit);
     // Ctrl+C, SIGTERM, SIGHUP: every radio ends its transfer cleanly and starts no other; once
     // the report is out the program dies by the signal.
-    const TOnderbreking onderbreking([&](int) {
-        for (const auto& d : draden) d->Stop();
-    });
+    const TOnderbreking onderbreking([&](int) { uitvoering.Stop(); });
     QTimer teken;
     QObject::connect(&teken, &QTimer::timeout, [&] { voortgang.Teken(getoond); });
     teken.start(kTekenMs);
-    for (const auto& d : draden) d->start();
+    uitvoering.Start();
     voortgang.Teken(getoond);
-    lus.exec();
+    if (uitvoering.Bezig()) lus.exec();
     teken.stop();
-    for (const auto& d : draden) d->wait();
     voortgang.Wis();
 
     run.signaal = onderbreking.Signaal();
     if (run.signaal != 0) {
         Melding(o, SignaalWoord(run.signaal), kGelukt);
     }
-    std::vector<VlootResultaat> radios;
-    for (const auto& d : draden) radios.push_back(d->Resultaat());
+    const std::vector<VlootResultaat>& radios = uitvoering.Resultaten();
     for (const VlootResultaat& r : radios) {
         for (const std::string& w : r.waarschuwingen) Melding(o, w, kGelukt);
     }

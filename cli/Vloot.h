@@ -9,12 +9,9 @@
 
 #include "Argumenten.h"
 #include "Opdrachten.h"
+#include "PoortKeuze.h"
 
 namespace cli {
-
-// A port as a fleet run names and compares it: "COM1" for 1, COM1 or com1; a device path
-// absolute. Nothing when the text names no port.
-[[nodiscard]] std::optional<std::string> VlootPoort(const std::string& tekst);
 
 // The ports of --poorten (separated by commas, 1 to 16, each at most once, also not twice
 // under two names of one device); on a fault nothing, and fout says why.

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QString>
 
-#include "LogboekUitvoer.h"
+#include "LogboekTekst.h"
 #include "ToonbareTekst.h"
 
 namespace {
@@ -108,7 +108,7 @@ QVariant TLogboekModel::data(const QModelIndex& index, int rol) const {
     }
     switch (index.column()) {
         case Tijd:
-            return QString::fromStdString(cli::LokaleTijd(r->tijd));
+            return QString::fromStdString(logboek::LokaleTijd(r->tijd));
         case Bank:
             return Tekst(r->host);
         case Poort:
@@ -116,9 +116,9 @@ QVariant TLogboekModel::data(const QModelIndex& index, int rol) const {
         case Richting:
             return Tekst(r->richting);
         case Radio:
-            return Tekst(cli::RadioTekst(*r));
+            return Tekst(logboek::RadioTekst(*r));
         case Uitkomst:
-            return Tekst(cli::UitkomstTekst(*r));
+            return Tekst(logboek::UitkomstTekst(*r));
         case Reservekopie:
             return Tekst(r->backup);
         default:

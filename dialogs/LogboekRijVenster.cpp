@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "LogboekLezen.h"
-#include "LogboekUitvoer.h"
+#include "LogboekTekst.h"
 #include "LogboekVelden.h"
 #include "ToonbareTekst.h"
 
@@ -34,7 +34,7 @@ TLogboekRijVenster::TLogboekRijVenster(const logboek::TLogboekRij& rij, QWidget*
             Tekst(logboek::Tekst(rij, veld)));
         if (veld.kolom == "tijd") {
             regels.emplace_back(QStringLiteral("tijd (hier)"),
-                                QString::fromStdString(cli::LokaleTijd(rij.tijd)));
+                                QString::fromStdString(logboek::LokaleTijd(rij.tijd)));
         }
     }
     regels.emplace_back(QStringLiteral("wacht"),

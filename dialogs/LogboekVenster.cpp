@@ -19,10 +19,10 @@
 #include "Logboek.h"
 #include "LogboekLezen.h"
 #include "LogboekModel.h"
-#include "LogboekOpdracht.h"
 #include "LogboekRijVenster.h"
 #include "LogboekSchrijver.h"
-#include "LogboekUitvoer.h"
+#include "LogboekTekst.h"
+#include "LogboekZoeken.h"
 #include "Toegankelijkheid.h"
 
 namespace {
@@ -197,12 +197,12 @@ void TLogboekVenster::Zoek() {
     logboek::TZoekOpdracht z;
     z.radio = Radio->text().trimmed().toStdString();
     if (const QString p = Poort->text().trimmed(); !p.isEmpty()) {
-        z.poorten = cli::ZoekPoorten(p.toStdString());
+        z.poorten = logboek::ZoekPoorten(p.toStdString());
     }
     for (const auto& [veld, tot] : {std::pair{Van, false}, std::pair{Tot, true}}) {
         const QString datum = veld->text().trimmed();
         if (datum.isEmpty()) continue;
-        const std::optional<std::string> grens = cli::UtcGrens(datum.toStdString(), tot);
+        const std::optional<std::string> grens = logboek::UtcGrens(datum.toStdString(), tot);
         if (!grens) {
             ZetMelding(QStringLiteral("'%1' is geen datum: JJJJ-MM-DD, eventueel met UU:MM "
                                       "of UU:MM:SS erachter.")
@@ -258,7 +258,7 @@ void TLogboekVenster::Exporteer() {
         berichten::ToonFout(this, QString::fromStdString(Model->Fout()));
         return;
     }
-    const std::string tekst = cli::LogboekCsv(*rijen);
+    const std::string tekst = logboek::LogboekCsv(*rijen);
     const eeprom::FileResult r =
         eeprom::SchrijfBestandVeilig(pad.toStdString(), tekst.data(), tekst.size());
     if (!r.ok) {

@@ -19,9 +19,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "DokterTekst.h"
 #include "HexEdit.h"
 #include "PoortInventaris.h"
-#include "PoortOpdrachten.h"
 #include "SettingsMap.h"
 #include "Toegankelijkheid.h"
 #include "ToonbareTekst.h"
@@ -344,14 +344,14 @@ void TPoortenVenster::ToonBevindingen() {
              Zichtbaar(d.poort) +
                  (d.id.bestaat ? QStringLiteral(" = ") + Zichtbaar(d.id.apparaat) : QString()));
     for (const poorten::TControle& c : d.controles) VoegRijToe(c);
-    ZetRegel(Samenvatting, QString::fromStdString(cli::DokterSamenvatting(d)));
+    ZetRegel(Samenvatting, QString::fromStdString(poorten::DokterSamenvatting(d)));
 }
 
 void TPoortenVenster::VoegRijToe(const poorten::TControle& c) {
     TBevindingRij rij;
     const int r = bevindingenRaster_->rowCount();
     rij.oordeel =
-        TekstLabel(QString::fromStdString(cli::OordeelLabel(c.oordeel)), bevindingenVlak_);
+        TekstLabel(QString::fromStdString(poorten::OordeelLabel(c.oordeel)), bevindingenVlak_);
     rij.oordeel->setWordWrap(false);
     if (c.oordeel == poorten::TOordeel::Fout) {
         QFont vet = rij.oordeel->font();
@@ -396,7 +396,7 @@ void TPoortenVenster::TestRadio() {
     // The checks as they are now decide whether the port can be tried at all.
     Onderzoek();
     if (!diagnose_->KanOpenen()) {
-        radio_[keuze->Argument()] = cli::RadioNietGeprobeerd(*diagnose_);
+        radio_[keuze->Argument()] = poorten::RadioNietGeprobeerd(*diagnose_);
         ToonBevindingen();
         return;
     }
@@ -415,7 +415,7 @@ void TPoortenVenster::TestRadio() {
 void TPoortenVenster::RadioKlaar(const TOverdrachtResultaat& r) {
     if (!getest_) return;  // a test the window gave up (it closed)
     radio_[getest_->Argument()] =
-        cli::RadioUitslag(r, bevestigdNa_, *getesteDiagnose_, kPaswoordVeld);
+        poorten::RadioUitslag(r, bevestigdNa_, *getesteDiagnose_, kPaswoordVeld);
     const bool gekozen = Gekozen() && *Gekozen() == *getest_;
     getest_.reset();
     RadioTesten->setEnabled(true);

@@ -7,8 +7,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,23 +25,21 @@
 #include <QVBoxLayout>
 
 #include "Berichten.h"
-#include "Bestanden.h"
+#include "ImageBestanden.h"
 #include "InstellingVelden.h"
 #include "LogboekRijVenster.h"
+#include "PoortKeuze.h"
 #include "RadioTabel.h"
 #include "Samenvoeging.h"
 #include "SettingsMap.h"
 #include "TekstBestand.h"
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
-#include "Vloot.h"
 #include "VlootPoorten.h"
 
 namespace {
 
 constexpr int kTekenMs = 200;
-// As many as the command line takes.
-constexpr std::size_t kMaxPoorten = 16;
 
 QString Tekst(const std::string& s) {
     return QString::fromStdString(eeprom::ZichtbareTekst(s));
@@ -68,12 +64,6 @@ QString StapNaam(cli::VlootStap stap) {
             break;
     }
     return QStringLiteral("klaar");
-}
-
-std::string Sha256(const eeprom::Image& image, eeprom::ImageKind soort) {
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
-                           static_cast<qsizetype>(eeprom::ImageBytes(soort)));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 }  // namespace
@@ -250,16 +240,9 @@ TVlootVenster::TVlootVenster(QWidget* parent,
 }
 
 TVlootVenster::~TVlootVenster() {
-    // The window goes (the program ends): every radio still ends cleanly first. Their records
-    // come to this thread, so it keeps answering them while it waits.
-    if (!Bezig()) return;
-    for (const auto& d : draden_) {
-        disconnect(d.get(), nullptr, this, nullptr);
-        d->Stop();
-    }
-    for (const auto& d : draden_) {
-        while (!d->wait(QDeadlineTimer(20))) QCoreApplication::processEvents();
-    }
+    // The window goes (the program ends): every radio still ends cleanly first, and every
+    // transfer is still recorded (the run waits for that) before the rows it would fill go.
+    uitvoering_.reset();
 }
 
 void TVlootVenster::Toon() {
@@ -298,7 +281,7 @@ bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::stri
         }
         if (!cli::LaadImage(run.plan, plan.image, plan.soort, fout)) return false;
     }
-    run.sha256 = Sha256(plan.image, plan.soort);
+    run.sha256 = cli::VlootUitvoering::Sha256(plan.image, plan.soort);
     return true;
 }
 
@@ -364,19 +347,19 @@ void TVlootVenster::ZetKnoppen() {
 bool TVlootVenster::Start() {
     if (Bezig()) return false;
     ZetMelding({});
-    auto plan = std::make_unique<cli::VlootPlan>();
+    cli::VlootPlan plan;
     cli::VlootRun run;
     std::string fout;
     const auto weiger = [this](const std::string& tekst) {
         ZetMelding(Tekst(tekst));
         return false;
     };
-    if (!LeesPlan(*plan, run, fout, true)) return weiger(fout);
+    if (!LeesPlan(plan, run, fout, true)) return weiger(fout);
     const std::vector<std::string> poorten = Poorten->Gekozen();
     if (poorten.empty()) return weiger("kies de poorten van de radio's");
-    if (poorten.size() > kMaxPoorten) {
+    if (poorten.size() > cli::VlootUitvoering::kMaxPoorten) {
         return weiger(std::to_string(poorten.size()) + " poorten gekozen; hoogstens " +
-                      std::to_string(kMaxPoorten));
+                      std::to_string(cli::VlootUitvoering::kMaxPoorten));
     }
     // Two names of one device would have two engines fight over it.
     std::vector<std::string> apparaten;
@@ -391,30 +374,32 @@ bool TVlootVenster::Start() {
     if (!radiosPad.empty()) {
         std::string tekst;
         if (!eeprom::LeesTekstBestand(radiosPad, tekst, fout)) return weiger(fout);
-        plan->radios = cli::RadioTabel::Lees(tekst, &cli::VlootPoort, fout);
-        if (!plan->radios) return weiger("'" + radiosPad + "' " + fout);
-        run.sleutel = plan->radios->SleutelNaam();
+        plan.radios = cli::RadioTabel::Lees(tekst, &cli::VlootPoort, fout);
+        if (!plan.radios) return weiger("'" + radiosPad + "' " + fout);
+        run.sleutel = plan.radios->SleutelNaam();
     }
     for (int i = 0; i < Behoud->count(); ++i) {
         if (Behoud->item(i)->checkState() != Qt::Checked) continue;
-        plan->behoud.push_back(eeprom::ZoekInstelling(Behoud->item(i)->text().toStdString()));
+        plan.behoud.push_back(eeprom::ZoekInstelling(Behoud->item(i)->text().toStdString()));
     }
-    plan->paswoord = TOverdracht::PaswoordBytes(eeprom::kStandaardPaswoord);
-    plan->proef = Proef->isChecked();
-    plan->controleer = Controleer->isChecked();
-    run.proef = plan->proef;
+    plan.paswoord = TOverdracht::PaswoordBytes(eeprom::kStandaardPaswoord);
+    plan.proef = Proef->isChecked();
+    plan.controleer = Controleer->isChecked();
+    run.proef = plan.proef;
     run.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
 
     // Every check is done: from here on radios are read and programmed.
-    plan_ = std::move(plan);
-    regels_ = std::make_unique<cli::RegelToewijzing>();
-    plan_->regels = regels_.get();
-    naOverdracht_ = std::make_unique<logboek::TNaOverdracht>(maakNaOverdracht_());
-    meldingen_ = std::make_unique<logboek::TEenmaligeMeldingen>();
     run_ = run;
+    // The last run (its report kept until now) goes before the next is made.
+    uitvoering_.reset();
+    uitvoering_ = std::make_unique<cli::VlootUitvoering>(
+        std::move(plan), run, poorten, cli::VlootUitvoering::Context{"korvain9", {}},
+        maakNaOverdracht_());
+    connect(uitvoering_.get(), &cli::VlootUitvoering::Vastgelegd, this,
+            &TVlootVenster::RijVastgelegd);
+    connect(uitvoering_.get(), &cli::VlootUitvoering::Klaar, this, &TVlootVenster::RunKlaar);
     radios_.clear();
     rijen_.assign(poorten.size(), {});
-    klaar_ = 0;
     Samenvatting->clear();
     Samenvatting->hide();
     Radios->setRowCount(0);
@@ -430,58 +415,39 @@ bool TVlootVenster::Start() {
         meter->setValue(0);
         meter->setAccessibleName(QStringLiteral("Voortgang van ") + Tekst(poorten[i]));
         Radios->setCellWidget(rij, KolomVoortgang, meter);
-        // Each transfer is recorded on this thread, one at a time, as the editor records its
-        // own; the radio's thread waits for it.
-        const cli::VlootVastlegger legVast = [this, i](const TOverdrachtResultaat& r,
-                                                       logboek::TDoel doel,
-                                                       std::optional<std::size_t> verschillen) {
-            logboek::TVastlegging v;
-            QMetaObject::invokeMethod(
-                this,
-                [&] {
-                    logboek::TOverdrachtContext context;
-                    context.programma = "korvain9";
-                    context.doel = doel;
-                    context.verschillen = verschillen;
-                    context.plan = run_.plan;
-                    context.planSha256 = run_.sha256;
-                    context.run = run_.id;
-                    v = naOverdracht_->LegVast(r, context, *meldingen_);
-                    if (!v.rij.uuid.empty()) rijen_[i].push_back(v.rij);
-                    // The radio as soon as it is read: its call code, until the run's end
-                    // gives the key of radios.csv.
-                    QTableWidgetItem* radio = Radios->item(static_cast<int>(i), KolomSleutel);
-                    if (radio->text().isEmpty() && !v.rij.oproepcode.empty()) {
-                        radio->setText(Tekst(v.rij.oproepcode));
-                    }
-                    emit Vastgelegd();
-                },
-                Qt::BlockingQueuedConnection);
-            return v;
-        };
-        draden_.push_back(std::make_unique<cli::VlootDraad>(
-            poorten[i], cli::VlootRadio::Apparaat(poorten[i]), *plan_, legVast));
-        connect(draden_.back().get(), &QThread::finished, this, &TVlootVenster::DraadKlaar);
     }
     Poorten->ZetVast(true);
-    ZetKnoppen();
     begin_ = std::chrono::steady_clock::now();
-    for (const auto& d : draden_) d->start();
+    uitvoering_->Start();
+    ZetKnoppen();
     teken_->start();
     Teken();
     return true;
 }
 
+void TVlootVenster::RijVastgelegd(std::size_t radio, const logboek::TVastlegging& v) {
+    if (!v.rij.uuid.empty()) rijen_[radio].push_back(v.rij);
+    // The radio as soon as it is read: its call code, until the run's end gives the key of
+    // radios.csv.
+    QTableWidgetItem* item = Radios->item(static_cast<int>(radio), KolomSleutel);
+    if (item->text().isEmpty() && !v.rij.oproepcode.empty()) {
+        item->setText(Tekst(v.rij.oproepcode));
+    }
+    emit Vastgelegd();
+}
+
 void TVlootVenster::Stop() {
-    for (const auto& d : draden_) d->Stop();
+    if (uitvoering_) uitvoering_->Stop();
 }
 
 void TVlootVenster::Teken() {
+    if (!uitvoering_) return;
     const double seconden =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
-    for (std::size_t i = 0; i < draden_.size(); ++i) {
+    const std::vector<const cli::VlootDraad*> draden = uitvoering_->Draden();
+    for (std::size_t i = 0; i < draden.size(); ++i) {
         const int rij = static_cast<int>(i);
-        const cli::VlootStand& s = draden_[i]->Stand();
+        const cli::VlootStand& s = draden[i]->Stand();
         const auto stap = static_cast<cli::VlootStap>(s.stap.load());
         Radios->item(rij, KolomStap)->setText(StapNaam(stap));
         if (stap != cli::VlootStap::Klaar) {
@@ -497,15 +463,12 @@ void TVlootVenster::Teken() {
     }
 }
 
-void TVlootVenster::DraadKlaar() {
-    if (++klaar_ < draden_.size()) return;
+void TVlootVenster::RunKlaar() {
     teken_->stop();
     Teken();
-    radios_.clear();
-    for (std::size_t i = 0; i < draden_.size(); ++i) {
-        draden_[i]->wait();
-        const cli::VlootResultaat& r = draden_[i]->Resultaat();
-        radios_.push_back(r);
+    radios_ = uitvoering_->Resultaten();
+    for (std::size_t i = 0; i < radios_.size(); ++i) {
+        const cli::VlootResultaat& r = radios_[i];
         const int rij = static_cast<int>(i);
         // Keyed on the port, the key says nothing the port does not: the call code read stays.
         const bool sleutel = !r.sleutel.empty() && run_.sleutel != cli::kPoortSleutel;
@@ -522,7 +485,6 @@ void TVlootVenster::DraadKlaar() {
             if (af) meter->setValue(100);
         }
     }
-    draden_.clear();
     std::string waarschuwingen;
     for (const cli::VlootResultaat& r : radios_) {
         for (const std::string& w : r.waarschuwingen) waarschuwingen += w + "\n";

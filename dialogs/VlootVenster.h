@@ -21,6 +21,7 @@
 #include "NaOverdracht.h"
 #include "VlootRadio.h"
 #include "VlootRapport.h"
+#include "VlootUitvoering.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -67,7 +68,7 @@ public:
     // "S&toppen": every radio ends its transfer cleanly (the group finished, the closing bytes
     // sent) and starts no other.
     void Stop();
-    [[nodiscard]] bool Bezig() const { return !draden_.empty(); }
+    [[nodiscard]] bool Bezig() const { return uitvoering_ && uitvoering_->Bezig(); }
     // Closing the editor: true when no run goes on; otherwise asks, and on Yes stops the run
     // and calls `daarna` once every radio has ended.
     [[nodiscard]] bool MagAfsluiten(std::function<void()> daarna);
@@ -127,20 +128,15 @@ private:
     void KiesRadiosBestand();
     void ZetMelding(const QString& tekst);
     void Teken();
-    void DraadKlaar();
+    void RijVastgelegd(std::size_t radio, const logboek::TVastlegging& v);
+    void RunKlaar();
     void ZetKnoppen();
 
     std::function<std::optional<TVlootHuidigImage>(bool starten)> huidig_;
     std::function<logboek::TNaOverdracht()> maakNaOverdracht_;
-    // The run: what every radio is given, and one thread per port.
-    std::unique_ptr<cli::VlootPlan> plan_;
-    std::unique_ptr<cli::RegelToewijzing> regels_;
-    std::unique_ptr<logboek::TNaOverdracht> naOverdracht_;
-    // The run's warnings, each told once for the whole run; a new run tells them again.
-    std::unique_ptr<logboek::TEenmaligeMeldingen> meldingen_;
+    // The run, kept after its end for its report.
+    std::unique_ptr<cli::VlootUitvoering> uitvoering_;
     cli::VlootRun run_;
-    std::vector<std::unique_ptr<cli::VlootDraad>> draden_;
-    std::size_t klaar_ = 0;
     std::chrono::steady_clock::time_point begin_;  // of the run, for the rows' time meanwhile
     std::vector<cli::VlootResultaat> radios_;
     std::vector<std::vector<logboek::TLogboekRij>> rijen_;

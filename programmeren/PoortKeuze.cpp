@@ -47,4 +47,9 @@ std::string TPoortKeuze::Naam() const {
     return nummer_ > 0 ? "COM" + std::to_string(nummer_) : pad_;
 }
 
+std::optional<std::string> VlootPoort(const std::string& tekst) {
+    const std::optional<TPoortKeuze> k = TPoortKeuze::Lees(tekst);
+    return k ? std::optional<std::string>(k->Naam()) : std::nullopt;
+}
+
 }  // namespace cli

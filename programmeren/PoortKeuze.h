@@ -41,4 +41,8 @@ private:
     std::string pad_;
 };
 
+// A port as a fleet run names and compares it: "COM1" for 1, COM1 or com1; a device path
+// absolute. Nothing when the text names no port.
+[[nodiscard]] std::optional<std::string> VlootPoort(const std::string& tekst);
+
 }  // namespace cli

@@ -26,8 +26,8 @@
 #include "Logboek.h"
 #include "LogboekModel.h"
 #include "LogboekRijVenster.h"
+#include "LogboekTekst.h"
 #include "LogboekTestSteun.h"
-#include "LogboekUitvoer.h"
 #include "LogboekVelden.h"
 #include "LogboekVenster.h"
 #include "TijdelijkeMap.h"
@@ -200,7 +200,7 @@ TEST_F(LogboekVenster, ExportWritesEveryRowFoundNotOnlyThoseShown) {
     ASSERT_TRUE(l.Open());
     const auto alles = l.Zoek({});
     ASSERT_TRUE(alles && alles->size() == static_cast<std::size_t>(kRijen));
-    EXPECT_EQ(inhoud.str(), cli::LogboekCsv(*alles));
+    EXPECT_EQ(inhoud.str(), logboek::LogboekCsv(*alles));
     EXPECT_NE(venster->Melding->text().indexOf(QStringLiteral("450 overdrachten geschreven")), -1)
         << venster->Melding->text().toStdString();
 

@@ -22,10 +22,10 @@
 
 #include "Berichten.h"
 #include "Dokter.h"
+#include "DokterTekst.h"
 #include "HexEdit.h"
 #include "MainFixture.h"
 #include "NepSysteem.h"
-#include "PoortOpdrachten.h"
 #include "PoortenVenster.h"
 #include "Programmeer.h"
 #include "PtyTestSupport.h"
@@ -88,8 +88,8 @@ struct NepVenster {
     }
     // What dokter says of the same port on the same system.
     [[nodiscard]] std::string Dokter(const std::string& poort) const {
-        return cli::DokterTekst(poorten::Onderzoek(poort, poorten::TSysteemWortel(systeem.Wortel()),
-                                                   systeem.PoortenMap()));
+        return poorten::DokterTekst(poorten::Onderzoek(
+            poort, poorten::TSysteemWortel(systeem.Wortel()), systeem.PoortenMap()));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "LogboekUitvoer.h"
+#include "LogboekTekst.h"
 
 #include <algorithm>
 #include <array>
@@ -12,11 +12,8 @@
 #include "LogboekVelden.h"
 #include "ToonbareTekst.h"
 
-namespace cli {
+namespace logboek {
 namespace {
-
-using logboek::TLogboekRij;
-using logboek::TVeld;
 
 std::string OfStreep(const std::string& tekst) {
     return tekst.empty() ? "-" : tekst;
@@ -91,7 +88,7 @@ std::string LogboekJson(const std::vector<TLogboekRij>& rijen) {
             QJsonValue waarde;
             switch (v.soort) {
                 case TVeld::Soort::Tekst:
-                    waarde = JsonTekst(r.*v.tekst);
+                    waarde = cli::JsonTekst(r.*v.tekst);
                     break;
                 case TVeld::Soort::Getal:
                     waarde = static_cast<qint64>(r.*v.getal);
@@ -102,12 +99,12 @@ std::string LogboekJson(const std::vector<TLogboekRij>& rijen) {
                                               : QJsonValue(QJsonValue::Null);
                     break;
             }
-            o.insert(JsonTekst(v.kolom), waarde);
+            o.insert(cli::JsonTekst(v.kolom), waarde);
         }
         o.insert(QStringLiteral("wacht"), r.wacht);
         lijst.append(o);
     }
-    return JsonDocument(lijst);
+    return cli::JsonDocument(lijst);
 }
 
 std::string LogboekCsv(const std::vector<TLogboekRij>& rijen) {
@@ -147,4 +144,4 @@ std::string LogboekRijVolledig(const TLogboekRij& rij, const std::string& backup
     return uit;
 }
 
-}  // namespace cli
+}  // namespace logboek
