@@ -12,8 +12,9 @@ set(CMAKE_UNITY_BUILD ${KORVAIN_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 # Sources that are compiled on their own wherever they are, by path relative to the source
-# folder (regular expressions). Their helpers' names are still changing often, which would make
-# their batches fail to compile now and then.
+# folder (regular expressions). The first group was being reworked when batching came in and is
+# not yet checked for helpers whose names clash with a neighbour's; the second group has such
+# clashes.
 set(KORVAIN_BUITEN_UNITY
   "^cli/Vloot"
   "^cli/RadioOpdrachten\\.cpp$"
