@@ -30,6 +30,7 @@
 #include "ListingTekst.h"
 #include "RadioSim.h"
 #include "SettingsMap.h"
+#include "TestImages.h"
 #include "TijdelijkeMap.h"
 
 namespace {
@@ -39,21 +40,9 @@ using Bytes = std::vector<std::uint8_t>;
 using eeprom::ImageKind;
 
 constexpr std::size_t kAlgemeenPaswoord = 0xB4;
-const Bytes kD2 = {0xD2, 0xD2, 0xD2, 0xD2};
 const Bytes kSluitLezen = {0xF9, 0x27, 0xFF};
 const Bytes kSluitProgrammeren = {0xF9, 0x27, 0xFF, 0x0D};
 const Bytes kProgrammeerKop = {0xF9, 0x07};
-
-// Every byte random, the kind bit as the kind has it, the general password D2D2D2D2.
-Bytes Willekeurig(unsigned zaad, ImageKind soort) {
-    std::mt19937 rng(zaad);
-    Bytes b(eeprom::ImageBytes(soort));
-    for (auto& x : b) x = static_cast<std::uint8_t>(rng());
-    b[eeprom::kHardwareByte] = static_cast<std::uint8_t>((b[eeprom::kHardwareByte] & 0xFE) |
-                                                         (soort == ImageKind::K2 ? 1 : 0));
-    std::copy(kD2.begin(), kD2.end(), b.begin() + kAlgemeenPaswoord);
-    return b;
-}
 
 eeprom::Image AlsImage(const Bytes& b) {
     eeprom::Image image{};
@@ -205,11 +194,11 @@ protected:
 // Four radios at once, each with its own identity: each ends with the plan's channels and
 // settings, its own kept fields and unshown bytes, and the values of its radios.csv row.
 TEST_F(Vloot, FourRadiosEachKeepWhatIsTheirOwn) {
-    const Bytes plan = Willekeurig(100, ImageKind::K8);
+    const Bytes plan = testimages::WillekeurigeRadio(100, ImageKind::K8);
     SchrijfBytes(werk / "plan.bin", plan);
     std::vector<Bytes> voor;
     for (unsigned i = 0; i < 4; ++i) {
-        voor.push_back(Willekeurig(1 + i, ImageKind::K8));
+        voor.push_back(testimages::WillekeurigeRadio(1 + i, ImageKind::K8));
         Sim(voor.back());
     }
     // Keyed by each radio's own call code; a lower-case cell means the same digits.
@@ -249,10 +238,10 @@ TEST_F(Vloot, FourRadiosEachKeepWhatIsTheirOwn) {
 
 // --behoud replaces the list; "geen" keeps only the bytes no field shows.
 TEST_F(Vloot, BehoudChoosesTheFieldsKept) {
-    const Bytes plan = Willekeurig(200, ImageKind::K2);
+    const Bytes plan = testimages::WillekeurigeRadio(200, ImageKind::K2);
     SchrijfBytes(werk / "plan.bin", plan);
-    const Bytes a = Willekeurig(201, ImageKind::K2);
-    const Bytes b = Willekeurig(202, ImageKind::K2);
+    const Bytes a = testimages::WillekeurigeRadio(201, ImageKind::K2);
+    const Bytes b = testimages::WillekeurigeRadio(202, ImageKind::K2);
     Sim(a);
     const CliUitkomst eerste = Draai({"plan.bin", "--poorten", Poorten(), "--behoud", "geen"});
     EXPECT_EQ(eerste.code, 0) << eerste.fout;
@@ -273,17 +262,17 @@ TEST_F(Vloot, BehoudChoosesTheFieldsKept) {
 // programmed: the fourth is programmed and verified all the same, the run ends with 3, and
 // each port says what happened to it.
 TEST_F(Vloot, OneRadiosFaultNeverReachesAnother) {
-    const Bytes plan = Willekeurig(300, ImageKind::K8);
+    const Bytes plan = testimages::WillekeurigeRadio(300, ImageKind::K8);
     SchrijfBytes(werk / "plan.bin", plan);
-    const Bytes goed = Willekeurig(301, ImageKind::K8);
+    const Bytes goed = testimages::WillekeurigeRadio(301, ImageKind::K8);
     Sim(goed);
-    Sim(Willekeurig(302, ImageKind::K8), {"--geen-antwoord"});
-    Sim(Willekeurig(303, ImageKind::K8), {"--paswoord", "11223344"});
-    Sim(Willekeurig(304, ImageKind::K8), {"--ophangen-na", "6000"});
+    Sim(testimages::WillekeurigeRadio(302, ImageKind::K8), {"--geen-antwoord"});
+    Sim(testimages::WillekeurigeRadio(303, ImageKind::K8), {"--paswoord", "11223344"});
+    Sim(testimages::WillekeurigeRadio(304, ImageKind::K8), {"--ophangen-na", "6000"});
     // Its receiver fails in the middle of programming: the bus gives nothing back any more.
     // (Early in the stream: the simulator echoes faster than the line could carry, and the
     // echo counts as stopped only once the line clock has passed the last byte given back.)
-    Sim(Willekeurig(305, ImageKind::K8), {"--echo-stop-na", "900"});
+    Sim(testimages::WillekeurigeRadio(305, ImageKind::K8), {"--echo-stop-na", "900"});
 
     const CliUitkomst u = Draai({"plan.bin", "--poorten", Poorten(), "--json"});
     EXPECT_EQ(u.code, 3) << u.fout;
@@ -324,11 +313,11 @@ TEST_F(Vloot, OneRadiosFaultNeverReachesAnother) {
 // A dry run reads every radio and shows what it would get, field by field; not one
 // programming byte goes down the line.
 TEST_F(Vloot, ProefSendsNoProgrammingByte) {
-    const Bytes plan = Willekeurig(400, ImageKind::K2);
+    const Bytes plan = testimages::WillekeurigeRadio(400, ImageKind::K2);
     SchrijfBytes(werk / "plan.bin", plan);
-    const Bytes a = Willekeurig(401, ImageKind::K2);
+    const Bytes a = testimages::WillekeurigeRadio(401, ImageKind::K2);
     Sim(a);
-    Sim(Willekeurig(402, ImageKind::K2));
+    Sim(testimages::WillekeurigeRadio(402, ImageKind::K2));
     for (const bool geen : {false, true}) {
         SCOPED_TRACE(geen ? "--behoud geen" : "standaard");
         std::vector<std::string> args{"plan.bin", "--poorten", Poorten(), "--proef"};
@@ -363,9 +352,9 @@ TEST_F(Vloot, ARadioOfTheOtherKindIsRefused) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.tekst);
         sims.clear();
-        SchrijfBytes(werk / "plan.bin", Willekeurig(500, g.plan));
-        Sim(Willekeurig(501, g.radio));
-        Sim(Willekeurig(502, g.plan));
+        SchrijfBytes(werk / "plan.bin", testimages::WillekeurigeRadio(500, g.plan));
+        Sim(testimages::WillekeurigeRadio(501, g.radio));
+        Sim(testimages::WillekeurigeRadio(502, g.plan));
         const CliUitkomst u = Draai({"plan.bin", "--poorten", Poorten(), "--json"});
         EXPECT_EQ(u.code, 1) << u.fout;
         const QJsonObject rapport = Json(u.uit);
@@ -380,9 +369,9 @@ TEST_F(Vloot, ARadioOfTheOtherKindIsRefused) {
 // With radios.csv a radio without a row gets nothing, so that no radio gets an identity by
 // accident.
 TEST_F(Vloot, ARadioWithoutARowIsNotProgrammed) {
-    SchrijfBytes(werk / "plan.bin", Willekeurig(600, ImageKind::K2));
-    Sim(Willekeurig(601, ImageKind::K2));
-    Sim(Willekeurig(602, ImageKind::K2));
+    SchrijfBytes(werk / "plan.bin", testimages::WillekeurigeRadio(600, ImageKind::K2));
+    Sim(testimages::WillekeurigeRadio(601, ImageKind::K2));
+    Sim(testimages::WillekeurigeRadio(602, ImageKind::K2));
     SchrijfTekst(werk / "radios.csv", "Poort,Ident\n" + sims[1]->Poort() + ",00000042\n");
     const CliUitkomst u =
         Draai({"plan.bin", "--poorten", Poorten(), "--radios", "radios.csv", "--json"});
@@ -425,9 +414,9 @@ TEST_F(Vloot, ARadioWithoutARowIsNotProgrammed) {
 // Two radios that hold the same key value (both fresh from the factory) fit one row: only one
 // of them gets it, so that no two radios leave with one identity.
 TEST_F(Vloot, ARowGoesToOneRadioOnly) {
-    SchrijfBytes(werk / "plan.bin", Willekeurig(650, ImageKind::K2));
-    Bytes a = Willekeurig(651, ImageKind::K2);
-    Bytes b = Willekeurig(652, ImageKind::K2);
+    SchrijfBytes(werk / "plan.bin", testimages::WillekeurigeRadio(650, ImageKind::K2));
+    Bytes a = testimages::WillekeurigeRadio(651, ImageKind::K2);
+    Bytes b = testimages::WillekeurigeRadio(652, ImageKind::K2);
     std::copy(a.begin() + 0x0D, a.begin() + 0x11, b.begin() + 0x0D);  // the same OproepCode
     Sim(a);
     Sim(b);
@@ -453,12 +442,12 @@ TEST_F(Vloot, ARowGoesToOneRadioOnly) {
 // A plan that sets a new general password: the radio is read back with it; one that does
 // not take it is read back with the old one, and the report says which.
 TEST_F(Vloot, ReadBackWithTheNewPasswordElseTheOld) {
-    Bytes plan = Willekeurig(700, ImageKind::K2);
+    Bytes plan = testimages::WillekeurigeRadio(700, ImageKind::K2);
     const Bytes nieuw = {0x11, 0x22, 0x33, 0x44};
     std::copy(nieuw.begin(), nieuw.end(), plan.begin() + kAlgemeenPaswoord);
     SchrijfBytes(werk / "plan.bin", plan);
-    Sim(Willekeurig(701, ImageKind::K2), {"--paswoord-uit-beeld"});
-    Sim(Willekeurig(702, ImageKind::K2));
+    Sim(testimages::WillekeurigeRadio(701, ImageKind::K2), {"--paswoord-uit-beeld"});
+    Sim(testimages::WillekeurigeRadio(702, ImageKind::K2));
     const CliUitkomst u = Draai({"plan.bin", "--poorten", Poorten(), "--json"});
     EXPECT_EQ(u.code, 0) << u.fout;
     const QJsonObject rapport = Json(u.uit);
@@ -483,9 +472,9 @@ TEST_F(Vloot, ReadBackWithTheNewPasswordElseTheOld) {
 
 // A cell that does not take its byte: the read-back finds it, the run ends with 1.
 TEST_F(Vloot, AReadBackThatDiffersIsReported) {
-    const Bytes plan = Willekeurig(800, ImageKind::K2);
+    const Bytes plan = testimages::WillekeurigeRadio(800, ImageKind::K2);
     SchrijfBytes(werk / "plan.bin", plan);
-    Bytes radio = Willekeurig(801, ImageKind::K2);
+    Bytes radio = testimages::WillekeurigeRadio(801, ImageKind::K2);
     radio[300] = static_cast<std::uint8_t>(~plan[300]);  // a channel byte the plan changes
     Sim(radio, {"--dode-cel", "300"});
     const CliUitkomst u = Draai({"plan.bin", "--poorten", Poorten()});
@@ -497,7 +486,7 @@ TEST_F(Vloot, AReadBackThatDiffersIsReported) {
 // was doing (a programming run with its last group whole), the report names each port's
 // state, and the program dies by the signal.
 TEST_F(Vloot, ASignalStopsEveryRadioCleanly) {
-    const Bytes plan = Willekeurig(900, ImageKind::K8);
+    const Bytes plan = testimages::WillekeurigeRadio(900, ImageKind::K8);
     SchrijfBytes(werk / "plan.bin", plan);
     const struct {
         int signaal;
@@ -517,7 +506,7 @@ TEST_F(Vloot, ASignalStopsEveryRadioCleanly) {
         // one lasts well over a minute, so the signal finds the first one programming however
         // late a busy machine delivers it.
         for (unsigned i = 0; i < 3; ++i) {
-            Sim(Willekeurig(901 + i, ImageKind::K8), {"--lijnsnelheid"});
+            Sim(testimages::WillekeurigeRadio(901 + i, ImageKind::K8), {"--lijnsnelheid"});
         }
         auto cli = Start({"plan.bin", "--poorten", Poorten()});
         // Into the programming of the first radio: read request and close (13 bytes), the
@@ -561,7 +550,7 @@ TEST_F(Vloot, ASignalStopsEveryRadioCleanly) {
 
 // A run whose every port fails still ends with its table and the line that sums it up.
 TEST_F(Vloot, ALinkFailureStillEndsWithTheSummaryLine) {
-    SchrijfBytes(werk / "plan.bin", Willekeurig(1100, ImageKind::K2));
+    SchrijfBytes(werk / "plan.bin", testimages::WillekeurigeRadio(1100, ImageKind::K2));
     const std::string weg = (werk / "ttyUSB9").string();
     const CliUitkomst u = Draai({"plan.bin", "--poorten", weg});
     EXPECT_EQ(u.code, 3) << u.fout;
@@ -574,9 +563,9 @@ TEST_F(Vloot, ALinkFailureStillEndsWithTheSummaryLine) {
 // Everything is checked before a radio is touched: a fault in the options or the files ends
 // the run with 2, and the radio has not heard a byte.
 TEST_F(Vloot, FaultsBeforeTheStartSendNothing) {
-    SchrijfBytes(werk / "plan.bin", Willekeurig(1000, ImageKind::K2));
+    SchrijfBytes(werk / "plan.bin", testimages::WillekeurigeRadio(1000, ImageKind::K2));
     SchrijfBytes(werk / "kort.bin", Bytes(100, 0));
-    RadioSim& sim = Sim(Willekeurig(1001, ImageKind::K2));
+    RadioSim& sim = Sim(testimages::WillekeurigeRadio(1001, ImageKind::K2));
     const std::string p = sim.Poort();
     SchrijfTekst(werk / "fout.csv", "Poort,OproepCode\n" + p + ",1234567\n");
     SchrijfTekst(werk / "dubbel.csv",

@@ -2,8 +2,10 @@
 // Images for the command line's tests: random bytes, and random channel tables of texts the
 // grid's editors can write.
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "ChannelCodec.h"
 #include "Image.h"
@@ -20,6 +22,18 @@ inline eeprom::Image Willekeurig(unsigned seed, eeprom::ImageKind soort = eeprom
         image[i] = static_cast<std::uint8_t>(rng());
     }
     return image;
+}
+
+// A radio's bytes for the fleet tests: every byte random, the kind bit as the kind has it, the
+// general password D2D2D2D2 (the simulator's).
+inline std::vector<std::uint8_t> WillekeurigeRadio(unsigned zaad, eeprom::ImageKind soort) {
+    std::mt19937 rng(zaad);
+    std::vector<std::uint8_t> b(eeprom::ImageBytes(soort));
+    for (auto& x : b) x = static_cast<std::uint8_t>(rng());
+    b[eeprom::kHardwareByte] = static_cast<std::uint8_t>((b[eeprom::kHardwareByte] & 0xFE) |
+                                                         (soort == eeprom::ImageKind::K2 ? 1 : 0));
+    std::fill(b.begin() + 0xB4, b.begin() + 0xB8, 0xD2);
+    return b;
 }
 
 // The empty image of the kind, as "&Leeg" makes it.

@@ -40,6 +40,7 @@
 #include "NaOverdracht.h"
 #include "RadioSim.h"
 #include "SettingsMap.h"
+#include "TestImages.h"
 #include "TijdelijkeMap.h"
 #include "VlootPoorten.h"
 #include "VlootVenster.h"
@@ -55,17 +56,6 @@ const Bytes kProgrammeerKop = {0xF9, 0x07};
 const Bytes kSluitProgrammeren = {0xF9, 0x27, 0xFF, 0x0D};
 // A whole run of several radios on a busy two-core machine.
 constexpr int kRunMs = 180000;
-
-// Every byte random, the kind bit as the kind has it, the general password D2D2D2D2.
-Bytes Willekeurig(unsigned zaad, ImageKind soort) {
-    std::mt19937 rng(zaad);
-    Bytes b(eeprom::ImageBytes(soort));
-    for (auto& x : b) x = static_cast<std::uint8_t>(rng());
-    b[eeprom::kHardwareByte] = static_cast<std::uint8_t>((b[eeprom::kHardwareByte] & 0xFE) |
-                                                         (soort == ImageKind::K2 ? 1 : 0));
-    std::fill(b.begin() + 0xB4, b.begin() + 0xB8, 0xD2);
-    return b;
-}
 
 std::string Veld(const Bytes& b, std::string (*lees)(const eeprom::SettingsModel&)) {
     eeprom::Image image{};
@@ -184,14 +174,14 @@ protected:
 // radio gets its own identity, the failing one is told, and the run ends with the summary, the
 // report and each radio's ledger row.
 TEST_F(VlootVenster, FourRadiosOneFailingOneBusyPort) {
-    const Bytes plan = Willekeurig(100, ImageKind::K8);
+    const Bytes plan = testimages::WillekeurigeRadio(100, ImageKind::K8);
     std::vector<Bytes> voor;
     for (unsigned i = 0; i < 4; ++i) {
-        voor.push_back(Willekeurig(1 + i, ImageKind::K8));
+        voor.push_back(testimages::WillekeurigeRadio(1 + i, ImageKind::K8));
         Sim(voor.back(), "com" + std::to_string(i + 1),
             i == 2 ? std::vector<std::string>{"--geen-antwoord"} : std::vector<std::string>{});
     }
-    RadioSim& bezet = Sim(Willekeurig(9, ImageKind::K8), "bezet");
+    RadioSim& bezet = Sim(testimages::WillekeurigeRadio(9, ImageKind::K8), "bezet");
     KindProces houder({"/bin/sh", "-c", "exec sleep 600 <>" + bezet.Poort()});
     ASSERT_TRUE(houder.Gestart());
     Schrijf(basis / "plan.bin", std::string(plan.begin(), plan.end()));
@@ -308,10 +298,11 @@ std::vector<std::string> ZonderRunEigen(const logboek::TLogboekRij& r) {
 // The command line and the window, each given the same four radios (one of which does not
 // answer), the same plan and radios.csv: the same report and the same ledger rows.
 TEST_F(VlootVenster, TheSameReportAndLedgerRowsAsTheCommandLine) {
-    const Bytes plan = Willekeurig(200, ImageKind::K8);
+    const Bytes plan = testimages::WillekeurigeRadio(200, ImageKind::K8);
     Schrijf(basis / "plan.bin", std::string(plan.begin(), plan.end()));
     std::vector<Bytes> voor;
-    for (unsigned i = 0; i < 4; ++i) voor.push_back(Willekeurig(201 + i, ImageKind::K8));
+    for (unsigned i = 0; i < 4; ++i)
+        voor.push_back(testimages::WillekeurigeRadio(201 + i, ImageKind::K8));
     Schrijf(basis / "radios.csv", "Poort,Ident\nCOM1,00000011\nCOM2,00000022\nCOM4,00000044\n");
     const auto startSims = [&] {
         sims.clear();
@@ -371,7 +362,7 @@ TEST_F(VlootVenster, TheSameReportAndLedgerRowsAsTheCommandLine) {
 // Yes stops and then closes), ends every radio cleanly: its group finished, the closing bytes
 // sent, and each row says where its radio stands.
 TEST_F(VlootVenster, AStopOrClosingDuringARunEndsEveryRadioCleanly) {
-    const Bytes plan = Willekeurig(300, ImageKind::K8);
+    const Bytes plan = testimages::WillekeurigeRadio(300, ImageKind::K8);
     Schrijf(basis / "plan.bin", std::string(plan.begin(), plan.end()));
     for (const bool sluiten : {false, true}) {
         SCOPED_TRACE(sluiten ? "sluiten" : "Stoppen");
@@ -381,8 +372,8 @@ TEST_F(VlootVenster, AStopOrClosingDuringARunEndsEveryRadioCleanly) {
         // one lasts well over a minute, so the stop finds both programming however slow the
         // machine.
         for (unsigned i = 0; i < 2; ++i) {
-            Sim(Willekeurig(301 + i, ImageKind::K8), "com" + std::to_string(i + 1),
-                {"--lijnsnelheid"});
+            Sim(testimages::WillekeurigeRadio(301 + i, ImageKind::K8),
+                "com" + std::to_string(i + 1), {"--lijnsnelheid"});
         }
         MaakVenster();
         KiesPlan(basis / "plan.bin");
@@ -446,9 +437,9 @@ TEST_F(VlootVenster, AStopOrClosingDuringARunEndsEveryRadioCleanly) {
 // A dry run reads and tells what would change, and sends not one programming byte; without
 // the read-back a radio is programmed and said to be unverified, and nothing is read back.
 TEST_F(VlootVenster, DryRunAndRunWithoutReadBack) {
-    const Bytes plan = Willekeurig(400, ImageKind::K2);
+    const Bytes plan = testimages::WillekeurigeRadio(400, ImageKind::K2);
     Schrijf(basis / "plan.bin", std::string(plan.begin(), plan.end()));
-    const Bytes radio = Willekeurig(401, ImageKind::K2);
+    const Bytes radio = testimages::WillekeurigeRadio(401, ImageKind::K2);
     Sim(radio, "com1");
     MaakVenster();
     KiesPlan(basis / "plan.bin");
@@ -480,11 +471,11 @@ TEST_F(VlootVenster, DryRunAndRunWithoutReadBack) {
 
 // A choice that cannot work is told before any radio is touched.
 TEST_F(VlootVenster, AWrongChoiceIsToldAndNothingIsSent) {
-    const Bytes plan = Willekeurig(500, ImageKind::K8);
+    const Bytes plan = testimages::WillekeurigeRadio(500, ImageKind::K8);
     Schrijf(basis / "plan.bin", std::string(plan.begin(), plan.end()));
     Schrijf(basis / "kort.bin", "te kort");
     Schrijf(basis / "fout.csv", "Poort,Ident\nCOM1,1234\n");
-    Sim(Willekeurig(501, ImageKind::K8), "com1");
+    Sim(testimages::WillekeurigeRadio(501, ImageKind::K8), "com1");
     const struct {
         const char* geval;
         std::string plan;  // empty: the editor's image, and none is open
@@ -542,7 +533,7 @@ TEST_F(VlootVenster, AWrongChoiceIsToldAndNothingIsSent) {
 // An adapter plugged in (here: a link of the ports folder to a simulator) shows in the list
 // while the window is open, and goes when it is pulled out.
 TEST_F(VlootVenster, ThePortListFollowsPortsThatComeAndGo) {
-    RadioSim sim(Willekeurig(600, ImageKind::K8), {});
+    RadioSim sim(testimages::WillekeurigeRadio(600, ImageKind::K8), {});
     ASSERT_TRUE(sim.Klaar());
     TVlootPoorten lijst;
     const std::string naam = (poorten / "radio").string();
@@ -590,7 +581,8 @@ TEST(VlootPoorten, StatesAndChoiceFollowTheInventory) {
         bool kiesbaar;
     } gevallen[] = {
         {"COM1", "FTDI FT232R USB UART, serienr. A10K3XY1", "vrij", true},
-        {"COM2", "FTDI FT232R USB UART, serienr. A10K3XY2", "in gebruik door minicom (pid 812)", false},
+        {"COM2", "FTDI FT232R USB UART, serienr. A10K3XY2", "in gebruik door minicom (pid 812)",
+         false},
         {"COM3", "FTDI FT232R USB UART, serienr. A10K3XY3", "geen toegang", false},
         {"COM4", "FTDI FT232R USB UART, serienr. A10K3XY4", "ontbreekt", false},
         {"/dev/ttyUSB4", "FTDI FT232R USB UART, serienr. A10K3XY0", "vrij", true},
