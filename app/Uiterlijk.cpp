@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "Stijl.h"
+#include "Taal.h"
 #include "VensterWacht.h"
 
 namespace {
@@ -45,6 +46,8 @@ QFont TUiterlijk::Lettertype() {
 }
 
 bool TUiterlijk::LaadQtVertaling(QCoreApplication& app) {
+    // In English Qt's own dialogs need nothing: English is what they are written in.
+    if (taal::Actief() != "nl") return true;
     auto* vertaling = new QTranslator(&app);
     if (!vertaling->load(QStringLiteral("qtbase_nl"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "Taal.h"
+
 namespace cli {
 namespace {
 
@@ -12,7 +14,10 @@ char* gArgv[] = {gNaam, nullptr};
 }  // namespace
 
 QtKern::QtKern() {
-    if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(gArgc, gArgv);
+    if (!QCoreApplication::instance()) {
+        app_ = std::make_unique<QCoreApplication>(gArgc, gArgv);
+        taal::InstalleerIn(*app_);
+    }
 }
 
 QtKern::~QtKern() = default;

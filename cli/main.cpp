@@ -7,6 +7,7 @@
 
 #include "Onderbreking.h"
 #include "Opdrachten.h"
+#include "Taal.h"
 #include "ZonderAfbreken.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     // off leaves nothing half done.
     const int code = eeprom::ZonderAfbreken("korvain9-cli", "de opdracht is afgebroken", [&] {
         std::ios::sync_with_stdio(false);
+        if (const std::string meldingen = taal::Start(); !meldingen.empty()) std::cerr << meldingen;
         const std::vector<std::string> args(argv + 1, argv + argc);
         cli::Omgeving omgeving{std::cout, std::cerr, ::isatty(2) == 1};
         const int code = cli::VoerUit(args, omgeving);

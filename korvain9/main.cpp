@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <QIcon>
@@ -25,6 +26,7 @@
 #include "PrintListing.h"
 #include "Programmeer.h"
 #include "StartWacht.h"
+#include "Taal.h"
 #include "Toepassing.h"
 #include "Uiterlijk.h"
 #include "Verschillen.h"
@@ -69,6 +71,10 @@ int Editor(int argc, char* argv[]) {
     TStartWacht startWacht;
     TToepassing app(argc, argv);
     startWacht.Klaar();
+    // The language first: every window is made in it.
+    if (const std::string meldingen = taal::Start(); !meldingen.empty())
+        std::fputs(meldingen.c_str(), stderr);
+    taal::InstalleerIn(app);
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
     TUiterlijk::RichtIn(app);

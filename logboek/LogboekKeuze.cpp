@@ -4,57 +4,20 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+
+#include "Configuratie.h"
 
 namespace logboek {
 namespace {
 
 constexpr const char* kOmgeving = "KORVAIN9_LOGBOEK";
 
-// $<xdg>/korvain9, or $HOME/<standaard>/korvain9; an XDG folder counts only when it is
-// absolute.
-std::string XdgMap(const char* xdg, const char* standaard) {
-    const char* map = std::getenv(xdg);
-    if (map != nullptr && map[0] == '/') return std::string(map) + "/korvain9";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0')
-        return std::string(home) + "/" + standaard + "/korvain9";
-    return {};
-}
+using configuratie::Bijgesneden;
+using configuratie::XdgMap;
 
 std::string XdgPad(const char* xdg, const char* standaard, const char* naam) {
     const std::string map = XdgMap(xdg, standaard);
     return map.empty() ? map : map + "/" + naam;
-}
-
-std::string Bijgesneden(const std::string& tekst) {
-    const auto begin = tekst.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) return {};
-    const auto einde = tekst.find_last_not_of(" \t\r");
-    return tekst.substr(begin, einde - begin + 1);
-}
-
-// The value of "logboek = ..." in the configuration file: lines of "name = value", comments
-// after '#' or ';' at the start of a line, "[section]" lines ignored, quotes around the value
-// taken off. Nothing when the file or the line is not there.
-std::optional<std::string> LeesConfiguratie(const std::string& pad) {
-    std::ifstream f(pad);
-    if (!f) return std::nullopt;
-    std::optional<std::string> waarde;
-    std::string regel;
-    while (std::getline(f, regel)) {
-        regel = Bijgesneden(regel);
-        if (regel.empty() || regel[0] == '#' || regel[0] == ';' || regel[0] == '[') continue;
-        const auto is = regel.find('=');
-        if (is == std::string::npos) continue;
-        if (Bijgesneden(regel.substr(0, is)) != "logboek") continue;
-        std::string w = Bijgesneden(regel.substr(is + 1));
-        if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front()) {
-            w = w.substr(1, w.size() - 2);
-        }
-        waarde = w;
-    }
-    return waarde;
 }
 
 // A file that holds a password may only be readable by its owner, who must be this user.
@@ -89,7 +52,7 @@ std::string LogboekStaatMap() {
 }
 
 std::string ConfiguratiePad() {
-    return XdgPad("XDG_CONFIG_HOME", ".config", "korvain9.conf");
+    return configuratie::Pad();
 }
 
 TLogboekKeuze KiesLogboek() {
@@ -102,7 +65,7 @@ TLogboekKeuze KiesLogboek() {
         k.bron = kOmgeving;
         uri = omgeving;
     } else if (const std::string pad = ConfiguratiePad(); !pad.empty()) {
-        uri = LeesConfiguratie(pad);
+        uri = configuratie::Waarde(pad, "logboek");
         k.bron = pad;
     }
     if (!uri || Bijgesneden(*uri).empty()) {

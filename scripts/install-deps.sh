@@ -18,6 +18,7 @@ packages=(
   qt6ct
   libqt6sql6-sqlite libqt6sql6-psql postgresql libpq-dev libsqlite3-dev
   libreoffice-calc-nogui
+  qt6-tools-dev qt6-l10n-tools
   dbus at-spi2-core python3-pyatspi
 )
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// The program's texts are written in Dutch. Code that builds its texts with the standard library
+// (the core, the ledger, the command line) passes each through Vertaal; when the user asked for
+// another language, the start-up has installed a translator that looks the text up in the
+// program's catalogue. Without one, every text is the Dutch it was written as.
+//
+// The catalogue's tools find these calls as they find Qt's translate(context, text): both
+// arguments must be string literals, written where the call is.
+
+#include <initializer_list>
+#include <string>
+
+namespace vertaling {
+
+// Looks up `bron` (UTF-8) in `context`: true with the translation in `uit`, false for none.
+using Vertaler = bool (*)(const char* context, const char* bron, std::string& uit);
+
+// Installed once at start-up, before any thread that makes texts starts; nullptr: Dutch again.
+void ZetVertaler(Vertaler vertaler);
+
+// The text in the user's language.
+std::string Vertaal(const char* context, const char* bron);
+
+// `sjabloon` with %1 to %9 replaced by `waarden`, in one pass: a value that itself holds "%2"
+// stays as it is. A number without a value, and "%%", are left alone.
+std::string Vul(const std::string& sjabloon, std::initializer_list<std::string> waarden);
+
+}  // namespace vertaling
