@@ -11,6 +11,10 @@
 #include <initializer_list>
 #include <string>
 
+// Marks a text in a table for the catalogue where the table is written; the text is looked up
+// where it is shown, with Vertaal(context, text) on the table's entry (the same context).
+#define VERTAALBAAR(context, tekst) tekst
+
 namespace vertaling {
 
 // Looks up `bron` (UTF-8) in `context`: true with the translation in `uit`, false for none.
