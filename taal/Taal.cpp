@@ -79,14 +79,14 @@ TTaalKeuze KiesTaal() {
     return k;
 }
 
-bool Laad(const TTaalKeuze& keuze, std::string& fout) {
-    if (keuze.code == "nl") {
-        vertaling::ZetVertaler(nullptr);
-        gActief = "nl";
-        return true;
-    }
+bool Laad(const TTaalKeuze& keuze, std::string& fout, const QString& map) {
+    // Whatever comes, the texts are Dutch until a catalogue is in place.
+    if (gCatalogus != nullptr && QCoreApplication::instance() != nullptr)
+        QCoreApplication::removeTranslator(gCatalogus);
+    vertaling::ZetVertaler(nullptr);
+    gActief = "nl";
+    if (keuze.code == "nl") return true;
     auto catalogus = std::make_unique<QTranslator>();
-    const QString map = VertalingenMap();
     const QString naam = QStringLiteral("korvain9_%1").arg(QString::fromStdString(keuze.code));
     if (!catalogus->load(naam, map)) {
         fout =
@@ -96,7 +96,7 @@ bool Laad(const TTaalKeuze& keuze, std::string& fout) {
                            {naam.toStdString(), map.toStdString()});
         return false;
     }
-    // The previous catalogue stays: a text may still be on its way through it.
+    // A previous catalogue stays: a text may still be on its way through it.
     gCatalogus = catalogus.release();
     gActief = keuze.code;
     vertaling::ZetVertaler(&VertaalMetCatalogus);
