@@ -16,12 +16,14 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -31,12 +33,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +51,7 @@
 #include "Berichten.h"
 #include "Leesbaarheid.h"
 #include "Pasvorm.h"
+#include "Taal.h"
 #include "Uiterlijk.h"
 #include "VensterWacht.h"
 #include "VoorbeeldImage.h"
@@ -245,6 +251,91 @@ void ControleerScherm(QWidget* venster) {
     }
 }
 
+// Words that are Dutch and never English: a text of a window in English that holds one was
+// left out of the catalogue (or set before the catalogue was loaded).
+bool IsNederlands(const QString& tekst) {
+    static const QSet<QString> woorden = {
+        QStringLiteral("het"),          QStringLiteral("een"),
+        QStringLiteral("van"),          QStringLiteral("niet"),
+        QStringLiteral("geen"),         QStringLiteral("wordt"),
+        QStringLiteral("naar"),         QStringLiteral("met"),
+        QStringLiteral("voor"),         QStringLiteral("bij"),
+        QStringLiteral("uit"),          QStringLiteral("ook"),
+        QStringLiteral("nog"),          QStringLiteral("alle"),
+        QStringLiteral("deze"),         QStringLiteral("dit"),
+        QStringLiteral("dat"),          QStringLiteral("wat"),
+        QStringLiteral("maar"),         QStringLiteral("aan"),
+        QStringLiteral("zijn"),         QStringLiteral("kanaal"),
+        QStringLiteral("kanalen"),      QStringLiteral("positie"),
+        QStringLiteral("instellingen"), QStringLiteral("paswoord"),
+        QStringLiteral("bestand"),      QStringLiteral("opslaan"),
+        QStringLiteral("annuleren"),    QStringLiteral("sluiten"),
+        QStringLiteral("zender"),       QStringLiteral("ontvanger"),
+        QStringLiteral("lezen"),        QStringLiteral("programmeren"),
+        QStringLiteral("poort"),        QStringLiteral("poorten"),
+        QStringLiteral("vloot"),        QStringLiteral("logboek"),
+        QStringLiteral("frequentie"),   QStringLiteral("vermogen"),
+        QStringLiteral("algemeen"),     QStringLiteral("bewerken"),
+        QStringLiteral("zoeken"),       QStringLiteral("vorige"),
+        QStringLiteral("volgende"),     QStringLiteral("afsluiten"),
+        QStringLiteral("afdrukken"),    QStringLiteral("huidig"),
+        QStringLiteral("vergelijk"),    QStringLiteral("reservekopie"),
+        QStringLiteral("stoppen"),      QStringLiteral("opnieuw"),
+        QStringLiteral("fout"),         QStringLiteral("gelukt"),
+        QStringLiteral("mislukt"),      QStringLiteral("werkplaats"),
+        QStringLiteral("kopiëren"),     QStringLiteral("bestanden"),
+        QStringLiteral("venster"),      QStringLiteral("toets"),
+    };
+    QString zonderOpmaak = tekst;
+    zonderOpmaak.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    zonderOpmaak.remove(QLatin1Char('&'));
+    for (const QString& woord : zonderOpmaak.toLower().split(
+             QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts)) {
+        if (woorden.contains(woord)) return true;
+    }
+    return false;
+}
+
+// Every text a user reads or hears of the window that is Dutch, with where it is.
+QStringList NederlandseTeksten(QWidget* venster) {
+    QStringList uit;
+    const auto neem = [&uit](const QObject* o, const char* soort, const QString& t) {
+        if (IsNederlands(t))
+            uit << QStringLiteral("%1 %2: %3").arg(o->objectName(), QLatin1String(soort), t);
+    };
+    neem(venster, "title", venster->windowTitle());
+    QList<QWidget*> widgets = venster->findChildren<QWidget*>();
+    widgets.prepend(venster);
+    for (QWidget* w : widgets) {
+        neem(w, "tooltip", w->toolTip());
+        neem(w, "accessible name", w->accessibleName());
+        neem(w, "accessible description", w->accessibleDescription());
+        if (auto* l = qobject_cast<QLabel*>(w)) neem(w, "label", l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) neem(w, "button", b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) neem(w, "group", g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) neem(w, "placeholder", e->placeholderText());
+        if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < t->count(); ++i) neem(w, "tab", t->tabText(i));
+        }
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v != nullptr && v->model() != nullptr) {
+            for (int k = 0; k < v->model()->columnCount(); ++k)
+                neem(w, "column", v->model()->headerData(k, Qt::Horizontal).toString());
+        }
+    }
+    for (const QAction* a : venster->findChildren<QAction*>()) {
+        neem(a, "action", a->text());
+        neem(a, "action tooltip", a->toolTip());
+    }
+    return uit;
+}
+
+// In English, no text of the window is Dutch.
+void ControleerEngels(QWidget* venster) {
+    const QStringList nederlands = NederlandseTeksten(venster);
+    EXPECT_TRUE(nederlands.isEmpty()) << "Dutch in English:\n"
+                                      << nederlands.join(QLatin1Char('\n')).toStdString();
+}
+
 void ControleerVenster(QWidget* venster) {
     SCOPED_TRACE(Naam(venster).toStdString());
     const bool wasZichtbaar = venster->isVisible();
@@ -258,6 +349,7 @@ void ControleerVenster(QWidget* venster) {
     ControleerLettertype(venster);
     ControleerContrast(venster);
     ControleerScherm(venster);
+    if (taal::Actief() == "en") ControleerEngels(venster);
     BewaarSchermafdruk(venster);
     if (!wasZichtbaar) venster->hide();
     ++gRun.vensters;
