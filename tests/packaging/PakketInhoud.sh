@@ -53,6 +53,7 @@ done
 
 for bestand in \
   usr/share/korvain9/EepromKorvain9.hlp \
+  usr/share/korvain9/translations/korvain9_en.qm \
   "usr/share/applications/$id.desktop" \
   "usr/share/metainfo/$id.metainfo.xml" \
   "usr/share/icons/hicolor/scalable/apps/$id.svg" \
