@@ -31,6 +31,7 @@
 #include "OntvangerInstellingen.h"
 #include "PoortenVenster.h"
 #include "Programmeer.h"
+#include "Taal.h"
 #include "Verschillen.h"
 #include "VlootVenster.h"
 #include "WachtTot.h"
@@ -323,9 +324,7 @@ TEST_P(TabVolgorde, TabWalksTheControlsAsLaidOutAndEachHasItsName) {
 
 // The Alt letters of a window's buttons, boxes and captions tied to a field are its own: two
 // of one letter would make Alt+letter cycle between them instead of acting.
-TEST_P(TabVolgorde, AltLettersAreUniqueInTheWindow) {
-    const Venster& v = GetParam();
-    QWidget* venster = Open(v);
+void ControleerAltLetters(QWidget* venster, const std::string& titel) {
     std::map<QChar, std::vector<std::string>> letters;
     const auto letter = [](const QString& tekst) -> std::optional<QChar> {
         for (qsizetype i = 0; i + 1 < tekst.size(); ++i) {
@@ -349,9 +348,34 @@ TEST_P(TabVolgorde, AltLettersAreUniqueInTheWindow) {
         if (const auto l = letter(tekst)) letters[*l].push_back(tekst.toStdString());
     }
     for (const auto& [l, teksten] : letters) {
-        EXPECT_EQ(teksten.size(), 1u) << "Alt+" << QString(l).toStdString() << " in " << v.titel;
+        EXPECT_EQ(teksten.size(), 1u) << "Alt+" << QString(l).toStdString() << " in " << titel;
     }
-    EXPECT_FALSE(letters.empty()) << v.titel << " has no Alt letters at all";
+    EXPECT_FALSE(letters.empty()) << titel << " has no Alt letters at all";
+}
+
+TEST_P(TabVolgorde, AltLettersAreUniqueInTheWindow) {
+    ControleerAltLetters(Open(GetParam()), GetParam().titel);
+}
+
+// The same windows in English, made after the catalogue is loaded: its letters are its own
+// choice, and must be as unique.
+class InHetEngels : public TabVolgorde {
+protected:
+    void SetUp() override {
+        std::string fout;
+        ASSERT_TRUE(taal::Laad(taal::TTaalKeuze{"en", "", ""}, fout)) << fout;
+        taal::InstalleerIn(*QCoreApplication::instance());
+        TabVolgorde::SetUp();
+    }
+    void TearDown() override {
+        TabVolgorde::TearDown();
+        std::string fout;
+        taal::Laad(taal::TTaalKeuze{}, fout);
+    }
+};
+
+TEST_P(InHetEngels, AltLettersAreUniqueInTheWindow) {
+    ControleerAltLetters(Open(GetParam()), GetParam().titel);
 }
 
 // The find bar under the grid brings Alt letters of its own: none may take one of the main
@@ -389,13 +413,15 @@ TEST_F(Schermlezer, TheFindBarsAltLettersLeaveTheMainWindowsOwn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ElkVenster, TabVolgorde, ::testing::ValuesIn(Vensters()),
-                         [](const auto& info) {
-                             std::string naam;
-                             for (const char c : info.param.titel)
-                                 if (std::isalnum(static_cast<unsigned char>(c))) naam += c;
-                             return naam;
-                         });
+std::string TestNaam(const ::testing::TestParamInfo<Venster>& info) {
+    std::string naam;
+    for (const char c : info.param.titel)
+        if (std::isalnum(static_cast<unsigned char>(c))) naam += c;
+    return naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(ElkVenster, TabVolgorde, ::testing::ValuesIn(Vensters()), TestNaam);
+INSTANTIATE_TEST_SUITE_P(ElkVenster, InHetEngels, ::testing::ValuesIn(Vensters()), TestNaam);
 
 // The grid's cells report which cell they are and what they hold; the editor that opens on a
 // cell says which cell it edits (it has no caption of its own).
