@@ -84,13 +84,13 @@ test-fuzz: fuzz-build
 
 # The pictures in packaging/screenshots, taken from the built program by the tests that
 # otherwise leave them in the build folder: the main window with the radio simulator's radio
-# read in, the main window and the general settings under a dark desktop theme, the ledger's
-# window, the ports' window and the fleet window after a run of two simulated radios.
+# read in, the main window and the general settings under a dark desktop theme and in English,
+# the ledger's window, the ports' window and the fleet window after a run of two simulated radios.
 screenshots: build
 	KORVAIN_SCHERMAFDRUK_MAP=$(CURDIR)/packaging/screenshots \
 	  KORVAIN_SCHERMAFDRUK_VENSTERS=hoofdvenster,algemeen \
 	  ctest --test-dir $(BUILD) --output-on-failure \
-	  -R '^(EindTotEind\.|vensters_donker$$|WerkplaatsMenu\.)'
+	  -R '^(EindTotEind\.|vensters_donker$$|vensters_engels$$|WerkplaatsMenu\.)'
 
 # Only the benchmark programs: the folder also holds build directories named bench_*.
 bench: build
