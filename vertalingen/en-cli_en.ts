@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CliMain</name>
+    <message>
+        <source>de opdracht is afgebroken</source>
+        <translation>the command was broken off</translation>
+    </message>
+</context>
+<context>
     <name>KanaalTabel</name>
     <message>
         <source>Frequentie</source>
