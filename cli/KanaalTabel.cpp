@@ -36,7 +36,7 @@ constexpr std::array<const char*, eeprom::kColumns> kTitel{
     VERTAALBAAR("KanaalTabel", "Toon"),      VERTAALBAAR("KanaalTabel", "Optie")};
 
 // The titles in the user's language; an empty section stays empty.
-std::array<std::string, eeprom::kColumns> Vertaald(
+std::array<std::string, eeprom::kColumns> VertaaldeTitels(
     const std::array<const char*, eeprom::kColumns>& titels) {
     std::array<std::string, eeprom::kColumns> uit;
     for (std::size_t c = 0; c < titels.size(); ++c) {
@@ -58,8 +58,8 @@ void ZonderSpatiesAchteraan(std::string& regel) {
 }  // namespace
 
 std::string TabelTekst(const std::vector<eeprom::ChannelRow>& rijen) {
-    const std::array<std::string, eeprom::kColumns> sectie = Vertaald(kSectie);
-    const std::array<std::string, eeprom::kColumns> titel = Vertaald(kTitel);
+    const std::array<std::string, eeprom::kColumns> sectie = VertaaldeTitels(kSectie);
+    const std::array<std::string, eeprom::kColumns> titel = VertaaldeTitels(kTitel);
     // Each column as wide as its widest text; a section title runs on over its neighbours.
     std::array<std::size_t, eeprom::kColumns> breedte{};
     for (std::size_t c = 0; c < breedte.size(); ++c) breedte[c] = titel[c].size();
