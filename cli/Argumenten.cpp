@@ -1,8 +1,17 @@
 #include "Argumenten.h"
 
 #include "Suggestie.h"
+#include "Vertaling.h"
 
 namespace cli {
+namespace {
+
+std::string GeenWaarde(const std::string& optie) {
+    return vertaling::Vul(vertaling::Vertaal("Argumenten", "optie %1 verwacht een waarde"),
+                          {optie});
+}
+
+}  // namespace
 
 std::optional<Argumenten> Argumenten::Lees(const std::vector<std::string>& args,
                                            const std::vector<OptieDefinitie>& toegestaan,
@@ -32,26 +41,29 @@ std::optional<Argumenten> Argumenten::Lees(const std::vector<std::string>& args,
         if (!def) {
             std::vector<std::string_view> namen;
             for (const OptieDefinitie& s : toegestaan) namen.push_back(s.naam);
-            fout = "onbekende optie '" + naam + "'" + BedoeldeU(naam, namen);
+            fout = vertaling::Vul(vertaling::Vertaal("Argumenten", "onbekende optie '%1'%2"),
+                                  {naam, BedoeldeU(naam, namen)});
             return std::nullopt;
         }
         if (uit.opties_.count(naam)) {
-            fout = "optie " + naam + " is twee keer gegeven";
+            fout = vertaling::Vul(vertaling::Vertaal("Argumenten", "optie %1 is twee keer gegeven"),
+                                  {naam});
             return std::nullopt;
         }
         if (def->metWaarde && !waarde) {
             if (i + 1 >= args.size()) {
-                fout = "optie " + naam + " verwacht een waarde";
+                fout = GeenWaarde(naam);
                 return std::nullopt;
             }
             waarde = args[++i];
         }
         if (!def->metWaarde && waarde) {
-            fout = "optie " + naam + " neemt geen waarde";
+            fout = vertaling::Vul(vertaling::Vertaal("Argumenten", "optie %1 neemt geen waarde"),
+                                  {naam});
             return std::nullopt;
         }
         if (def->metWaarde && waarde->empty()) {
-            fout = "optie " + naam + " verwacht een waarde";
+            fout = GeenWaarde(naam);
             return std::nullopt;
         }
         uit.opties_.emplace(naam, waarde.value_or(std::string()));

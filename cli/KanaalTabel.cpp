@@ -4,18 +4,46 @@
 #include <array>
 #include <string_view>
 
+#include "Vertaling.h"
+
 namespace cli {
 namespace {
 
 // The grid's own two title rows: the header section over each column (empty where the
 // section has no text) and the column title.
-constexpr std::array<std::string_view, eeprom::kColumns> kSectie{
-    "", "Frequentie", "", "", "", "", "CTCSS", "", "Tooncode", "", "CTCSS", "", "Scannen", ""};
-constexpr std::array<std::string_view, eeprom::kColumns> kTitel{
-    "Kanaal", "TX freq.",  "RX freq.", "Squelch", "Power", "Raster", "TX",
-    "RX",     "Standaard", "Herhaal",  "TX",      "RX",    "Toon",   "Optie"};
+constexpr std::array<const char*, eeprom::kColumns> kSectie{
+    "",
+    VERTAALBAAR("KanaalTabel", "Frequentie"),
+    "",
+    "",
+    "",
+    "",
+    VERTAALBAAR("KanaalTabel", "CTCSS"),
+    "",
+    VERTAALBAAR("KanaalTabel", "Tooncode"),
+    "",
+    VERTAALBAAR("KanaalTabel", "CTCSS"),
+    "",
+    VERTAALBAAR("KanaalTabel", "Scannen"),
+    ""};
+constexpr std::array<const char*, eeprom::kColumns> kTitel{
+    VERTAALBAAR("KanaalTabel", "Kanaal"),    VERTAALBAAR("KanaalTabel", "TX freq."),
+    VERTAALBAAR("KanaalTabel", "RX freq."),  VERTAALBAAR("KanaalTabel", "Squelch"),
+    VERTAALBAAR("KanaalTabel", "Power"),     VERTAALBAAR("KanaalTabel", "Raster"),
+    VERTAALBAAR("KanaalTabel", "TX"),        VERTAALBAAR("KanaalTabel", "RX"),
+    VERTAALBAAR("KanaalTabel", "Standaard"), VERTAALBAAR("KanaalTabel", "Herhaal"),
+    VERTAALBAAR("KanaalTabel", "TX"),        VERTAALBAAR("KanaalTabel", "RX"),
+    VERTAALBAAR("KanaalTabel", "Toon"),      VERTAALBAAR("KanaalTabel", "Optie")};
 
-constexpr std::string_view kPositieTitel = "Positie";
+// The titles in the user's language; an empty section stays empty.
+std::array<std::string, eeprom::kColumns> VertaaldeTitels(
+    const std::array<const char*, eeprom::kColumns>& titels) {
+    std::array<std::string, eeprom::kColumns> uit;
+    for (std::size_t c = 0; c < titels.size(); ++c) {
+        if (titels[c][0] != '\0') uit[c] = vertaling::Vertaal("KanaalTabel", titels[c]);
+    }
+    return uit;
+}
 
 void Links(std::string& uit, std::string_view tekst, std::size_t breedte) {
     uit.append(tekst);
@@ -30,15 +58,18 @@ void ZonderSpatiesAchteraan(std::string& regel) {
 }  // namespace
 
 std::string TabelTekst(const std::vector<eeprom::ChannelRow>& rijen) {
+    const std::array<std::string, eeprom::kColumns> sectie = VertaaldeTitels(kSectie);
+    const std::array<std::string, eeprom::kColumns> titel = VertaaldeTitels(kTitel);
     // Each column as wide as its widest text; a section title runs on over its neighbours.
     std::array<std::size_t, eeprom::kColumns> breedte{};
-    for (std::size_t c = 0; c < breedte.size(); ++c) breedte[c] = kTitel[c].size();
+    for (std::size_t c = 0; c < breedte.size(); ++c) breedte[c] = titel[c].size();
     for (const eeprom::ChannelRow& rij : rijen) {
         for (std::size_t c = 0; c < breedte.size(); ++c) {
             breedte[c] = std::max(breedte[c], rij[c].size());
         }
     }
-    const std::size_t posBreedte = kPositieTitel.size();
+    const std::string positieTitel = vertaling::Vertaal("KanaalTabel", "Positie");
+    const std::size_t posBreedte = positieTitel.size();
 
     std::string uit;
     uit.reserve((rijen.size() + 2) * 120);
@@ -60,18 +91,18 @@ std::string TabelTekst(const std::vector<eeprom::ChannelRow>& rijen) {
         std::size_t begin = posBreedte;
         for (std::size_t c = 0; c < breedte.size(); ++c) {
             begin += 2;
-            if (!kSectie[c].empty()) {
+            if (!sectie[c].empty()) {
                 if (r.size() < begin)
                     r.append(begin - r.size(), ' ');
                 else
                     r += ' ';
-                r.append(kSectie[c]);
+                r.append(sectie[c]);
             }
             begin += breedte[c];
         }
         uit.append(r).append("\n");
     }
-    regel(kPositieTitel, false, [](std::size_t c) { return kTitel[c]; });
+    regel(positieTitel, false, [&](std::size_t c) -> std::string_view { return titel[c]; });
     for (std::size_t i = 0; i < rijen.size(); ++i) {
         const std::string positie = std::to_string(i + 1);
         regel(positie, true, [&](std::size_t c) -> std::string_view { return rijen[i][c]; });

@@ -10,12 +10,15 @@
 #include "LogboekTekst.h"
 #include "LogboekZoeken.h"
 #include "RadioOpdrachten.h"
+#include "Vertaling.h"
 
 namespace cli {
 namespace {
 
 using logboek::TLogboek;
 using logboek::TLogboekKeuze;
+using vertaling::Vertaal;
+using vertaling::Vul;
 
 int Melding(Omgeving& o, const std::string& tekst, int code) {
     MeldFout(o.fout, "logboek: " + tekst);
@@ -33,8 +36,10 @@ std::optional<logboek::TZoekOpdracht> Zoekopdracht(const Argumenten& a, Omgeving
         const std::optional<std::string> grens = logboek::UtcGrens(a.Waarde(optie), tot);
         if (!grens) {
             Melding(o,
-                    "'" + a.Waarde(optie) + "' is geen datum: JJJJ-MM-DD, eventueel met UU:MM of " +
-                        "UU:MM:SS erachter",
+                    Vul(Vertaal("LogboekOpdracht",
+                                "'%1' is geen datum: JJJJ-MM-DD, eventueel met "
+                                "UU:MM of UU:MM:SS erachter"),
+                        {a.Waarde(optie)}),
                     kInvoerFout);
             return std::nullopt;
         }
@@ -44,7 +49,10 @@ std::optional<logboek::TZoekOpdracht> Zoekopdracht(const Argumenten& a, Omgeving
         const std::string m = a.Waarde("--max");
         if (m.empty() || m.size() > 9 || m.find_first_not_of("0123456789") != std::string::npos ||
             std::stoul(m) == 0) {
-            Melding(o, "'" + m + "' is geen aantal: een geheel getal vanaf 1", kInvoerFout);
+            Melding(o,
+                    Vul(Vertaal("LogboekOpdracht", "'%1' is geen aantal: een geheel getal vanaf 1"),
+                        {m}),
+                    kInvoerFout);
             return std::nullopt;
         }
         z.max = std::stoul(m);
@@ -62,7 +70,10 @@ Bron KiesBron(const TLogboekKeuze& keuze, Omgeving& o) {
     if (keuze.gedeeld) return {keuze.gedeeld, kGelukt};
     if (keuze.gedeeldGenoemd) {
         return {std::nullopt,
-                Melding(o, "het gedeelde logboek kan niet gebruikt worden: " + keuze.fout,
+                Melding(o,
+                        Vul(Vertaal("LogboekOpdracht",
+                                    "het gedeelde logboek kan niet gebruikt worden: %1"),
+                            {keuze.fout}),
                         kInvoerFout)};
     }
     return {keuze.lokaal, kGelukt};
@@ -76,9 +87,13 @@ void MeldWachtend(const TLogboekKeuze& keuze, Omgeving& o) {
     const auto n = lokaal.AantalWachtend();
     if (n && *n > 0) {
         Melding(o,
-                std::to_string(*n) + (*n == 1 ? " overdracht wacht" : " overdrachten wachten") +
-                    " nog in het lokale logboek op het gedeelde; korvain9-cli logboek "
-                    "--synchroniseer stuurt ze",
+                *n == 1 ? Vertaal("LogboekOpdracht",
+                                  "1 overdracht wacht nog in het lokale logboek op het gedeelde; "
+                                  "korvain9-cli logboek --synchroniseer stuurt ze")
+                        : Vul(Vertaal("LogboekOpdracht",
+                                      "%1 overdrachten wachten nog in het lokale logboek op het "
+                                      "gedeelde; korvain9-cli logboek --synchroniseer stuurt ze"),
+                              {std::to_string(*n)}),
                 kGelukt);
     }
 }
@@ -86,10 +101,14 @@ void MeldWachtend(const TLogboekKeuze& keuze, Omgeving& o) {
 int Synchroniseer(const TLogboekKeuze& keuze, Omgeving& o) {
     const logboek::TSynchronisatie s = logboek::TLogboekSchrijver(keuze).Synchroniseer();
     if (!keuze.gedeeldGenoemd) return Melding(o, s.fout, kInvoerFout);
-    std::string tekst = std::to_string(s.verzonden) +
-                        (s.verzonden == 1 ? " overdracht" : " overdrachten") + " verzonden naar " +
-                        logboek::LogboekPlaats(keuze);
-    if (s.wachtend > 0) tekst += "; " + std::to_string(s.wachtend) + " wacht(en) nog";
+    std::string tekst =
+        Vul(s.verzonden == 1 ? Vertaal("LogboekOpdracht", "%1 overdracht verzonden naar %2")
+                             : Vertaal("LogboekOpdracht", "%1 overdrachten verzonden naar %2"),
+            {std::to_string(s.verzonden), logboek::LogboekPlaats(keuze)});
+    if (s.wachtend > 0) {
+        tekst +=
+            Vul(Vertaal("LogboekOpdracht", "; %1 wacht(en) nog"), {std::to_string(s.wachtend)});
+    }
     if (const int code = SchrijfResultaat(tekst + '\n', o.uit, o.fout, kGelukt); code != kGelukt) {
         return code;
     }
@@ -100,9 +119,10 @@ int Synchroniseer(const TLogboekKeuze& keuze, Omgeving& o) {
 int Toon(const TLogboekKeuze& keuze, TLogboek& logboek, const std::string& sleutel, Omgeving& o) {
     const std::optional<logboek::TLogboekRij> rij = logboek.Rij(sleutel);
     if (!rij) return Melding(o, logboek.Fout(), kInvoerFout);
-    return SchrijfResultaat(logboek::LogboekRijVolledig(*rij, logboek::BewaardeReservekopie(*rij)) +
-                                "logboek: " + logboek::LogboekPlaats(keuze) + '\n',
-                            o.uit, o.fout, kGelukt);
+    return SchrijfResultaat(
+        logboek::LogboekRijVolledig(*rij, logboek::BewaardeReservekopie(*rij)) +
+            Vul(Vertaal("LogboekOpdracht", "logboek: %1\n"), {logboek::LogboekPlaats(keuze)}),
+        o.uit, o.fout, kGelukt);
 }
 
 }  // namespace
@@ -111,11 +131,15 @@ int Logboek(const Argumenten& a, Omgeving& o) {
     const std::vector<std::string>& posities = a.Posities();
     const bool toon = posities.size() == 2 && posities[0] == "toon";
     if (!posities.empty() && !toon) {
-        return Melding(o, "verwacht: korvain9-cli logboek [OPTIES] of korvain9-cli logboek toon ID",
+        return Melding(o,
+                       Vertaal("LogboekOpdracht",
+                               "verwacht: korvain9-cli logboek [OPTIES] of "
+                               "korvain9-cli logboek toon ID"),
                        kInvoerFout);
     }
     if (a.Heeft("--json") && a.Heeft("--csv")) {
-        return Melding(o, "kies --json of --csv, niet allebei", kInvoerFout);
+        return Melding(o, Vertaal("LogboekOpdracht", "kies --json of --csv, niet allebei"),
+                       kInvoerFout);
     }
     const TLogboekKeuze keuze = logboek::KiesLogboek();
     if (a.Heeft("--synchroniseer")) return Synchroniseer(keuze, o);
@@ -128,7 +152,10 @@ int Logboek(const Argumenten& a, Omgeving& o) {
     if (!logboek.Open()) {
         if (!logboek.Bestaat()) {
             if (toon)
-                return Melding(o, "er is nog geen logboek: " + bron.adres->Tekst(), kInvoerFout);
+                return Melding(o,
+                               Vul(Vertaal("LogboekOpdracht", "er is nog geen logboek: %1"),
+                                   {bron.adres->Tekst()}),
+                               kInvoerFout);
             // No transfer has been recorded on this machine yet: an empty list.
             if (a.Heeft("--json"))
                 return SchrijfResultaat(logboek::LogboekJson({}), o.uit, o.fout, kGelukt);

@@ -19,6 +19,9 @@ struct Omgeving {
     bool foutIsTerminal = false;  // fout is a terminal: a transfer shows its progress there
 };
 
+// The usage and the explanation are Dutch, marked for the catalogue where the table is written;
+// they are looked up in the user's language where they are shown. The name and the example are
+// what the user types, in any language.
 struct Opdracht {
     std::string_view naam;
     std::string_view gebruik;  // the arguments after the name, as --help shows them

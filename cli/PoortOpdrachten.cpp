@@ -20,6 +20,7 @@
 #include "SettingsMap.h"
 #include "ToonbareTekst.h"
 #include "VaSerialDevice.h"
+#include "Vertaling.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
@@ -28,6 +29,8 @@ namespace {
 using poorten::TControle;
 using poorten::TOordeel;
 using poorten::TPoortInfo;
+using vertaling::Vertaal;
+using vertaling::Vul;
 
 // How each COMn reaches it.
 std::string ComVia(const TPoortInfo& p) {
@@ -39,11 +42,14 @@ std::string ComVia(const TPoortInfo& p) {
 }
 
 std::string Houders(const TPoortInfo& p) {
-    return p.houders.empty() ? "nee" : "ja, door " + poorten::ProcesNamen(p.houders);
+    return p.houders.empty()
+               ? Vertaal("PoortOpdrachten", "nee")
+               : Vul(Vertaal("PoortOpdrachten", "ja, door %1"), {poorten::ProcesNamen(p.houders)});
 }
 
 // A line of the listing. Its value holds names from the system (a path, a link, an adapter's
-// maker and serial number), shown and never obeyed.
+// maker and serial number), shown and never obeyed. The label column is 20 wide: a label
+// (also a translated one) is kept to 15 characters.
 std::string Regel(const std::string& label, const std::string& waarde) {
     std::string r = "    " + label + ":";
     r.resize(20, ' ');
@@ -99,7 +105,10 @@ TControle RadioControle(const std::string& poort, const poorten::TDiagnose& d,
     RadioVerbinding link(voortgang);
     std::optional<int> ms;
     if (!link.ZetPoort(poort)) {
-        return {"radio", TOordeel::Fout, "'" + poort + "' is geen poort.", {}};
+        return {"radio",
+                TOordeel::Fout,
+                Vul(Vertaal("PoortOpdrachten", "'%1' is geen poort."), {poort}),
+                {}};
     }
     const TOverdrachtResultaat r = link.ProbeerLezen(TOverdracht::kGrootte8K, paswoord, ms);
     signaal = link.Signaal();
@@ -114,34 +123,46 @@ std::string PoortenTekst(const poorten::TInventaris& inv) {
     std::string s;
     for (const TPoortInfo& p : inv.poorten) {
         const std::string apparaat = eeprom::ZichtbareTekst(p.id.apparaat);
-        s += (p.com.empty() ? apparaat + " (geen COM-nummer)" : p.ComNamen() + " = " + apparaat) +
+        s += (p.com.empty() ? Vul(Vertaal("PoortOpdrachten", "%1 (geen COM-nummer)"), {apparaat})
+                            : p.ComNamen() + " = " + apparaat) +
              "\n";
         if (!p.com.empty()) s += Regel("via", ComVia(p));
-        s += Regel("soort", p.SoortTekst() + (p.id.stuurprogramma.empty()
-                                                  ? std::string()
-                                                  : ", stuurprogramma " + p.id.stuurprogramma));
+        s += Regel(Vertaal("PoortOpdrachten", "soort"),
+                   p.SoortTekst() + (p.id.stuurprogramma.empty()
+                                         ? std::string()
+                                         : Vul(Vertaal("PoortOpdrachten", ", stuurprogramma %1"),
+                                               {p.id.stuurprogramma})));
         if (p.id.usb) {
             std::string usb = p.id.VendorProduct();
             for (const std::string* t : {&p.id.fabrikant, &p.id.productNaam}) {
                 if (!t->empty()) usb += " \u00b7 " + *t;
             }
             s += Regel("USB", usb);
-            s += Regel("serienummer", p.id.serienummer.empty() ? "(geen)" : p.id.serienummer);
+            s += Regel(
+                Vertaal("PoortOpdrachten", "serienummer"),
+                p.id.serienummer.empty() ? Vertaal("PoortOpdrachten", "(geen)") : p.id.serienummer);
         }
-        if (!p.id.byPath.empty()) s += Regel("aansluiting", p.id.Aansluiting());
+        if (!p.id.byPath.empty()) {
+            s += Regel(Vertaal("PoortOpdrachten", "aansluiting"), p.id.Aansluiting());
+        }
         if (!p.id.byId.empty()) s += Regel("by-id", p.id.byId);
         for (const std::string& l : p.links) s += Regel("link", l);
         if (p.id.bestaat) {
-            s += Regel("toegang", (p.toegang.Mag() ? "ja: " : "nee: ") + p.toegang.Uitleg());
-            s += Regel("in gebruik", Houders(p));
+            s += Regel(Vertaal("PoortOpdrachten", "toegang"),
+                       Vul(p.toegang.Mag() ? Vertaal("PoortOpdrachten", "ja: %1")
+                                           : Vertaal("PoortOpdrachten", "nee: %1"),
+                           {p.toegang.Uitleg()}));
+            s += Regel(Vertaal("PoortOpdrachten", "in gebruik"), Houders(p));
         }
         s += "\n";
     }
-    if (inv.poorten.empty()) s += "Geen seriële poorten gevonden.\n\n";
-    s += "Poortenmap: " + eeprom::ZichtbareTekst(inv.poortenMap) + "\n";
+    if (inv.poorten.empty()) s += Vertaal("PoortOpdrachten", "Geen seriële poorten gevonden.\n\n");
+    s += Vul(Vertaal("PoortOpdrachten", "Poortenmap: %1\n"),
+             {eeprom::ZichtbareTekst(inv.poortenMap)});
     if (!inv.houdersVolledig) {
-        s += "De programma's van andere gebruikers zijn niet te zien; wie een poort daar open "
-             "heeft, blijkt alleen uit een slot.\n";
+        s += Vertaal("PoortOpdrachten",
+                     "De programma's van andere gebruikers zijn niet te zien; wie een poort daar "
+                     "open heeft, blijkt alleen uit een slot.\n");
     }
     return s;
 }

@@ -21,10 +21,14 @@
 #include "SettingsMap.h"
 #include "Vergelijking.h"
 #include "Versie.h"
+#include "Vertaling.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
 namespace {
+
+using vertaling::Vertaal;
+using vertaling::Vul;
 
 int Melding(Omgeving& o, const std::string& opdracht, const std::string& tekst, int code) {
     MeldFout(o.fout, opdracht + ": " + tekst);
@@ -72,7 +76,9 @@ bool LeesOpties(const Argumenten& a, const std::string& opdracht, RadioOpties& r
     if (a.Heeft("--grootte")) {
         r.grootte = LeesGrootte(a.Waarde("--grootte"));
         if (!r.grootte) {
-            Melding(o, opdracht, "'" + a.Waarde("--grootte") + "' is geen grootte: kies 8k of 2k",
+            Melding(o, opdracht,
+                    Vul(Vertaal("RadioOpdrachten", "'%1' is geen grootte: kies 8k of 2k"),
+                        {a.Waarde("--grootte")}),
                     kInvoerFout);
             return false;
         }
@@ -111,10 +117,11 @@ TRunResultaat DraaiRun(Radio& radio, Omgeving& o, const std::string& opdracht, T
     return radio.link.DraaiRun(r, std::move(run));
 }
 
-// The exit code of a command ended by a signal, told in a line with `erbij` after it.
+// The exit code of a command ended by a signal, told in a line: `sjabloon` with the signal's
+// word for %1 and `erbij` for %2.
 int Onderbroken(int signaal, Omgeving& o, const std::string& opdracht,
-                const std::string& erbij = {}) {
-    Melding(o, opdracht, SignaalWoord(signaal) + erbij, kGelukt);
+                const std::string& sjabloon = "%1", const std::string& erbij = {}) {
+    Melding(o, opdracht, Vul(sjabloon, {SignaalWoord(signaal), erbij}), kGelukt);
     return SignaalAfsluitcode(signaal);
 }
 
@@ -129,13 +136,16 @@ int Mislukt(const TOverdrachtResultaat& r, int signaal, Omgeving& o, const std::
         // What the radio now holds decides what the user has to do next.
         if (r.richting == TOverdrachtRichting::Programmeren && !r.Gelukt()) {
             return Onderbroken(signaal, o, opdracht,
-                               " na " + std::to_string(r.aantal) +
-                                   " bytes: de radio is maar voor een deel geprogrammeerd en "
-                                   "moet opnieuw geprogrammeerd worden");
+                               Vertaal("RadioOpdrachten",
+                                       "%1 na %2 bytes: de radio is maar voor een deel "
+                                       "geprogrammeerd en moet opnieuw geprogrammeerd worden"),
+                               std::to_string(r.aantal));
         }
         if (r.richting == TOverdrachtRichting::Programmeren) {
             return Onderbroken(signaal, o, opdracht,
-                               " na het programmeren: de radio is volledig geprogrammeerd");
+                               Vertaal("RadioOpdrachten",
+                                       "%1 na het programmeren: de radio is volledig "
+                                       "geprogrammeerd"));
         }
         return Onderbroken(signaal, o, opdracht);
     }
@@ -170,7 +180,7 @@ int ZonderOverdracht(const TRunResultaat& run, Radio& radio, Omgeving& o,
 bool UitvoerMogelijk(const std::string& pad, std::string& fout) {
     struct stat st {};
     if (::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        fout = "'" + pad + "' is een map";
+        fout = Vul(Vertaal("RadioOpdrachten", "'%1' is een map"), {pad});
         return false;
     }
     const std::size_t slash = pad.rfind('/');
@@ -178,7 +188,9 @@ bool UitvoerMogelijk(const std::string& pad, std::string& fout) {
                             : slash == 0               ? "/"
                                                        : pad.substr(0, slash);
     if (::stat(map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        fout = "'" + pad + "' kan niet geschreven worden: de map " + map + " bestaat niet";
+        fout = Vul(
+            Vertaal("RadioOpdrachten", "'%1' kan niet geschreven worden: de map %2 bestaat niet"),
+            {pad, map});
         return false;
     }
     return true;
@@ -212,7 +224,8 @@ int LeesEnVergelijk(Radio& radio, const std::vector<std::uint8_t>& verwacht,
 // ", reservekopie in PAD" for a success line, or nothing when no backup was written (its
 // failure has been told already).
 std::string KopieDeel(const std::string& kopie) {
-    return kopie.empty() ? std::string() : ", reservekopie in " + kopie;
+    return kopie.empty() ? std::string()
+                         : Vul(Vertaal("RadioOpdrachten", ", reservekopie in %1"), {kopie});
 }
 
 // Loads the image a command sends or compares: its bytes of its kind, the size it was given
@@ -228,17 +241,21 @@ bool LaadVoorRadio(const std::string& pad, std::vector<std::uint8_t>& bytes, Rad
     }
     const auto n = static_cast<int>(eeprom::ImageBytes(soort));
     if (opties.grootte && *opties.grootte != n) {
-        Melding(o, opdracht,
-                "'" + pad + "' is een " + (n == TOverdracht::kGrootte8K ? "8K" : "2K") +
-                    "-image; --grootte " +
-                    (*opties.grootte == TOverdracht::kGrootte8K ? "8k" : "2k") +
-                    " past daar niet bij",
-                kInvoerFout);
+        Melding(
+            o, opdracht,
+            Vul(Vertaal("RadioOpdrachten", "'%1' is een %2-image; --grootte %3 past daar niet bij"),
+                {pad, n == TOverdracht::kGrootte8K ? "8K" : "2K",
+                 *opties.grootte == TOverdracht::kGrootte8K ? "8k" : "2k"}),
+            kInvoerFout);
         return false;
     }
     bytes.assign(image.begin(), image.begin() + n);
     if (!opties.paswoordGegeven) opties.paswoord = eeprom::AlgemeenPaswoord(image.data());
     return true;
+}
+
+int GeenPoort(Omgeving& o, const std::string& opdracht) {
+    return Melding(o, opdracht, Vertaal("RadioOpdrachten", "geen poort"), kInvoerFout);
 }
 
 using Bytes = std::vector<std::uint8_t>;
@@ -252,7 +269,7 @@ int MetImage(const Argumenten& a, Omgeving& o, const std::string& opdracht, Werk
     if (!LaadVoorRadio(a.Posities()[0], bytes, opties, o, opdracht)) return kInvoerFout;
     Radio radio(o, a.Heeft("--stil"));
     radio.spoorBestand = a.Waarde("--spoor");
-    if (!radio.link.ZetPoort(opties.poort)) return Melding(o, opdracht, "geen poort", kInvoerFout);
+    if (!radio.link.ZetPoort(opties.poort)) return GeenPoort(o, opdracht);
     return werk(radio, bytes, opties);
 }
 
@@ -269,7 +286,9 @@ std::optional<std::array<std::uint8_t, 4>> LeesPaswoord(const std::string& tekst
 }
 
 std::string GeenPaswoord(const std::string& tekst) {
-    return "'" + tekst + "' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)";
+    return Vul(Vertaal("RadioOpdrachten",
+                       "'%1' is geen paswoord: precies 8 hexadecimale cijfers (0-9, A-F)"),
+               {tekst});
 }
 
 std::optional<int> LeesGrootte(const std::string& tekst) {
@@ -297,7 +316,7 @@ int Lees(const Argumenten& a, Omgeving& o) {
 
     Radio radio(o, a.Heeft("--stil"));
     radio.spoorBestand = a.Waarde("--spoor");
-    if (!radio.link.ZetPoort(opties.poort)) return Melding(o, opdracht, "geen poort", kInvoerFout);
+    if (!radio.link.ZetPoort(opties.poort)) return GeenPoort(o, opdracht);
     TRunOpdracht lezen;
     lezen.grootte = grootte;
     lezen.paswoord = opties.paswoord;
@@ -309,10 +328,15 @@ int Lees(const Argumenten& a, Omgeving& o) {
     const std::string& kopie = run.reservekopie;
     if (const auto code = Afloop(r, radio, o, opdracht)) return *code;
     if (!SchrijfUitvoer(uit, std::string(r.image.begin(), r.image.end()), o.uit, fout)) {
-        if (!kopie.empty()) fout += "; het gelezen image staat in " + kopie;
+        if (!kopie.empty()) {
+            fout += Vul(Vertaal("RadioOpdrachten", "; het gelezen image staat in %1"), {kopie});
+        }
         return Melding(o, opdracht, fout, kInvoerFout);
     }
-    if (!a.Heeft("--stil")) Melding(o, opdracht, "image in " + uit + KopieDeel(kopie), kGelukt);
+    if (!a.Heeft("--stil")) {
+        Melding(o, opdracht,
+                Vul(Vertaal("RadioOpdrachten", "image in %1%2"), {uit, KopieDeel(kopie)}), kGelukt);
+    }
     return kGelukt;
 }
 
@@ -338,15 +362,17 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
                                          return;
                                      }
                                      Melding(o, opdracht,
-                                             a.Posities()[0] + " geprogrammeerd in de radio op " +
-                                                 r.poort + KopieDeel(v.backup),
+                                             Vul(Vertaal("RadioOpdrachten",
+                                                         "%1 geprogrammeerd in de radio op %2%3"),
+                                                 {a.Posities()[0], r.poort, KopieDeel(v.backup)}),
                                              kGelukt);
                                  });
                 QObject::connect(&run, &TProgrammeerRun::StapGewijzigd, [&](TRunStap stap) {
                     if (stap != TRunStap::TeruglezenOud) return;
                     Melding(o, opdracht,
-                            "de radio antwoordt niet op het nieuwe algemene paswoord; teruglezen "
-                            "met het paswoord van het programmeren",
+                            Vertaal("RadioOpdrachten",
+                                    "de radio antwoordt niet op het nieuwe algemene paswoord; "
+                                    "teruglezen met het paswoord van het programmeren"),
                             kGelukt);
                 });
             };
@@ -362,7 +388,9 @@ int Programmeer(const Argumenten& a, Omgeving& o) {
             const int code = afloop ? *afloop : ToonVerschillen(run.verschillen, o, opdracht);
             if (DoorSignaal(code)) {
                 Melding(o, opdracht,
-                        "de radio is volledig geprogrammeerd; de controle is niet gedaan", kGelukt);
+                        Vertaal("RadioOpdrachten",
+                                "de radio is volledig geprogrammeerd; de controle is niet gedaan"),
+                        kGelukt);
             }
             return code;
         });

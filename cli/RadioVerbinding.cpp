@@ -5,12 +5,22 @@
 
 #include "OverdrachtLus.h"
 #include "PoortKeuze.h"
+#include "Vertaling.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
 
 // The progress line's estimate starts from the line's own pace.
 static_assert(Voortgangsregel::kLeesTempo == TOverdracht::kBaud / 10.0);
+
+namespace {
+
+// What a read is called on the progress line and in its messages.
+std::string Lezen() {
+    return vertaling::Vertaal("RadioVerbinding", "lezen");
+}
+
+}  // namespace
 
 RadioVerbinding::RadioVerbinding(Voortgangsregel& voortgang)
     : voortgang_(voortgang), onderbreking_([this](int) {
@@ -42,10 +52,11 @@ TRunResultaat RadioVerbinding::DraaiRun(TProgrammeerRun& run, TRunOpdracht opdra
     const QMetaObject::Connection stap =
         QObject::connect(&run, &TProgrammeerRun::StapGewijzigd, [this](TRunStap s) {
             if (s == TRunStap::Programmeren) {
-                voortgang_.Begin("programmeren", Voortgangsregel::kProgrammeerTempo);
+                voortgang_.Begin(vertaling::Vertaal("RadioVerbinding", "programmeren"),
+                                 Voortgangsregel::kProgrammeerTempo);
             } else if (s == TRunStap::Lezen || s == TRunStap::Teruglezen ||
                        s == TRunStap::TeruglezenOud) {
-                voortgang_.Begin("lezen", Voortgangsregel::kLeesTempo);
+                voortgang_.Begin(Lezen(), Voortgangsregel::kLeesTempo);
             }
         });
     opdracht.gestopt = [this] { return Signaal() != 0; };
@@ -59,7 +70,7 @@ TRunResultaat RadioVerbinding::DraaiRun(TProgrammeerRun& run, TRunOpdracht opdra
 
 TOverdrachtResultaat RadioVerbinding::Lees(int grootte,
                                            const std::array<std::uint8_t, 4>& paswoord) {
-    return Draai("lezen", Voortgangsregel::kLeesTempo,
+    return Draai(Lezen(), Voortgangsregel::kLeesTempo,
                  [&] { return engine_.Lees(grootte, paswoord); });
 }
 
@@ -73,7 +84,7 @@ TOverdrachtResultaat RadioVerbinding::ProbeerLezen(int grootte,
             tijd = static_cast<int>(klok.elapsed());
             engine_.Annuleer();
         });
-    TOverdrachtResultaat r = Draai("lezen", Voortgangsregel::kLeesTempo, [&] {
+    TOverdrachtResultaat r = Draai(Lezen(), Voortgangsregel::kLeesTempo, [&] {
         klok.start();
         return engine_.Lees(grootte, paswoord);
     });

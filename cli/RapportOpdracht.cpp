@@ -26,9 +26,13 @@
 #include "ToonbareTekst.h"
 #include "VaSerialDevice.h"
 #include "Versie.h"
+#include "Vertaling.h"
 
 namespace cli {
 namespace {
+
+using vertaling::Vertaal;
+using vertaling::Vul;
 
 constexpr const char* kMap = "korvain9-rapport/";
 constexpr std::size_t kSporen = 5;
@@ -47,23 +51,23 @@ std::string Distributie(const poorten::TSysteemWortel& wortel) {
         }
         return waarde;
     }
-    return "onbekend";
+    return Vertaal("RapportOpdracht", "onbekend");
 }
 
 std::string Versies(const poorten::TSysteemWortel& wortel, std::time_t nu) {
     std::string s = "korvain9-cli " + std::string(ProgrammaVersie()) + "\n";
-    s += "Qt " + std::string(qVersion()) + " (gebouwd met " + QT_VERSION_STR + ")\n";
+    s += Vul(Vertaal("RapportOpdracht", "Qt %1 (gebouwd met %2)\n"), {qVersion(), QT_VERSION_STR});
     utsname u{};
     if (::uname(&u) == 0) {
         s += "kernel: " + std::string(u.sysname) + " " + u.release + " " + u.version + " " +
              u.machine + "\n";
     }
-    s += "distributie: " + Distributie(wortel) + "\n";
+    s += Vul(Vertaal("RapportOpdracht", "distributie: %1\n"), {Distributie(wortel)});
     char tijd[64];
     std::tm tm{};
     ::localtime_r(&nu, &tm);
     std::strftime(tijd, sizeof tijd, "%Y-%m-%d %H:%M:%S %z", &tm);
-    s += "gemaakt: " + std::string(tijd) + "\n";
+    s += Vul(Vertaal("RapportOpdracht", "gemaakt: %1\n"), {tijd});
     return s;
 }
 
@@ -78,14 +82,22 @@ std::string Dokter(const poorten::TSysteemWortel& wortel) {
 
 std::string Logboek() {
     const logboek::TLogboekKeuze keuze = logboek::KiesLogboek();
-    if (!logboek::LogboekBestaat(keuze)) return "Er is nog geen logboek.\n";
+    if (!logboek::LogboekBestaat(keuze))
+        return Vertaal("RapportOpdracht", "Er is nog geen logboek.\n");
     // LogboekPlaats names a shared ledger without its password.
-    std::string s = "Logboek: " + logboek::LogboekPlaats(keuze) + "\n";
-    if (!keuze.fout.empty()) s += "Gedeeld logboek niet te gebruiken: " + keuze.fout + "\n";
+    std::string s =
+        Vul(Vertaal("RapportOpdracht", "Logboek: %1\n"), {logboek::LogboekPlaats(keuze)});
+    if (!keuze.fout.empty()) {
+        s += Vul(Vertaal("RapportOpdracht", "Gedeeld logboek niet te gebruiken: %1\n"),
+                 {keuze.fout});
+    }
     s += "\n";
     std::string fout;
     const auto rijen = logboek::NieuwsteRijen(kLogboekRijen, fout, keuze);
-    if (!rijen) return s + "Het logboek kon niet gelezen worden: " + fout + "\n";
+    if (!rijen) {
+        return s +
+               Vul(Vertaal("RapportOpdracht", "Het logboek kon niet gelezen worden: %1\n"), {fout});
+    }
     return s + logboek::LogboekRegels(*rijen);
 }
 
@@ -105,22 +117,25 @@ std::vector<std::string> NieuwsteImages(const std::string& map) {
 }
 
 std::string Leesmij(bool metImages) {
-    return std::string(
-               "Rapport van korvain9-cli voor wie helpt bij een probleem met de radio of de "
-               "adapter.\n\n"
-               "versies.txt   het programma, Qt, de kernel en de distributie\n"
-               "poorten.txt   korvain9-cli poorten (ook als poorten.json)\n"
-               "dokter.txt    korvain9-cli dokter voor COM1 tot COM4\n"
-               "sporen/       de laatste vijf overdrachten, byte voor byte; na te spelen met\n"
-               "              korvain9-radiosim --speel SPOOR\n"
-               "logboek.txt   de laatste twintig regels van het logboek\n") +
-           (metImages ? "images/       de nieuwste reservekopieën (de inhoud van de radio, met\n"
-                        "              zijn paswoorden)\n"
-                      : "") +
-           "\nHet systeempaswoord van de radio staat in de sporen als **." +
-           (metImages ? "\n"
-                      : " De inhoud van de radio\nook: zonder --met-images gaat die niet "
-                        "mee.\n");
+    std::string s =
+        Vertaal("RapportOpdracht",
+                "Rapport van korvain9-cli voor wie helpt bij een probleem met de radio of de "
+                "adapter.\n\n"
+                "versies.txt   het programma, Qt, de kernel en de distributie\n"
+                "poorten.txt   korvain9-cli poorten (ook als poorten.json)\n"
+                "dokter.txt    korvain9-cli dokter voor COM1 tot COM4\n"
+                "sporen/       de laatste vijf overdrachten, byte voor byte; na te spelen met\n"
+                "              korvain9-radiosim --speel SPOOR\n"
+                "logboek.txt   de laatste twintig regels van het logboek\n");
+    if (metImages) {
+        return s + Vertaal("RapportOpdracht",
+                           "images/       de nieuwste reservekopieën (de inhoud van de radio, met\n"
+                           "              zijn paswoorden)\n"
+                           "\nHet systeempaswoord van de radio staat in de sporen als **.\n");
+    }
+    return s + Vertaal("RapportOpdracht",
+                       "\nHet systeempaswoord van de radio staat in de sporen als **. De inhoud "
+                       "van de radio\nook: zonder --met-images gaat die niet mee.\n");
 }
 
 }  // namespace
@@ -206,7 +221,8 @@ int Rapport(const Argumenten& a, Omgeving& o) {
         if (verborgen) {
             voeg(naam, *verborgen);
         } else {
-            voeg(naam + ".weggelaten", "Dit spoor is weggelaten: " + fout + "\n");
+            voeg(naam + ".weggelaten",
+                 Vul(Vertaal("RapportOpdracht", "Dit spoor is weggelaten: %1\n"), {fout}));
         }
     }
     voeg("logboek.txt", Logboek());
@@ -232,19 +248,25 @@ int Rapport(const Argumenten& a, Omgeving& o) {
         pad, gz.data(), gz.size(),
         metImages ? eeprom::Toegang::AlleenEigenaar : eeprom::Toegang::Gewoon);
     if (!f.ok) {
-        MeldFout(o.fout, "rapport: '" + pad + "' kan niet geschreven worden: " + f.oorzaak);
+        MeldFout(o.fout,
+                 Vul(Vertaal("RapportOpdracht", "rapport: '%1' kan niet geschreven worden: %2"),
+                     {pad, f.oorzaak}));
         return kInvoerFout;
     }
-    std::string lijst = "Rapport geschreven naar " + eeprom::ZichtbareTekst(pad) + ":\n";
+    std::string lijst = Vul(Vertaal("RapportOpdracht", "Rapport geschreven naar %1:\n"),
+                            {eeprom::ZichtbareTekst(pad)});
     for (const std::string& n : tar.Namen()) lijst += "  " + eeprom::ZichtbareTekst(n) + "\n";
     if (metImages) {
         lijst +=
-            "Let op: de images in het rapport bevatten de paswoorden van de radio (het "
-            "algemene en die van de kanalen). Stuur het alleen naar wie u vertrouwt.\n";
+            Vertaal("RapportOpdracht",
+                    "Let op: de images in het rapport bevatten de paswoorden van de radio (het "
+                    "algemene en die van de kanalen). Stuur het alleen naar wie u vertrouwt.\n");
     }
     // Only a name too long for the archive keeps a file out; it is said, not passed over.
     for (const std::string& n : weggelaten) {
-        MeldFout(o.fout, "rapport: " + n + " staat niet in het rapport: de naam is te lang");
+        MeldFout(o.fout, Vul(Vertaal("RapportOpdracht",
+                                     "rapport: %1 staat niet in het rapport: de naam is te lang"),
+                             {n}));
     }
     return SchrijfResultaat(lijst, o.uit, o.fout, kGelukt);
 }

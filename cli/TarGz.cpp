@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include "Vertaling.h"
+
 namespace cli {
 namespace {
 
@@ -102,7 +104,7 @@ bool TarGz::Maak(std::string& uit, std::string& fout) const {
     z_stream z{};
     // 15 bits of window, +16: a gzip header and trailer instead of zlib's own.
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        fout = z.msg ? z.msg : "zlib kon niet beginnen";
+        fout = z.msg ? z.msg : vertaling::Vertaal("TarGz", "zlib kon niet beginnen");
         return false;
     }
     std::string gz(deflateBound(&z, static_cast<uLong>(tar.size())), '\0');
@@ -115,7 +117,9 @@ bool TarGz::Maak(std::string& uit, std::string& fout) const {
     const std::string reden = z.msg ? z.msg : "";
     deflateEnd(&z);
     if (r != Z_STREAM_END) {
-        fout = "inpakken mislukt" + (reden.empty() ? std::string() : ": " + reden);
+        fout = reden.empty()
+                   ? vertaling::Vertaal("TarGz", "inpakken mislukt")
+                   : vertaling::Vul(vertaling::Vertaal("TarGz", "inpakken mislukt: %1"), {reden});
         return false;
     }
     gz.resize(n);

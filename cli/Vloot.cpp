@@ -23,12 +23,16 @@
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
 #include "Versie.h"
+#include "Vertaling.h"
 #include "VlootRapport.h"
 #include "VlootUitvoering.h"
 #include "VlootVoortgang.h"
 
 namespace cli {
 namespace {
+
+using vertaling::Vertaal;
+using vertaling::Vul;
 
 constexpr int kTekenMs = 200;
 
@@ -61,10 +65,10 @@ bool LeesBehoud(const Argumenten& a, std::vector<const eeprom::InstellingVeld*>&
     for (const std::string& label : labels) {
         const eeprom::InstellingVeld* veld = eeprom::ZoekInstelling(label);
         if (!veld) {
-            fout = "--behoud: '" + eeprom::ToonbareTekst(label) +
-                   "' is geen instelling uit de listing (de namen die korvain9-cli export toont, "
-                   "of geen)" +
-                   BedoeldeInstelling(label, false);
+            fout = Vul(Vertaal("Vloot",
+                               "--behoud: '%1' is geen instelling uit de listing (de "
+                               "namen die korvain9-cli export toont, of geen)%2"),
+                       {eeprom::ToonbareTekst(label), BedoeldeInstelling(label, false)});
             return false;
         }
         behoud.push_back(veld);
@@ -85,7 +89,8 @@ std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, st
     std::vector<std::optional<std::string>> apparaten;
     for (const std::string& deel : Delen(lijst)) {
         if (deel.empty()) {
-            fout = "--poorten: een lege plaats in de lijst '" + eeprom::ToonbareTekst(lijst) + "'";
+            fout = Vul(Vertaal("Vloot", "--poorten: een lege plaats in de lijst '%1'"),
+                       {eeprom::ToonbareTekst(lijst)});
             return std::nullopt;
         }
         const std::optional<std::string> p = VlootPoort(deel);
@@ -97,8 +102,10 @@ std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, st
         const std::optional<std::string> apparaat = VlootRadio::EchtApparaat(*p);
         for (std::size_t i = 0; i < poorten.size(); ++i) {
             if (poorten[i] == *p || (apparaat && apparaten[i] == apparaat)) {
-                fout = "--poorten: " + poorten[i] + " en " + deel + " zijn dezelfde poort" +
-                       (apparaat ? " (" + *apparaat + ")" : std::string());
+                fout =
+                    Vul(apparaat ? Vertaal("Vloot", "--poorten: %1 en %2 zijn dezelfde poort (%3)")
+                                 : Vertaal("Vloot", "--poorten: %1 en %2 zijn dezelfde poort"),
+                        {poorten[i], deel, apparaat.value_or(std::string())});
                 return std::nullopt;
             }
         }
@@ -106,8 +113,8 @@ std::optional<std::vector<std::string>> LeesPoorten(const std::string& lijst, st
         apparaten.push_back(apparaat);
     }
     if (poorten.size() > VlootUitvoering::kMaxPoorten) {
-        fout = "--poorten: " + std::to_string(poorten.size()) + " poorten; hoogstens " +
-               std::to_string(VlootUitvoering::kMaxPoorten);
+        fout = Vul(Vertaal("Vloot", "--poorten: %1 poorten; hoogstens %2"),
+                   {std::to_string(poorten.size()), std::to_string(VlootUitvoering::kMaxPoorten)});
         return std::nullopt;
     }
     return poorten;
@@ -182,7 +189,7 @@ int Vloot(const Argumenten& a, Omgeving& o) {
                                 : VlootTekst(run, radios) + "\n" + VlootSamenvatting(radios))
           << std::flush;
     if (!o.uit) {
-        Melding(o, "het verslag kon niet geschreven worden", kInvoerFout);
+        Melding(o, Vertaal("Vloot", "het verslag kon niet geschreven worden"), kInvoerFout);
         return code == kGelukt ? static_cast<int>(kInvoerFout) : code;
     }
     return code;
