@@ -85,7 +85,7 @@ void KiesIndex(QComboBox* c, int i) {
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : TDialoogVenster(QStringLiteral("Algemene instellingen"), parent) {
+TForm3::TForm3(QWidget* parent) : TDialoogVenster(tr("Algemene instellingen"), parent) {
     Form3 = this;
 
     auto hex = [this](int n) {
@@ -111,9 +111,9 @@ TForm3::TForm3(QWidget* parent) : TDialoogVenster(QStringLiteral("Algemene inste
     MaskEdit1->setFixedWidth(VeldBreedte(MaskEdit1, 2));
     {
         QGridLayout* g = PaneelRaster(Panel[0]);
-        Plaats(g, 0, 0, QStringLiteral("Software versie:"), HexEdit1);
-        Plaats(g, 0, 1, QStringLiteral("Fabrieks code:"), HexEdit2);
-        Plaats(g, 0, 2, QStringLiteral("Jaartal:"), MaskEdit1);
+        Plaats(g, 0, 0, tr("Software versie:"), HexEdit1);
+        Plaats(g, 0, 1, tr("Fabrieks code:"), HexEdit2);
+        Plaats(g, 0, 2, tr("Jaartal:"), MaskEdit1);
         g->setColumnStretch(6, 1);
     }
 
@@ -124,21 +124,20 @@ TForm3::TForm3(QWidget* parent) : TDialoogVenster(QStringLiteral("Algemene inste
     HexEdit6 = hex(8);
     HexEdit7 = hex(8);
     HexEdit8 = hex(8);
-    ComboBox1 =
-        MaakLijst(this, {QStringLiteral("Enkeltoon (Hz)"), QStringLiteral("Enkeltoon (tab)"),
-                         QStringLiteral("Dubbeltoon (tab)"), QStringLiteral("toonvolgorde"),
-                         QStringLiteral("geen")});
+    // The kinds are stored by their place in the list, never by their text.
+    ComboBox1 = MaakLijst(this, {tr("Enkeltoon (Hz)"), tr("Enkeltoon (tab)"),
+                                 tr("Dubbeltoon (tab)"), tr("toonvolgorde"), tr("geen")});
     HexEdit9 = hex(8);
     {
         QGridLayout* g = PaneelRaster(Panel[1]);
-        Plaats(g, 0, 0, QStringLiteral("Toongever:"), HexEdit3);
-        Plaats(g, 0, 1, QStringLiteral("Quiteringsontvanger:"), HexEdit4);
-        Plaats(g, 1, 0, QStringLiteral("Oproepcode:"), HexEdit5);
-        Plaats(g, 1, 1, QStringLiteral("Groepsoproep:"), HexEdit6);
-        Plaats(g, 2, 0, QStringLiteral("Quiteringsgever:"), HexEdit7);
-        Plaats(g, 2, 1, QStringLiteral("Identificatiegever:"), HexEdit8);
-        Plaats(g, 3, 0, QStringLiteral("Tweede toonsoort:"), ComboBox1);
-        Plaats(g, 3, 1, QStringLiteral("Tweede toonsoortcode:"), HexEdit9);
+        Plaats(g, 0, 0, tr("Toongever:"), HexEdit3);
+        Plaats(g, 0, 1, tr("Quiteringsontvanger:"), HexEdit4);
+        Plaats(g, 1, 0, tr("Oproepcode:"), HexEdit5);
+        Plaats(g, 1, 1, tr("Groepsoproep:"), HexEdit6);
+        Plaats(g, 2, 0, tr("Quiteringsgever:"), HexEdit7);
+        Plaats(g, 2, 1, tr("Identificatiegever:"), HexEdit8);
+        Plaats(g, 3, 0, tr("Tweede toonsoort:"), ComboBox1);
+        Plaats(g, 3, 1, tr("Tweede toonsoortcode:"), HexEdit9);
         g->setColumnStretch(4, 1);
     }
 
@@ -148,15 +147,15 @@ TForm3::TForm3(QWidget* parent) : TDialoogVenster(QStringLiteral("Algemene inste
     HexEdit11 = digits(3);
     HexEdit12 = digits(1);
     HexEdit13 = digits(8, true);
-    CheckBox10 = vak(QStringLiteral("Aanzet kanaal = uitzet kanaal"));
-    CheckBox11 = vak(QStringLiteral("Aanzet volume = uitzet volume"));
+    CheckBox10 = vak(tr("Aanzet kanaal = uitzet kanaal"));
+    CheckBox11 = vak(tr("Aanzet volume = uitzet volume"));
     {
         QGridLayout* g = PaneelRaster(Panel[2]);
-        Plaats(g, 0, 0, QStringLiteral("Zendtijdbegrenzing:"), HexEdit10);
-        Plaats(g, 0, 1, QStringLiteral("Aantal kanaal digits:"), ComboBox2);
-        Plaats(g, 1, 0, QStringLiteral("Aanzet kanaal:"), HexEdit11);
-        Plaats(g, 1, 1, QStringLiteral("Aanzet volume:"), HexEdit12);
-        Plaats(g, 2, 0, QStringLiteral("Zender PLL:"), HexEdit13);
+        Plaats(g, 0, 0, tr("Zendtijdbegrenzing:"), HexEdit10);
+        Plaats(g, 0, 1, tr("Aantal kanaal digits:"), ComboBox2);
+        Plaats(g, 1, 0, tr("Aanzet kanaal:"), HexEdit11);
+        Plaats(g, 1, 1, tr("Aanzet volume:"), HexEdit12);
+        Plaats(g, 2, 0, tr("Zender PLL:"), HexEdit13);
         g->addWidget(CheckBox10, 3, 0, 1, 2);
         g->addWidget(CheckBox11, 3, 2, 1, 2);
         g->setColumnStretch(4, 1);
@@ -167,20 +166,20 @@ TForm3::TForm3(QWidget* parent) : TDialoogVenster(QStringLiteral("Algemene inste
     HexEdit15 = hex(8);
     {
         QGridLayout* g = PaneelRaster(Panel[3]);
-        Plaats(g, 0, 0, QStringLiteral("Kanaal paswoord:"), HexEdit14);
-        Plaats(g, 0, 1, QStringLiteral("Algemeen paswoord:"), HexEdit15);
+        Plaats(g, 0, 0, tr("Kanaal paswoord:"), HexEdit14);
+        Plaats(g, 0, 1, tr("Algemeen paswoord:"), HexEdit15);
         g->setColumnStretch(4, 1);
     }
 
     // Panel 5: the general flags, bit 0 first.
-    CheckBox1 = vak(QStringLiteral("Programmeerbaar via front"));
-    CheckBox2 = vak(QStringLiteral("Follow me"));
-    CheckBox3 = vak(QStringLiteral("Bewaar oproepen"));
-    CheckBox4 = vak(QStringLiteral("Volgtelegram"));
-    CheckBox5 = vak(QStringLiteral("Identificatie ontvanger 1"));
-    CheckBox6 = vak(QStringLiteral("Identificatie ontvanger 2"));
-    CheckBox7 = vak(QStringLiteral("Toets piepje"));
-    CheckBox8 = vak(QStringLiteral("Auto uitschakeling"));
+    CheckBox1 = vak(tr("Programmeerbaar via front"));
+    CheckBox2 = vak(tr("Follow me"));
+    CheckBox3 = vak(tr("Bewaar oproepen"));
+    CheckBox4 = vak(tr("Volgtelegram"));
+    CheckBox5 = vak(tr("Identificatie ontvanger 1"));
+    CheckBox6 = vak(tr("Identificatie ontvanger 2"));
+    CheckBox7 = vak(tr("Toets piepje"));
+    CheckBox8 = vak(tr("Auto uitschakeling"));
     {
         QGridLayout* g = PaneelRaster(Panel[4]);
         const std::array<QCheckBox*, 8> vakken = VlagVakken();
@@ -196,18 +195,18 @@ TForm3::TForm3(QWidget* parent) : TDialoogVenster(QStringLiteral("Algemene inste
         e->setReadOnly(true);
         e->setFixedWidth(VeldBreedte(e, 2));
     }
-    CheckBox9 = vak(QStringLiteral("Luidspreker open"));
+    CheckBox9 = vak(tr("Luidspreker open"));
     {
         QGridLayout* g = PaneelRaster(Panel[5]);
-        Plaats(g, 0, 0, QStringLiteral("Max. aantal kanalen:"), ComboBox3);
-        Plaats(g, 0, 1, QStringLiteral("Aantal lusfilters:"), Edit1);
-        Plaats(g, 0, 2, QStringLiteral("Soort lusfilter:"), Edit2);
+        Plaats(g, 0, 0, tr("Max. aantal kanalen:"), ComboBox3);
+        Plaats(g, 0, 1, tr("Aantal lusfilters:"), Edit1);
+        Plaats(g, 0, 2, tr("Soort lusfilter:"), Edit2);
         g->addWidget(CheckBox9, 1, 0, 1, 2);
         g->setColumnStretch(6, 1);
     }
 
-    ButtonOk = new QPushButton(QStringLiteral("&Ok"), this);
-    ButtonTerug = new QPushButton(QStringLiteral("&Terug"), this);
+    ButtonOk = new QPushButton(tr("&Ok"), this);
+    ButtonTerug = new QPushButton(tr("&Terug"), this);
     for (QPushButton* b : {ButtonOk, ButtonTerug}) {
         // Enter presses neither button, also not the one that has the focus.
         b->setAutoDefault(false);

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -93,7 +94,7 @@ int Stap(int rasterIndex) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programmeren"), parent) {
+TForm2::TForm2(QWidget* parent) : TDialoogVenster(tr("Batch programmeren"), parent) {
     Form2 = this;
     setFixedSize(478, 255);
     // The small font the fixed layout of 478 x 255 pixels was drawn for.
@@ -103,8 +104,8 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
 
     // The range: channel numbers and the position of the first record.
     QWidget* bereik = MaakPanel(this, "Panel1", QRect(0, 0, width(), 41));
-    auto label = [](QWidget* ouder, const char* tekst, int x, int y) {
-        auto* l = new QLabel(QString::fromUtf8(tekst), ouder);
+    auto label = [](QWidget* ouder, const QString& tekst, int x, int y) {
+        auto* l = new QLabel(tekst, ouder);
         l->move(x, y);
         return l;
     };
@@ -115,50 +116,55 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
         e->setGeometry(x, y, breedte, 21);
         return e;
     };
-    QLabel* vanLabel = label(bereik, "Kanaal nummers:", 8, 12);
+    QLabel* vanLabel = label(bereik, tr("Kanaal nummers:"), 8, 12);
     MaskEdit3 = masker(bereik, "000;_", 110, 9, 36);
-    QLabel* totLabel = label(bereik, "tot", 156, 12);
+    QLabel* totLabel = label(bereik, tr("tot"), 156, 12);
     MaskEdit4 = masker(bereik, "000;_", 178, 9, 36);
-    QLabel* startLabel = label(bereik, "Start positie", 268, 12);
+    QLabel* startLabel = label(bereik, tr("Start positie"), 268, 12);
     MaskEdit5 = masker(bereik, "000;_", 346, 9, 36);
 
     // Frequencies, squelch, power, raster and the CTCSS switches.
     QWidget* kanaal = MaakPanel(this, "Panel2", QRect(0, 41, width(), 72));
-    static const char* const kKop1[] = {"Frequentie", "Squelch", "HF power", "Raster", "CTCSS"};
+    static const char* const kKop1[] = {
+        QT_TRANSLATE_NOOP("TForm2", "Frequentie"), QT_TRANSLATE_NOOP("TForm2", "Squelch"),
+        QT_TRANSLATE_NOOP("TForm2", "HF power"), QT_TRANSLATE_NOOP("TForm2", "Raster"),
+        QT_TRANSLATE_NOOP("TForm2", "CTCSS")};
     static const int kBreedte1[] = {145, 65, 60, 85, 60};
     HeaderControl1 = MaakKop(kanaal, kKop1, kBreedte1, 5);
     const int x1 = HeaderControl1->x();
-    label(kanaal, "TX", x1 + 8, 27);
+    label(kanaal, tr("TX"), x1 + 8, 27);
     MaskEdit1 = masker(kanaal, "999.99999;_", x1 + 30, 24, 80);
-    label(kanaal, "RX", x1 + 8, 49);
+    label(kanaal, tr("RX"), x1 + 8, 49);
     MaskEdit2 = masker(kanaal, "999.99999;_", x1 + 30, 46, 80);
     ComboBox1 = MaakLijst(kanaal, x1 + 147, 24, 61);
     ComboBox2 = MaakLijst(kanaal, x1 + 212, 24, 56);
     ComboBox3 = MaakLijst(kanaal, x1 + 271, 24, 84);
-    label(kanaal, "TX", x1 + 362, 27);
+    label(kanaal, tr("TX"), x1 + 362, 27);
     CheckBox1 = new QCheckBox(kanaal);
     CheckBox1->move(x1 + 388, 26);
-    label(kanaal, "RX", x1 + 362, 49);
+    label(kanaal, tr("RX"), x1 + 362, 49);
     CheckBox2 = new QCheckBox(kanaal);
     CheckBox2->move(x1 + 388, 48);
 
     // Tone code, CTCSS tones and scanning.
     QWidget* toon = MaakPanel(this, "Panel3", QRect(0, 113, width(), 72));
-    static const char* const kKop2[] = {"Tooncode", "CTCSS", "Scannen"};
+    static const char* const kKop2[] = {QT_TRANSLATE_NOOP("TForm2", "Tooncode"),
+                                        QT_TRANSLATE_NOOP("TForm2", "CTCSS"),
+                                        QT_TRANSLATE_NOOP("TForm2", "Scannen")};
     static const int kBreedte2[] = {105, 135, 125};
     HeaderControl2 = MaakKop(toon, kKop2, kBreedte2, 3);
     const int x2 = HeaderControl2->x();
-    label(toon, "Standaard", x2 + 3, 22);
+    label(toon, tr("Standaard"), x2 + 3, 22);
     ComboBox4 = MaakLijst(toon, x2 + 3, 40, 62);
-    label(toon, "Herhaal", x2 + 67, 22);
+    label(toon, tr("Herhaal"), x2 + 67, 22);
     ComboBox5 = MaakLijst(toon, x2 + 67, 40, 36);
-    label(toon, "TX", x2 + 112, 22);
+    label(toon, tr("TX"), x2 + 112, 22);
     ComboBox6 = MaakLijst(toon, x2 + 108, 40, 64);
-    label(toon, "RX", x2 + 178, 22);
+    label(toon, tr("RX"), x2 + 178, 22);
     ComboBox7 = MaakLijst(toon, x2 + 174, 40, 64);
-    label(toon, "Toon", x2 + 247, 22);
+    label(toon, tr("Toon"), x2 + 247, 22);
     ComboBox8 = MaakLijst(toon, x2 + 243, 40, 40);
-    label(toon, "Optie", x2 + 290, 22);
+    label(toon, tr("Optie"), x2 + 290, 22);
     ComboBox9 = MaakLijst(toon, x2 + 286, 40, 76);
 
     Gauge1 = new QProgressBar(this);
@@ -172,8 +178,8 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
         "QProgressBar::chunk { background-color: #0000ff; }"));
     Gauge1->hide();
 
-    Button1 = MaakKnop(this, "Button1", QStringLiteral("&Ok"), QRect(148, 218, 80, 27));
-    Button2 = MaakKnop(this, "Button2", QStringLiteral("&Terug"), QRect(250, 218, 80, 27));
+    Button1 = MaakKnop(this, "Button1", tr("&Ok"), QRect(148, 218, 80, 27));
+    Button2 = MaakKnop(this, "Button2", tr("&Terug"), QRect(250, 218, 80, 27));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
@@ -190,24 +196,27 @@ TForm2::TForm2(QWidget* parent) : TDialoogVenster(QStringLiteral("Batch programm
                            std::pair{startLabel, MaskEdit5}}) {
         l->setBuddy(veld);
     }
-    const std::pair<QWidget*, const char*> namen[] = {{MaskEdit3, "Eerste kanaalnummer"},
-                                                      {MaskEdit4, "Laatste kanaalnummer"},
-                                                      {MaskEdit5, "Startpositie"},
-                                                      {MaskEdit1, "TX-frequentie"},
-                                                      {MaskEdit2, "RX-frequentie"},
-                                                      {ComboBox1, "Squelch"},
-                                                      {ComboBox2, "HF power"},
-                                                      {ComboBox3, "Raster"},
-                                                      {CheckBox1, "CTCSS TX aan"},
-                                                      {CheckBox2, "CTCSS RX aan"},
-                                                      {ComboBox4, "Tooncode standaard"},
-                                                      {ComboBox5, "Tooncode herhaal"},
-                                                      {ComboBox6, "CTCSS-toon TX"},
-                                                      {ComboBox7, "CTCSS-toon RX"},
-                                                      {ComboBox8, "Scantoon"},
-                                                      {ComboBox9, "Scanoptie"},
-                                                      {Gauge1, "Voortgang"}};
-    for (const auto& [w, naam] : namen) toegankelijkheid::Noem(w, QString::fromUtf8(naam));
+    const std::pair<QWidget*, const char*> namen[] = {
+        {MaskEdit3, QT_TRANSLATE_NOOP("TForm2", "Eerste kanaalnummer")},
+        {MaskEdit4, QT_TRANSLATE_NOOP("TForm2", "Laatste kanaalnummer")},
+        {MaskEdit5, QT_TRANSLATE_NOOP("TForm2", "Startpositie")},
+        {MaskEdit1, QT_TRANSLATE_NOOP("TForm2", "TX-frequentie")},
+        {MaskEdit2, QT_TRANSLATE_NOOP("TForm2", "RX-frequentie")},
+        {ComboBox1, QT_TRANSLATE_NOOP("TForm2", "Squelch")},
+        {ComboBox2, QT_TRANSLATE_NOOP("TForm2", "HF power")},
+        {ComboBox3, QT_TRANSLATE_NOOP("TForm2", "Raster")},
+        {CheckBox1, QT_TRANSLATE_NOOP("TForm2", "CTCSS TX aan")},
+        {CheckBox2, QT_TRANSLATE_NOOP("TForm2", "CTCSS RX aan")},
+        {ComboBox4, QT_TRANSLATE_NOOP("TForm2", "Tooncode standaard")},
+        {ComboBox5, QT_TRANSLATE_NOOP("TForm2", "Tooncode herhaal")},
+        {ComboBox6, QT_TRANSLATE_NOOP("TForm2", "CTCSS-toon TX")},
+        {ComboBox7, QT_TRANSLATE_NOOP("TForm2", "CTCSS-toon RX")},
+        {ComboBox8, QT_TRANSLATE_NOOP("TForm2", "Scantoon")},
+        {ComboBox9, QT_TRANSLATE_NOOP("TForm2", "Scanoptie")},
+        {Gauge1, QT_TRANSLATE_NOOP("TForm2", "Voortgang")}};
+    for (const auto& [w, naam] : namen) {
+        toegankelijkheid::Noem(w, QCoreApplication::translate("TForm2", naam));
+    }
     // The members' names as object names, so that a window inspector or a test finds them.
     const std::pair<QWidget*, const char*> objecten[] = {
         {MaskEdit1, "MaskEdit1"}, {MaskEdit2, "MaskEdit2"}, {MaskEdit3, "MaskEdit3"},
@@ -229,7 +238,8 @@ QHeaderView* TForm2::MaakKop(QWidget* panel, const char* const* teksten, const i
     kop->setModel(secties);
     int totaal = 0;
     for (int i = 0; i < n; ++i) {
-        secties->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(teksten[i]));
+        secties->setHeaderData(i, Qt::Horizontal,
+                               QCoreApplication::translate("TForm2", teksten[i]));
         kop->resizeSection(i, breedtes[i]);
         totaal += breedtes[i];
     }
@@ -403,10 +413,8 @@ void TForm2::Button1Click() {
         const long long laatste = HeelGetal(TForm1::MaskerTekst(MaskEdit4).trimmed());
         aantal = laatste - eerste + 1;
         if (aantal < 0) {
-            throw std::range_error(QStringLiteral("Value must be between %1 and %2")
-                                       .arg(1)
-                                       .arg(2147483647)
-                                       .toStdString());
+            throw std::range_error(
+                tr("Value must be between %1 and %2").arg(1).arg(2147483647).toStdString());
         }
         start = HeelGetal(TForm1::MaskerTekst(MaskEdit5).trimmed());
         if (aantal > 0) {
@@ -423,8 +431,8 @@ void TForm2::Button1Click() {
         const int posities = eeprom::ChannelCount(ImageSoort);
         const long long laatstePositie = start + aantal - 1;
         if (start < 1 || laatstePositie > posities) {
-            Weiger(QStringLiteral("De posities %1 tot en met %2 passen niet in de kanaaltabel: "
-                                  "toegestaan zijn de posities 1 tot en met %3.")
+            Weiger(tr("De posities %1 tot en met %2 passen niet in de kanaaltabel: "
+                      "toegestaan zijn de posities 1 tot en met %3.")
                        .arg(start)
                        .arg(laatstePositie)
                        .arg(posities));
@@ -440,8 +448,8 @@ void TForm2::Button1Click() {
             if (hoogste > kHoogsteFrequentie) {
                 QString t = QString::number(hoogste);
                 t.insert(t.size() - 5, QLatin1Char('.'));
-                Weiger(QStringLiteral("De %1 frequentie van het laatste kanaal (%2 MHz) is hoger "
-                                      "dan de hoogste frequentie van 999.99999 MHz.")
+                Weiger(tr("De %1 frequentie van het laatste kanaal (%2 MHz) is hoger "
+                          "dan de hoogste frequentie van 999.99999 MHz.")
                            .arg(QString::fromLatin1(f.naam), t));
                 return;
             }

@@ -25,7 +25,7 @@ void TDialoogVenster::GeefHelpMenu(QWidget* w, int context) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [w, context](const QPoint& pos) {
         QMenu menu;
-        menu.addAction(QStringLiteral("Help"), [context] {
+        menu.addAction(tr("Help"), [context] {
             if (context == 0) {
                 TForm1::ShowHelp();
             } else {

@@ -1,6 +1,7 @@
 #include "InstellingenVenster.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -11,8 +12,17 @@
 #include "Toegankelijkheid.h"
 #include "VeldOpslag.h"
 
+namespace {
+
+// A text of the window's table, in the user's language.
+QString Tekst(const TInstellingenVenster::Opzet& opzet, const char* tekst) {
+    return QCoreApplication::translate(opzet.context, tekst);
+}
+
+}  // namespace
+
 TInstellingenVenster::TInstellingenVenster(const Opzet& opzet, QWidget* parent)
-    : TDialoogVenster(QString::fromUtf8(opzet.titel), parent), opzet_(opzet) {
+    : TDialoogVenster(Tekst(opzet, opzet.titel), parent), opzet_(opzet) {
     setObjectName(QString::fromLatin1(opzet.naam));
     if (opzet.vasteGrootte) {
         setFixedSize(opzet.grootte);
@@ -27,7 +37,7 @@ TInstellingenVenster::TInstellingenVenster(const Opzet& opzet, QWidget* parent)
 
     int y = opzet.vlagKolom.y;
     for (const Vlag& v : opzet.vlaggen) {
-        auto* box = new QCheckBox(QString::fromUtf8(v.caption), Panel1);
+        auto* box = new QCheckBox(Tekst(opzet, v.caption), Panel1);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(CheckBoxen.size() + 1));
         box->setGeometry(opzet.vlagX, y, opzet.vlagBreedte, 20);
         GeefHelpMenu(box);
@@ -35,18 +45,18 @@ TInstellingenVenster::TInstellingenVenster(const Opzet& opzet, QWidget* parent)
         y += opzet.vlagKolom.stap;
     }
     if (opzet.vervolg.naam != nullptr) {
-        Vervolg = new QLabel(QString::fromUtf8(opzet.vervolg.caption), Panel1);
+        Vervolg = new QLabel(Tekst(opzet, opzet.vervolg.caption), Panel1);
         Vervolg->setObjectName(QString::fromLatin1(opzet.vervolg.naam));
         Vervolg->setGeometry(opzet.vervolg.plaats);
         // A screen reader hears the box's whole caption, not the half that is on it.
         CheckBoxen.back()->setAccessibleName(
-            (QString::fromUtf8(opzet.vlaggen.back().caption) + Vervolg->text()).simplified());
+            (CheckBoxen.back()->text() + Vervolg->text()).simplified());
         Vervolg->setBuddy(CheckBoxen.back());
     }
 
     y = opzet.veldKolom.y;
     for (const Veld& v : opzet.velden) {
-        auto* label = new QLabel(QString::fromUtf8(v.caption), Panel2);
+        auto* label = new QLabel(Tekst(opzet, v.caption), Panel2);
         label->setGeometry(opzet.labelX, y + 3, opzet.labelBreedte, 17);
         Labels.push_back(label);
         auto* edit =
@@ -59,8 +69,8 @@ TInstellingenVenster::TInstellingenVenster(const Opzet& opzet, QWidget* parent)
         y += opzet.veldKolom.stap;
     }
 
-    Button1 = MaakKnop(this, "Button1", QStringLiteral("&Ok"), opzet.okPlaats);
-    Button2 = MaakKnop(this, "Button2", QStringLiteral("&Terug"), opzet.terugPlaats);
+    Button1 = MaakKnop(this, "Button1", tr("&Ok"), opzet.okPlaats);
+    Button2 = MaakKnop(this, "Button2", tr("&Terug"), opzet.terugPlaats);
     GeefHelpMenu(Button1);
     GeefHelpMenu(Button2);
     connect(Button1, &QPushButton::clicked, this, &TInstellingenVenster::Button1Click);

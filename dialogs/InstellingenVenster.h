@@ -59,6 +59,9 @@ public:
     };
 
     struct Opzet {
+        // The catalogue context of the table's texts (title and captions), which the table
+        // marks where it writes them; the window looks them up in it where it shows them.
+        const char* context = nullptr;
         const char* titel = nullptr;
         const char* naam = nullptr;  // the window's object name
         QSize grootte;

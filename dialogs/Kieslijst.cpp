@@ -29,15 +29,15 @@ constexpr int kKolomBreedte = 180;
 
 }  // namespace
 
-TForm6::TForm6(QWidget* parent) : TDialoogVenster(QStringLiteral("Verkort kieslijst"), parent) {
+TForm6::TForm6(QWidget* parent) : TDialoogVenster(tr("Verkort kieslijst"), parent) {
     Form6 = this;
     setObjectName(QStringLiteral("Form6"));
     resize(435, 378);
 
     const int links = (435 - 2 * kKolomBreedte) / 2;
     auto* secties = new QStandardItemModel(1, 2, this);
-    secties->setHeaderData(0, Qt::Horizontal, QStringLiteral("Tooncodes"));
-    secties->setHeaderData(1, Qt::Horizontal, QStringLiteral("Enkeltonen"));
+    secties->setHeaderData(0, Qt::Horizontal, tr("Tooncodes"));
+    secties->setHeaderData(1, Qt::Horizontal, tr("Enkeltonen"));
     HeaderControl1 = new QHeaderView(Qt::Horizontal, this);
     HeaderControl1->setObjectName(QStringLiteral("HeaderControl1"));
     HeaderControl1->setModel(secties);
@@ -78,14 +78,13 @@ TForm6::TForm6(QWidget* parent) : TDialoogVenster(QStringLiteral("Verkort kiesli
         edit->setGeometry(x + 60, y, toonCode ? 84 : 52, 22);
         label->setBuddy(edit);
         // The caption is the digit alone: the name says which column it belongs to.
-        edit->setAccessibleName(
-            (toonCode ? QStringLiteral("Tooncode %1") : QStringLiteral("Enkeltoon %1")).arg(rij));
+        edit->setAccessibleName((toonCode ? tr("Tooncode %1") : tr("Enkeltoon %1")).arg(rij));
         GeefHelpMenu(edit);
         *velden[i] = edit;
     }
 
-    Button1 = MaakKnop(this, "Button1", QStringLiteral("&Ok"), QRect(links + 72, 342, 88, 25));
-    Button2 = MaakKnop(this, "Button2", QStringLiteral("&Terug"), QRect(links + 200, 342, 88, 25));
+    Button1 = MaakKnop(this, "Button1", tr("&Ok"), QRect(links + 72, 342, 88, 25));
+    Button2 = MaakKnop(this, "Button2", tr("&Terug"), QRect(links + 200, 342, 88, 25));
     GeefHelpMenu(Button1);
     GeefHelpMenu(Button2);
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);

@@ -47,7 +47,10 @@ constexpr int kApparaatHoogte = 20;
 constexpr int kOorzaakExtra = 14;
 
 // How the cause line points at the command that finds out why; the port's number follows.
-const QString kMeerDokter = QStringLiteral(" Meer: korvain9-cli dokter --poort ");
+QString MeerDokter() {
+    return QCoreApplication::translate("Programmeer", " Meer: %1")
+        .arg(QStringLiteral("korvain9-cli dokter --poort "));
+}
 
 // The cause line of an ending the doctor can explain: the port would not open, or the radio
 // did not answer. It points at the command that finds out why.
@@ -57,16 +60,17 @@ QString OorzaakRegel(const TOverdrachtResultaat& r) {
     const bool stil = r.uitkomst == TOverdrachtUitkomst::GeenAntwoord;
     if ((poort || stil) && r.poort.rfind("COM", 0) == 0) {
         if (!regel.endsWith(QLatin1Char('.'))) regel += QLatin1Char('.');
-        regel += kMeerDokter + QString::fromStdString(r.poort.substr(3));
+        regel += MeerDokter() + QString::fromStdString(r.poort.substr(3));
     }
     return regel;
 }
 
 // The port a cause line points the doctor at; 0 when it points at none.
 int DokterPoort(const QString& oorzaak) {
-    const int plaats = oorzaak.lastIndexOf(kMeerDokter);
+    const QString meer = MeerDokter();
+    const int plaats = oorzaak.lastIndexOf(meer);
     bool getal = false;
-    const int n = plaats < 0 ? 0 : oorzaak.mid(plaats + kMeerDokter.size()).toInt(&getal);
+    const int n = plaats < 0 ? 0 : oorzaak.mid(plaats + meer.size()).toInt(&getal);
     return getal && n > 0 ? n : 0;
 }
 
@@ -98,7 +102,7 @@ bool IsTijdFout(const TOverdrachtResultaat& r) {
 QString EersteAdressen(const std::vector<listing::AdresVerschil>& v, const QLabel* label,
                        int breedte) {
     const QFontMetrics maat = label->fontMetrics();
-    const QString begin = QStringLiteral("Image -> radio: ");
+    const QString begin = QCoreApplication::translate("Programmeer", "Image -> radio: ");
     const QString meer = QStringLiteral("; ...");
     QString tekst = begin;
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -115,8 +119,7 @@ QString EersteAdressen(const std::vector<listing::AdresVerschil>& v, const QLabe
 
 }  // namespace
 
-TForm7::TForm7(QWidget* parent)
-    : TDialoogVenster(QStringLiteral("Programmeer of lees de Korvain 9"), parent) {
+TForm7::TForm7(QWidget* parent) : TDialoogVenster(tr("Programmeer of lees de Korvain 9"), parent) {
     Form7 = this;
     setObjectName(QStringLiteral("Form7"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -126,7 +129,7 @@ TForm7::TForm7(QWidget* parent)
     Panel2 = MaakPanel(this, "Panel2", QRect(0, 41 + kApparaatHoogte, 536, 41));
     Panel3 = MaakPanel(this, "Panel3", QRect(0, 82 + kApparaatHoogte, 536, 41));
 
-    Label1 = new QLabel(QStringLiteral("P&oort:"), Panel1);
+    Label1 = new QLabel(tr("P&oort:"), Panel1);
     Label1->setGeometry(8, 12, 36, 17);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -141,16 +144,16 @@ TForm7::TForm7(QWidget* parent)
     ComboBox1->setGeometry(48, 8, 49, 24);
     Label1->setBuddy(ComboBox1);
 
-    Button2 = MaakKnop(Panel1, "Button2", QStringLiteral("&Lezen"), QRect(112, 8, 89, 25));
-    Button3 = MaakKnop(Panel1, "Button3", QStringLiteral("&Programmeren"), QRect(208, 8, 97, 25));
-    RadioButton8k = new QRadioButton(QStringLiteral("8k Eeprom"), Panel1);
+    Button2 = MaakKnop(Panel1, "Button2", tr("&Lezen"), QRect(112, 8, 89, 25));
+    Button3 = MaakKnop(Panel1, "Button3", tr("&Programmeren"), QRect(208, 8, 97, 25));
+    RadioButton8k = new QRadioButton(tr("8k Eeprom"), Panel1);
     RadioButton8k->setObjectName(QStringLiteral("RadioButton8k"));
     RadioButton8k->setGeometry(328, 12, 89, 17);
-    RadioButton2k = new QRadioButton(QStringLiteral("2k Eeprom"), Panel1);
+    RadioButton2k = new QRadioButton(tr("2k Eeprom"), Panel1);
     RadioButton2k->setObjectName(QStringLiteral("RadioButton2k"));
     RadioButton2k->setGeometry(424, 12, 89, 17);
 
-    Label2 = new QLabel(QStringLiteral("&Systeempaswoord:"), Panel2);
+    Label2 = new QLabel(tr("&Systeempaswoord:"), Panel2);
     Label2->setGeometry(8, 12, 116, 17);
     HexEdit1 =
         new THexEdit(QStringLiteral("0123456789ABCDEFabcdef"), true, kPaswoordLengte, Panel2);
@@ -178,10 +181,10 @@ TForm7::TForm7(QWidget* parent)
 
     // Below the gauge: what programming does besides programming.
     Panel4 = MaakPanel(this, "Panel4", QRect(0, 123 + kApparaatHoogte, 536, kKeuzeHoogte));
-    CheckBox1 = new QCheckBox(QStringLiteral("Eerst een &reservekopie van de radio lezen"), Panel4);
+    CheckBox1 = new QCheckBox(tr("Eerst een &reservekopie van de radio lezen"), Panel4);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(8, 12, 248, 17);
-    CheckBox2 = new QCheckBox(QStringLiteral("&Controleer na programmeren"), Panel4);
+    CheckBox2 = new QCheckBox(tr("&Controleer na programmeren"), Panel4);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setGeometry(272, 12, 248, 17);
 
@@ -204,7 +207,7 @@ TForm7::TForm7(QWidget* parent)
     ApparaatTimer->setInterval(kApparaatMs);
     connect(ApparaatTimer, &QTimer::timeout, this, &TForm7::ToonApparaat);
 
-    Button4 = MaakKnop(this, "Button4", QStringLiteral("&Terug"),
+    Button4 = MaakKnop(this, "Button4", tr("&Terug"),
                        QRect(224, 144 + kKeuzeHoogte + kApparaatHoogte + kOorzaakExtra, 89, 25));
     Diagnose = new QLabel(this);
     Diagnose->setObjectName(QStringLiteral("Diagnose"));
@@ -212,8 +215,8 @@ TForm7::TForm7(QWidget* parent)
     Diagnose->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Diagnose->setTextFormat(Qt::RichText);
     Diagnose->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    Diagnose->setText(QStringLiteral("<a href=\"dokter\">Diagnose...</a>"));
-    Diagnose->setToolTip(QStringLiteral("Waarom deze poort niet werkt, en wat te doen"));
+    Diagnose->setText(QStringLiteral("<a href=\"dokter\">%1</a>").arg(tr("Diagnose...")));
+    Diagnose->setToolTip(tr("Waarom deze poort niet werkt, en wat te doen"));
     Diagnose->hide();
     connect(Diagnose, &QLabel::linkActivated, this, [this] {
         if (const int n = DokterPoort(Label4->text()); n > 0) emit DiagnoseGevraagd(n);
@@ -231,10 +234,10 @@ TForm7::TForm7(QWidget* parent)
     // For screen readers: the fields by their captions, the lines by what they show. The result
     // and cause lines keep their text as their name, so that every change of it is announced.
     toegankelijkheid::NoemNaarLabels(this);
-    Gauge1->setAccessibleName(QStringLiteral("Voortgang"));
-    Label3->setAccessibleDescription(QStringLiteral("Resultaat van de overdracht"));
-    Label4->setAccessibleDescription(QStringLiteral("Oorzaak"));
-    Label5->setAccessibleDescription(QStringLiteral("Apparaat op de poort"));
+    Gauge1->setAccessibleName(tr("Voortgang"));
+    Label3->setAccessibleDescription(tr("Resultaat van de overdracht"));
+    Label4->setAccessibleDescription(tr("Oorzaak"));
+    Label5->setAccessibleDescription(tr("Apparaat op de poort"));
 
     Overdracht = new TOverdracht(this);
     CommPort = Overdracht->Poort();
@@ -336,7 +339,7 @@ void TForm7::KiesGrootte(bool acht) {
     // The switch sets the grid rows together with the kind.
     if (Form1) {
         Form1->ZetImageSoort(soort);
-        Form1->LegStapVast(QStringLiteral("Grootte"));
+        Form1->LegStapVast(tr("Grootte"));
     } else {
         eeprom::SchakelImageSoort(EEprom, ImageSoort, Instellingen, soort);
     }
@@ -440,9 +443,9 @@ void TForm7::ToonAantal(const TOverdrachtResultaat& r) {
     const bool gelukt = r.Gelukt();
     const bool tijd = IsTijdFout(r);
     if (lezen && (gelukt || tijd || r.uitkomst == TOverdrachtUitkomst::Verbroken)) {
-        Label3->setText(QString::number(r.aantal) + QStringLiteral(" : bytes gelezen."));
+        Label3->setText(tr("%1 : bytes gelezen.").arg(r.aantal));
     } else if (!lezen && gelukt) {
-        Label3->setText(QString::number(r.aantal) + QStringLiteral(" : bytes geschreven."));
+        Label3->setText(tr("%1 : bytes geschreven.").arg(r.aantal));
     }
 }
 
@@ -455,7 +458,7 @@ void TForm7::MeldMislukking(const TOverdrachtResultaat& r) {
         berichten::ToonFout(this, QString::fromStdString(r.oorzaak));
     } else if (tijd) {
         if (r.sluitFout) berichten::ToonFout(this, QString::fromStdString(r.sluitFout->text));
-        berichten::Toon(this, QStringLiteral("Timeout"), berichten::kFout, QMessageBox::Ok);
+        berichten::Toon(this, tr("Timeout"), berichten::kFout, QMessageBox::Ok);
     } else if (r.uitkomst == TOverdrachtUitkomst::Verbroken) {
         berichten::ToonFout(this, QString::fromStdString(r.oorzaak));
     } else if (r.uitkomst == TOverdrachtUitkomst::PoortFout) {
@@ -469,8 +472,7 @@ void TForm7::StapBegint(TRunStap stap) {
     switch (stap) {
         case TRunStap::Lezen:
             if (Run->Opdracht().programmeren) {
-                Label4->setText(
-                    QStringLiteral("Eerst wordt de radio gelezen voor een reservekopie."));
+                Label4->setText(tr("Eerst wordt de radio gelezen voor een reservekopie."));
             }
             break;
         case TRunStap::Programmeren:
@@ -524,7 +526,7 @@ void TForm7::LeesOfProgrammeerKlaar(const TOverdrachtResultaat& r, const logboek
     Waarschuw(r, v);
     MeldMislukking(r);
     if (verder) {
-        Label4->setText(QStringLiteral("Geprogrammeerd; de radio wordt zo teruggelezen."));
+        Label4->setText(tr("Geprogrammeerd; de radio wordt zo teruggelezen."));
         Label4->setToolTip(QString());
     }
 }
@@ -542,8 +544,8 @@ void TForm7::ReservekopieKlaar(const TOverdrachtResultaat& r, const logboek::TVa
         MeldMislukking(r);
     } else if (v.backup.empty()) {
         // Programming follows only once what the radio held is safe in a file.
-        const QString tekst = QStringLiteral(
-            "De reservekopie van de radio kon niet bewaard worden; er is niets geprogrammeerd.");
+        const QString tekst =
+            tr("De reservekopie van de radio kon niet bewaard worden; er is niets geprogrammeerd.");
         Label4->setText(tekst);
         Label4->setToolTip(tekst);
         ZetRust();
@@ -560,8 +562,8 @@ void TForm7::ControleKlaar(const TOverdrachtResultaat& r, const logboek::TVastle
         // No answer to the new password: the run asks once more with the one the radio was
         // programmed with.
         Waarschuw(r, v);
-        Label4->setText(QStringLiteral(
-            "Geen antwoord op het nieuwe paswoord; teruglezen met het paswoord hierboven."));
+        Label4->setText(
+            tr("Geen antwoord op het nieuwe paswoord; teruglezen met het paswoord hierboven."));
         Label4->setToolTip(QString());
         return;
     }
@@ -569,26 +571,26 @@ void TForm7::ControleKlaar(const TOverdrachtResultaat& r, const logboek::TVastle
         const std::vector<listing::AdresVerschil>& verschillen = Run->TotNu().verschillen;
         const std::size_t n = verschillen.size();
         if (n == 0) {
-            Label3->setText(QStringLiteral("Gecontroleerd: de radio is gelijk aan het image"));
+            Label3->setText(tr("Gecontroleerd: de radio is gelijk aan het image"));
             Label4->clear();
             Label4->setToolTip(QString());
             if (!reservekopie_.isEmpty()) ToonReservekopie();
             if (Run->TotNu().metOudPaswoord) {
                 // Worth more than the backup's name: the radio kept its old password.
-                Label4->setText(QStringLiteral(
-                    "De radio antwoordt op het paswoord hierboven, niet op dat van het image."));
+                Label4->setText(
+                    tr("De radio antwoordt op het paswoord hierboven, niet op dat van het image."));
                 Label4->setToolTip(Label4->text());
             }
         } else {
-            Label3->setText(QStringLiteral("Controle mislukt: ") + QString::number(n) +
-                            (n == 1 ? QStringLiteral(" adres verschilt")
-                                    : QStringLiteral(" adressen verschillen")));
+            Label3->setText((n == 1 ? tr("Controle mislukt: %1 adres verschilt")
+                                    : tr("Controle mislukt: %1 adressen verschillen"))
+                                .arg(n));
             Label4->setText(EersteAdressen(verschillen, Label4, Label4->width()));
             Label4->setToolTip(
                 QString::fromStdString(listing::AdresLijst(verschillen, kTipAdressen)).trimmed());
         }
     } else {
-        Label3->setText(QStringLiteral("Controle mislukt: de radio kon niet teruggelezen worden"));
+        Label3->setText(tr("Controle mislukt: de radio kon niet teruggelezen worden"));
         Label4->setText(OorzaakRegel(r));
         Label4->setToolTip(Label4->text());
     }
@@ -598,8 +600,7 @@ void TForm7::ControleKlaar(const TOverdrachtResultaat& r, const logboek::TVastle
 }
 
 void TForm7::ToonReservekopie() {
-    Label4->setText(QStringLiteral("Reservekopie van de radio: ") +
-                    QFileInfo(reservekopie_).fileName());
+    Label4->setText(tr("Reservekopie van de radio: %1").arg(QFileInfo(reservekopie_).fileName()));
     Label4->setToolTip(reservekopie_);
 }
 
@@ -619,10 +620,9 @@ void TForm7::Waarschuw(const TOverdrachtResultaat& r, const logboek::TVastleggin
     for (const std::string& w : v.waarschuwingen) {
         const QString tekst = QString::fromStdString(w);
         // The transfer itself stands: the warning says so first.
-        berichten::Toon(
-            this,
-            (r.Gelukt() ? QStringLiteral("De overdracht is gelukt, maar ") : QString()) + tekst,
-            berichten::kWaarschuwing, QMessageBox::Ok);
+        berichten::Toon(this,
+                        r.Gelukt() ? tr("De overdracht is gelukt, maar %1").arg(tekst) : tekst,
+                        berichten::kWaarschuwing, QMessageBox::Ok);
     }
 }
 
@@ -705,21 +705,21 @@ QString TForm7::AfsluitVraag() const {
         case Stap::Rust:
             break;
         case Stap::Lezen:
-            return QStringLiteral(
+            return tr(
                 "Er wordt nog gelezen: afsluiten breekt het lezen af en het image blijft zoals "
                 "het was. Toch afsluiten?");
         case Stap::Reservekopie:
         case Stap::RustVoorProgrammeren:
-            return QStringLiteral(
+            return tr(
                 "Er wordt nog een reservekopie van de radio gelezen: afsluiten breekt het af en "
                 "er wordt niets geprogrammeerd. Toch afsluiten?");
         case Stap::Programmeren:
-            return QStringLiteral(
+            return tr(
                 "Er wordt nog geprogrammeerd: afsluiten laat de radio half geprogrammeerd "
                 "achter. Toch afsluiten?");
         case Stap::RustVoorControle:
         case Stap::Controle:
-            return QStringLiteral(
+            return tr(
                 "De radio wordt nog teruggelezen ter controle: afsluiten breekt de controle af; "
                 "de radio is wel geprogrammeerd. Toch afsluiten?");
     }

@@ -14,7 +14,8 @@ constexpr const char* kToonTekens = "0123456789Ff";
 const TInstellingenVenster::Opzet& Zender() {
     static const TInstellingenVenster::Opzet opzet = [] {
         TInstellingenVenster::Opzet o;
-        o.titel = "Zender instellingen";
+        o.context = "ZenderInstellingen";
+        o.titel = QT_TRANSLATE_NOOP("ZenderInstellingen", "Zender instellingen");
         o.naam = "Form4";
         o.grootte = QSize(427, 201);
         o.vasteGrootte = true;
@@ -23,13 +24,20 @@ const TInstellingenVenster::Opzet& Zender() {
 
         // In bit order of byte 0x29.
         o.vlaggen = {
-            {"Draaggolf blokking 1", &SettingsModel::DraagGolfBlokking1},
-            {"Draaggolf blokking 2", &SettingsModel::DraagGolfBlokking2},
-            {"Zender voorloop", &SettingsModel::ZenderVoorLoop},
-            {"Verwacht quitering", &SettingsModel::QuiteringVerwacht},
-            {"Identificatie bij PTT", &SettingsModel::PTTIdentificatie},
-            {"Identificatie voor tweede oproep", &SettingsModel::IdentificatieVoorTweedeOproep},
-            {"Identificatie na tweede oproep", &SettingsModel::IdentificatieNaTweedeOproep},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Draaggolf blokking 1"),
+             &SettingsModel::DraagGolfBlokking1},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Draaggolf blokking 2"),
+             &SettingsModel::DraagGolfBlokking2},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Zender voorloop"),
+             &SettingsModel::ZenderVoorLoop},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Verwacht quitering"),
+             &SettingsModel::QuiteringVerwacht},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Identificatie bij PTT"),
+             &SettingsModel::PTTIdentificatie},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Identificatie voor tweede oproep"),
+             &SettingsModel::IdentificatieVoorTweedeOproep},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Identificatie na tweede oproep"),
+             &SettingsModel::IdentificatieNaTweedeOproep},
         };
         o.vlagKolom = {6, 20};
         o.vlagX = 6;
@@ -37,13 +45,16 @@ const TInstellingenVenster::Opzet& Zender() {
         o.schrijfVlaggen = &SchrijfVlagBits<7, eeprom::SchrijfZenderVlaggen>;
 
         o.velden = {
-            {"Voorloop duur:", kCijfers, false, &SettingsModel::VoorloopDuur, veld::kVoorloopDuur},
-            {"Voorloop toon:", kToonTekens, true, &SettingsModel::VoorloopToon,
-             veld::kVoorloopToon},
-            {"Wachttijd:", kCijfers, false, &SettingsModel::Wachttijd, veld::kWachttijd},
-            {"Aantal herhalingen:", kCijfers, false, &SettingsModel::AantalHerhalingen,
-             veld::kAantalHerhalingen},
-            {"Zoektoon tijd:", kCijfers, false, &SettingsModel::ZoekToonTijd, veld::kZoekToonTijd},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Voorloop duur:"), kCijfers, false,
+             &SettingsModel::VoorloopDuur, veld::kVoorloopDuur},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Voorloop toon:"), kToonTekens, true,
+             &SettingsModel::VoorloopToon, veld::kVoorloopToon},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Wachttijd:"), kCijfers, false,
+             &SettingsModel::Wachttijd, veld::kWachttijd},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Aantal herhalingen:"), kCijfers, false,
+             &SettingsModel::AantalHerhalingen, veld::kAantalHerhalingen},
+            {QT_TRANSLATE_NOOP("ZenderInstellingen", "Zoektoon tijd:"), kCijfers, false,
+             &SettingsModel::ZoekToonTijd, veld::kZoekToonTijd},
         };
         o.veldKolom = {8, 29};
         o.labelX = 6;
