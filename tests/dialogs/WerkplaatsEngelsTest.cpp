@@ -188,12 +188,14 @@ protected:
 TEST_F(WerkplaatsEngels, TextsAreEnglishOnlyWhenAskedFor) {
     const std::vector<TGeval> gevallen = Gevallen();
     ASSERT_EQ(taal::Actief(), "nl");
-    for (const TGeval& g : gevallen) EXPECT_EQ(g.tekst(), g.nl) << g.wat << " (Dutch)";
+    for (const TGeval& g : gevallen)
+        EXPECT_EQ(g.tekst().toStdString(), g.nl.toStdString()) << g.wat << " (Dutch)";
 
     std::string fout;
     ASSERT_TRUE(taal::Laad(taal::TTaalKeuze{"en", "test", ""}, fout)) << fout;
     taal::InstalleerIn(*QCoreApplication::instance());
-    for (const TGeval& g : gevallen) EXPECT_EQ(g.tekst(), g.en) << g.wat << " (English)";
+    for (const TGeval& g : gevallen)
+        EXPECT_EQ(g.tekst().toStdString(), g.en.toStdString()) << g.wat << " (English)";
 }
 
 }  // namespace
