@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is geen datum: JJJJ-MM-DD, eventueel met UU:MM of UU:MM:SS erachter.</source>
-        <translation>'%1' is not a date: YYYY-MM-DD, optionally followed by HH:MM or HH:MM:SS.</translation>
+        <translation>&apos;%1&apos; is not a date: YYYY-MM-DD, optionally followed by HH:MM or HH:MM:SS.</translation>
     </message>
     <message>
         <source>Het gedeelde logboek kan niet gebruikt worden: %1</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>De programma&apos;s van andere gebruikers zijn niet te zien; wie een poort daar open heeft, blijkt alleen uit een slot.</source>
-        <translation>Other users' programs cannot be seen; only a lock shows who has a port open there.</translation>
+        <translation>Other users&apos; programs cannot be seen; only a lock shows who has a port open there.</translation>
     </message>
     <message>
         <source>wat te doen: %1</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>kies de poorten van de radio&apos;s</source>
-        <translation>choose the radios' ports</translation>
+        <translation>choose the radios&apos; ports</translation>
     </message>
     <message>
         <source>Voortgang van %1</source>
