@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include "LogboekTekst.h"
@@ -12,6 +13,19 @@ namespace {
 QString Tekst(const std::string& t) {
     // Every field was written by some bench, maybe another one: shown, never obeyed.
     return QString::fromStdString(eeprom::ZichtbareTekst(t));
+}
+
+// The direction as stored in the ledger ("gelezen", "geprogrammeerd", "gecontroleerd"), in the
+// user's language; the stored value itself stays as it is. A value some other bench wrote that
+// is none of these is shown as written.
+QString RichtingTekst(const std::string& richting) {
+    static const char* const kRichtingen[] = {QT_TRANSLATE_NOOP("LogboekModel", "gelezen"),
+                                              QT_TRANSLATE_NOOP("LogboekModel", "geprogrammeerd"),
+                                              QT_TRANSLATE_NOOP("LogboekModel", "gecontroleerd")};
+    for (const char* bekend : kRichtingen) {
+        if (richting == bekend) return QCoreApplication::translate("LogboekModel", bekend);
+    }
+    return Tekst(richting);
 }
 
 }  // namespace
@@ -114,7 +128,7 @@ QVariant TLogboekModel::data(const QModelIndex& index, int rol) const {
         case Poort:
             return Tekst(r->poort);
         case Richting:
-            return Tekst(r->richting);
+            return RichtingTekst(r->richting);
         case Radio:
             return Tekst(logboek::RadioTekst(*r));
         case Uitkomst:
@@ -129,9 +143,15 @@ QVariant TLogboekModel::data(const QModelIndex& index, int rol) const {
 QVariant TLogboekModel::headerData(int sectie, Qt::Orientation richting, int rol) const {
     if (richting != Qt::Horizontal || rol != Qt::DisplayRole) return {};
     static const char* const kTitels[AantalKolommen] = {
-        "Tijd", "Bank", "Poort", "Richting", "Radio", "Uitkomst", "Reservekopie"};
+        QT_TRANSLATE_NOOP("TLogboekModel", "Tijd"),
+        QT_TRANSLATE_NOOP("TLogboekModel", "Bank"),
+        QT_TRANSLATE_NOOP("TLogboekModel", "Poort"),
+        QT_TRANSLATE_NOOP("TLogboekModel", "Richting"),
+        QT_TRANSLATE_NOOP("TLogboekModel", "Radio"),
+        QT_TRANSLATE_NOOP("TLogboekModel", "Uitkomst"),
+        QT_TRANSLATE_NOOP("TLogboekModel", "Reservekopie")};
     if (sectie < 0 || sectie >= AantalKolommen) return {};
-    return QString::fromUtf8(kTitels[sectie]);
+    return tr(kTitels[sectie]);
 }
 
 bool TLogboekModel::canFetchMore(const QModelIndex& ouder) const {

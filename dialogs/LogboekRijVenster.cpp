@@ -23,7 +23,7 @@ QString Tekst(const std::string& t) {
 
 TLogboekRijVenster::TLogboekRijVenster(const logboek::TLogboekRij& rij, QWidget* parent)
     : QDialog(parent), pad_(QString::fromStdString(logboek::BewaardeReservekopie(rij))) {
-    setWindowTitle(QStringLiteral("Overdracht %1").arg(rij.id));
+    setWindowTitle(tr("Overdracht %1").arg(rij.id));
     setAttribute(Qt::WA_DeleteOnClose);
 
     std::vector<std::pair<QString, QString>> regels;
@@ -33,20 +33,19 @@ TLogboekRijVenster::TLogboekRijVenster(const logboek::TLogboekRij& rij, QWidget*
             QString::fromUtf8(veld.kolom.data(), static_cast<int>(veld.kolom.size())),
             Tekst(logboek::Tekst(rij, veld)));
         if (veld.kolom == "tijd") {
-            regels.emplace_back(QStringLiteral("tijd (hier)"),
+            regels.emplace_back(tr("tijd (hier)"),
                                 QString::fromStdString(logboek::LokaleTijd(rij.tijd)));
         }
     }
-    regels.emplace_back(QStringLiteral("wacht"),
-                        rij.wacht ? QStringLiteral("ja") : QStringLiteral("nee"));
+    regels.emplace_back(QStringLiteral("wacht"), rij.wacht ? tr("ja") : tr("nee"));
 
     Velden = new QTableWidget(static_cast<int>(regels.size()), 2, this);
-    Velden->setHorizontalHeaderLabels({QStringLiteral("Veld"), QStringLiteral("Waarde")});
+    Velden->setHorizontalHeaderLabels({tr("Veld"), tr("Waarde")});
     Velden->verticalHeader()->hide();
     Velden->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     Velden->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Velden->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Velden->setAccessibleName(QStringLiteral("Velden van de overdracht"));
+    Velden->setAccessibleName(tr("Velden van de overdracht"));
     // The lines are read with the arrows: Tab leaves the table for the buttons below it.
     Velden->setTabKeyNavigation(false);
     for (int i = 0; i < static_cast<int>(regels.size()); ++i) {
@@ -58,17 +57,16 @@ TLogboekRijVenster::TLogboekRijVenster(const logboek::TLogboekRij& rij, QWidget*
 
     auto* uitleg = new QLabel(
         pad_.isEmpty()
-            ? (rij.backup.empty()
-                   ? QStringLiteral("Bij deze overdracht hoort geen reservekopie.")
-                   : QStringLiteral("De reservekopie ligt niet (meer) op deze werkplek."))
-            : QStringLiteral("Reservekopie: %1").arg(pad_),
+            ? (rij.backup.empty() ? tr("Bij deze overdracht hoort geen reservekopie.")
+                                  : tr("De reservekopie ligt niet (meer) op deze werkplek."))
+            : tr("Reservekopie: %1").arg(pad_),
         this);
     uitleg->setWordWrap(true);
     uitleg->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    Open = new QPushButton(QStringLiteral("&Open reservekopie"), this);
-    Vergelijk = new QPushButton(QStringLiteral("&Vergelijk met huidig image"), this);
-    Sluiten = new QPushButton(QStringLiteral("&Sluiten"), this);
+    Open = new QPushButton(tr("&Open reservekopie"), this);
+    Vergelijk = new QPushButton(tr("&Vergelijk met huidig image"), this);
+    Sluiten = new QPushButton(tr("&Sluiten"), this);
     Open->setEnabled(!pad_.isEmpty());
     Vergelijk->setEnabled(!pad_.isEmpty());
     for (QPushButton* k : {Open, Vergelijk, Sluiten}) k->setAutoDefault(false);

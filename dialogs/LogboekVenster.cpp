@@ -30,43 +30,44 @@ namespace {
 // Typing in a filter searches once the typing pauses, not at every key.
 constexpr int kFilterWachtMs = 250;
 
-QString Meervoud(std::int64_t n, const char* een, const char* meer) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? een : meer));
+// The text for one, or the text for more, with the number in it as %1.
+QString Meervoud(std::int64_t n, const QString& een, const QString& meer) {
+    return (n == 1 ? een : meer).arg(n);
 }
 
 }  // namespace
 
 TLogboekVenster::TLogboekVenster(QWidget* parent, std::function<logboek::TLogboekKeuze()> kies)
     : QDialog(parent), kies_(std::move(kies)) {
-    setWindowTitle(QStringLiteral("Logboek"));
+    setWindowTitle(tr("Logboek"));
     Bron = new QLabel(this);
     Bron->setWordWrap(true);
     Bron->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Radio = new QLineEdit(this);
-    Radio->setPlaceholderText(QStringLiteral("fabriekscode, oproepcode, ident of versie"));
+    Radio->setPlaceholderText(tr("fabriekscode, oproepcode, ident of versie"));
     Poort = new QLineEdit(this);
-    Poort->setPlaceholderText(QStringLiteral("1, COM2 of /dev/ttyUSB0"));
+    Poort->setPlaceholderText(tr("1, COM2 of /dev/ttyUSB0"));
     Van = new QLineEdit(this);
     Tot = new QLineEdit(this);
-    for (QLineEdit* e : {Van, Tot}) e->setPlaceholderText(QStringLiteral("JJJJ-MM-DD"));
-    AlleenMislukt = new QCheckBox(QStringLiteral("Alleen &mislukt"), this);
-    Radio->setAccessibleName(QStringLiteral("Zoek op radio"));
-    Poort->setAccessibleName(QStringLiteral("Zoek op poort"));
-    Van->setAccessibleName(QStringLiteral("Vanaf datum"));
-    Tot->setAccessibleName(QStringLiteral("Tot en met datum"));
+    for (QLineEdit* e : {Van, Tot}) e->setPlaceholderText(tr("JJJJ-MM-DD"));
+    AlleenMislukt = new QCheckBox(tr("Alleen &mislukt"), this);
+    Radio->setAccessibleName(tr("Zoek op radio"));
+    Poort->setAccessibleName(tr("Zoek op poort"));
+    Van->setAccessibleName(tr("Vanaf datum"));
+    Tot->setAccessibleName(tr("Tot en met datum"));
 
     auto* filters = new QGridLayout;
     const struct {
         const char* tekst;
         QLineEdit* veld;
         int rij, kolom;
-    } velden[] = {{"&Radio:", Radio, 0, 0},
-                  {"&Poort:", Poort, 0, 2},
-                  {"Va&n:", Van, 1, 0},
-                  {"&Tot en met:", Tot, 1, 2}};
+    } velden[] = {{QT_TRANSLATE_NOOP("TLogboekVenster", "&Radio:"), Radio, 0, 0},
+                  {QT_TRANSLATE_NOOP("TLogboekVenster", "&Poort:"), Poort, 0, 2},
+                  {QT_TRANSLATE_NOOP("TLogboekVenster", "Va&n:"), Van, 1, 0},
+                  {QT_TRANSLATE_NOOP("TLogboekVenster", "&Tot en met:"), Tot, 1, 2}};
     for (const auto& v : velden) {
-        auto* label = new QLabel(QString::fromUtf8(v.tekst), this);
+        auto* label = new QLabel(tr(v.tekst), this);
         label->setBuddy(v.veld);
         filters->addWidget(label, v.rij, v.kolom);
         filters->addWidget(v.veld, v.rij, v.kolom + 1);
@@ -88,16 +89,16 @@ TLogboekVenster::TLogboekVenster(QWidget* parent, std::function<logboek::TLogboe
     Tabel->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     Tabel->horizontalHeader()->setStretchLastSection(true);
     Tabel->setWordWrap(false);
-    Tabel->setAccessibleName(QStringLiteral("Overdrachten, nieuwste eerst"));
+    Tabel->setAccessibleName(tr("Overdrachten, nieuwste eerst"));
     // Rows are chosen with the arrows: Tab leaves the table for the buttons below it.
     Tabel->setTabKeyNavigation(false);
     connect(Tabel, &QTableView::activated, this,
             [this](const QModelIndex& index) { ToonDetails(index.row()); });
 
-    Details = new QPushButton(QStringLiteral("&Details..."), this);
-    Exporteren = new QPushButton(QStringLiteral("&Exporteren..."), this);
-    Verzenden = new QPushButton(QStringLiteral("Nu &verzenden"), this);
-    Sluiten = new QPushButton(QStringLiteral("&Sluiten"), this);
+    Details = new QPushButton(tr("&Details..."), this);
+    Exporteren = new QPushButton(tr("&Exporteren..."), this);
+    Verzenden = new QPushButton(tr("Nu &verzenden"), this);
+    Sluiten = new QPushButton(tr("&Sluiten"), this);
     for (QPushButton* k : {Details, Exporteren, Verzenden, Sluiten}) k->setAutoDefault(false);
     connect(Details, &QPushButton::clicked, this,
             [this] { ToonDetails(Tabel->currentIndex().row()); });
@@ -174,17 +175,16 @@ void TLogboekVenster::Vernieuw() {
 }
 
 void TLogboekVenster::ToonBron() {
-    QString tekst =
-        QStringLiteral("Logboek: ") + QString::fromStdString(logboek::LogboekPlaats(keuze_)) +
-        (keuze_.gedeeldGenoemd ? QStringLiteral(" (gedeeld)") : QStringLiteral(" (lokaal)"));
+    const QString plaats = QString::fromStdString(logboek::LogboekPlaats(keuze_));
+    QString tekst = keuze_.gedeeldGenoemd ? tr("Logboek: %1 (gedeeld)").arg(plaats)
+                                          : tr("Logboek: %1 (lokaal)").arg(plaats);
     Verzenden->setEnabled(keuze_.gedeeldGenoemd);
     if (keuze_.gedeeldGenoemd) {
         logboek::TLogboek lokaal(keuze_.lokaal, false);
         const auto n = lokaal.Open() ? lokaal.AantalWachtend() : std::optional<std::int64_t>(0);
         if (n && *n > 0) {
-            tekst += QStringLiteral("; ") +
-                     Meervoud(*n, "overdracht wacht", "overdrachten wachten") +
-                     QStringLiteral(" in het lokale logboek op verzending");
+            tekst += Meervoud(*n, tr("; %1 overdracht wacht in het lokale logboek op verzending"),
+                              tr("; %1 overdrachten wachten in het lokale logboek op verzending"));
         }
     }
     Bron->setText(tekst);
@@ -204,8 +204,8 @@ void TLogboekVenster::Zoek() {
         if (datum.isEmpty()) continue;
         const std::optional<std::string> grens = logboek::UtcGrens(datum.toStdString(), tot);
         if (!grens) {
-            ZetMelding(QStringLiteral("'%1' is geen datum: JJJJ-MM-DD, eventueel met UU:MM "
-                                      "of UU:MM:SS erachter.")
+            ZetMelding(tr("'%1' is geen datum: JJJJ-MM-DD, eventueel met UU:MM of UU:MM:SS "
+                          "erachter.")
                            .arg(datum));
             return;
         }
@@ -217,14 +217,14 @@ void TLogboekVenster::Zoek() {
     if (!adres && !keuze_.gedeeldGenoemd) adres = keuze_.lokaal;
     if (!adres) {
         Model->Zoek(logboek::TLogboekAdres(), z);
-        ZetMelding(QStringLiteral("Het gedeelde logboek kan niet gebruikt worden: ") +
-                   QString::fromStdString(keuze_.fout));
+        ZetMelding(tr("Het gedeelde logboek kan niet gebruikt worden: %1")
+                       .arg(QString::fromStdString(keuze_.fout)));
         return;
     }
     if (!Model->Zoek(*adres, z)) {
         ZetMelding(QString::fromStdString(Model->Fout()));
     } else if (Model->rowCount() == 0) {
-        ZetMelding(QStringLiteral("Geen overdrachten gevonden."));
+        ZetMelding(tr("Geen overdrachten gevonden."));
     }
     if (Model->rowCount() > 0) {
         Tabel->resizeColumnsToContents();
@@ -249,9 +249,9 @@ void TLogboekVenster::ToonDetails(int rij) {
 }
 
 void TLogboekVenster::Exporteer() {
-    const QString pad = berichten::VraagBestand(
-        this, {QStringLiteral("Exporteren"), QStringLiteral("logboek.csv"),
-               QStringLiteral("CSV-bestanden (*.csv)"), QStringLiteral("csv"), true});
+    const QString pad =
+        berichten::VraagBestand(this, {tr("Exporteren"), QStringLiteral("logboek.csv"),
+                                       tr("CSV-bestanden (*.csv)"), QStringLiteral("csv"), true});
     if (pad.isEmpty()) return;
     const auto rijen = Model->AlleRijen();
     if (!rijen) {
@@ -265,19 +265,18 @@ void TLogboekVenster::Exporteer() {
         berichten::ToonFout(this, QString::fromStdString(r.error));
         return;
     }
-    ZetMelding(Meervoud(static_cast<std::int64_t>(rijen->size()), "overdracht", "overdrachten") +
-               QStringLiteral(" geschreven naar %1.").arg(pad));
+    ZetMelding(Meervoud(static_cast<std::int64_t>(rijen->size()),
+                        tr("%1 overdracht geschreven naar %2."),
+                        tr("%1 overdrachten geschreven naar %2."))
+                   .arg(pad));
 }
 
 void TLogboekVenster::Verzend() {
     const logboek::TSynchronisatie s = logboek::TLogboekSchrijver(keuze_).Synchroniseer();
-    QString tekst = Meervoud(s.verzonden, "overdracht", "overdrachten") +
-                    QStringLiteral(" verzonden naar ") +
-                    QString::fromStdString(logboek::LogboekPlaats(keuze_));
-    if (s.wachtend > 0) {
-        tekst += QStringLiteral("; ") + Meervoud(s.wachtend, "wacht", "wachten") +
-                 QStringLiteral(" nog");
-    }
+    QString tekst = Meervoud(s.verzonden, tr("%1 overdracht verzonden naar %2"),
+                             tr("%1 overdrachten verzonden naar %2"))
+                        .arg(QString::fromStdString(logboek::LogboekPlaats(keuze_)));
+    if (s.wachtend > 0) tekst += Meervoud(s.wachtend, tr("; %1 wacht nog"), tr("; %1 wachten nog"));
     if (!s.fout.empty()) tekst += QStringLiteral(": ") + QString::fromStdString(s.fout);
     ZetMelding(tekst + QLatin1Char('.'));
     ToonBron();

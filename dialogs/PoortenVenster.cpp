@@ -27,6 +27,7 @@
 #include "ToonbareTekst.h"
 #include "VaSerialDevice.h"
 #include "VeldOpslag.h"
+#include "Vertaling.h"
 
 namespace {
 
@@ -49,8 +50,14 @@ std::string AdapterTekst(const poorten::TPoortInfo& p) {
     if (!p.id.usb) return p.SoortTekst();
     std::string s = p.id.fabrikant;
     if (!p.id.productNaam.empty()) s += (s.empty() ? "" : " ") + p.id.productNaam;
-    if (s.empty()) s = "USB-adapter " + p.id.VendorProduct();
-    if (!p.id.serienummer.empty()) s += " \u00b7 serienr. " + p.id.serienummer;
+    if (s.empty()) {
+        s = vertaling::Vul(vertaling::Vertaal("PoortenVenster", "USB-adapter %1"),
+                           {p.id.VendorProduct()});
+    }
+    if (!p.id.serienummer.empty()) {
+        s = vertaling::Vul(vertaling::Vertaal("PoortenVenster", "%1 · serienr. %2"),
+                           {s, p.id.serienummer});
+    }
     return s;
 }
 
@@ -83,7 +90,7 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
       paswoord_(std::move(paswoord)),
       wortel_(std::move(wortel)),
       poortenMap_(poortenMap.empty() ? VaPortsDir() : std::move(poortenMap)) {
-    setWindowTitle(QStringLiteral("Poorten en diagnose"));
+    setWindowTitle(tr("Poorten en diagnose"));
     Kop = new QLabel(this);
     Kop->setTextFormat(Qt::PlainText);
     Kop->setWordWrap(true);
@@ -91,13 +98,12 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
 
     Lijst = new QTreeWidget(this);
     Lijst->setColumnCount(AantalKolommen);
-    Lijst->setHeaderLabels({QStringLiteral("Poort"), QStringLiteral("Apparaat"),
-                            QStringLiteral("Adapter"), QStringLiteral("Staat")});
+    Lijst->setHeaderLabels({tr("Poort"), tr("Apparaat"), tr("Adapter"), tr("Staat")});
     Lijst->setRootIsDecorated(false);
     Lijst->setUniformRowHeights(true);
     Lijst->setSelectionMode(QAbstractItemView::SingleSelection);
     Lijst->setAllColumnsShowFocus(true);
-    Lijst->setAccessibleName(QStringLiteral("Seriële poorten"));
+    Lijst->setAccessibleName(tr("Seriële poorten"));
     connect(Lijst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!item) return;
         const auto i = item->data(KolomPoort, Qt::UserRole).toULongLong();
@@ -125,14 +131,14 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
     // squeezed below a line's height by the layout.
     for (QLabel* regel : {Titel, Samenvatting, Status}) regel->hide();
 
-    auto* paswoordLabel = new QLabel(QStringLiteral("Systeem&paswoord:"), this);
+    auto* paswoordLabel = new QLabel(tr("Systeem&paswoord:"), this);
     Paswoord = new THexEdit(QStringLiteral("0123456789ABCDEFabcdef"), true, kPaswoordLengte, this);
     Paswoord->setMaximumWidth(Paswoord->fontMetrics().horizontalAdvance(QStringLiteral("D")) *
                               (kPaswoordLengte + 4));
     paswoordLabel->setBuddy(Paswoord);
-    RadioTesten = new QPushButton(QStringLiteral("Radio &testen"), this);
-    Vernieuwen = new QPushButton(QStringLiteral("&Vernieuwen"), this);
-    Sluiten = new QPushButton(QStringLiteral("&Sluiten"), this);
+    RadioTesten = new QPushButton(tr("Radio &testen"), this);
+    Vernieuwen = new QPushButton(tr("&Vernieuwen"), this);
+    Sluiten = new QPushButton(tr("&Sluiten"), this);
     for (QPushButton* k : {RadioTesten, Vernieuwen, Sluiten}) k->setAutoDefault(false);
     connect(RadioTesten, &QPushButton::clicked, this, &TPoortenVenster::TestRadio);
     connect(Vernieuwen, &QPushButton::clicked, this, [this] { Lees(true); });
@@ -170,7 +176,7 @@ TPoortenVenster::TPoortenVenster(QWidget* parent, std::function<QString()> paswo
     Lijst->setObjectName(QStringLiteral("Lijst"));
     // The findings scroll with the keyboard when they do not fit: a stop of Tab, with a name.
     vlak_->setObjectName(QStringLiteral("Bevindingen"));
-    vlak_->setAccessibleName(QStringLiteral("Bevindingen van de gekozen poort"));
+    vlak_->setAccessibleName(tr("Bevindingen van de gekozen poort"));
     Paswoord->setObjectName(QStringLiteral("Paswoord"));
     RadioTesten->setObjectName(QStringLiteral("RadioTesten"));
     Vernieuwen->setObjectName(QStringLiteral("Vernieuwen"));
@@ -244,7 +250,7 @@ TPoortenVenster::TStand TPoortenVenster::LeesStand(const poorten::TSysteemWortel
     // Every COM number the program offers has its row, also one that leads nowhere: that is
     // what a technician asks about.
     for (int n = poorten::kEerstePoort; n <= poorten::kLaatstePoort; ++n) {
-        TRij r{{n, {}}, {QStringLiteral("COM%1").arg(n), {}, {}, QStringLiteral("ontbreekt")}};
+        TRij r{{n, {}}, {QStringLiteral("COM%1").arg(n), {}, {}, tr("ontbreekt")}};
         if (const poorten::TPoortInfo* p = inv.Com(n)) {
             r.teksten = QStringList{r.teksten[KolomPoort], Zichtbaar(p->id.apparaat),
                                     Zichtbaar(AdapterTekst(*p)), Zichtbaar(p->StaatTekst())};
@@ -254,14 +260,14 @@ TPoortenVenster::TStand TPoortenVenster::LeesStand(const poorten::TSysteemWortel
     for (const poorten::TPoortInfo& p : inv.poorten) {
         if (!p.com.empty()) continue;
         stand.rijen.push_back({{0, p.id.apparaat},
-                               {QStringLiteral("geen COM-nummer"), Zichtbaar(p.id.apparaat),
+                               {tr("geen COM-nummer"), Zichtbaar(p.id.apparaat),
                                 Zichtbaar(AdapterTekst(p)), Zichtbaar(p.StaatTekst())}});
     }
-    stand.kop = QStringLiteral("Poortenmap: ") + Zichtbaar(inv.poortenMap);
+    stand.kop = tr("Poortenmap: %1").arg(Zichtbaar(inv.poortenMap));
     if (!inv.houdersVolledig) {
-        stand.kop += QStringLiteral(
-            "\nDe programma's van andere gebruikers zijn niet te zien; wie een poort daar open "
-            "heeft, blijkt alleen uit een slot.");
+        stand.kop += QLatin1Char('\n') +
+                     tr("De programma's van andere gebruikers zijn niet te zien; wie een poort "
+                        "daar open heeft, blijkt alleen uit een slot.");
     }
     return stand;
 }
@@ -366,12 +372,12 @@ void TPoortenVenster::VoegRijToe(const poorten::TControle& c) {
     if (!c.advies.empty()) {
         // What is copied is what is shown: a name from outside never reaches a terminal raw.
         const QString fix = QString::fromStdString(eeprom::TerminalTekst(c.advies));
-        rij.advies = TekstLabel(QStringLiteral("wat te doen: ") + fix, bevindingenVlak_);
-        rij.kopieer = new QPushButton(QStringLiteral("Kopiëren"), bevindingenVlak_);
+        rij.advies = TekstLabel(tr("wat te doen: %1").arg(fix), bevindingenVlak_);
+        rij.kopieer = new QPushButton(tr("Kopiëren"), bevindingenVlak_);
         rij.kopieer->setAutoDefault(false);
-        rij.kopieer->setToolTip(QStringLiteral("Zet wat te doen op het klembord"));
-        rij.kopieer->setAccessibleName(QStringLiteral("Kopieer wat te doen bij ") +
-                                       QString::fromStdString(c.onderwerp));
+        rij.kopieer->setToolTip(tr("Zet wat te doen op het klembord"));
+        rij.kopieer->setAccessibleName(
+            tr("Kopieer wat te doen bij %1").arg(QString::fromStdString(c.onderwerp)));
         connect(rij.kopieer, &QPushButton::clicked, this, [this, fix] { Kopieer(fix); });
         bevindingenRaster_->addWidget(rij.advies, r + 1, 1);
         bevindingenRaster_->addWidget(rij.kopieer, r + 1, 2, Qt::AlignTop);
@@ -381,7 +387,7 @@ void TPoortenVenster::VoegRijToe(const poorten::TControle& c) {
 
 void TPoortenVenster::Kopieer(const QString& tekst) {
     QGuiApplication::clipboard()->setText(tekst);
-    ZetRegel(Status, QStringLiteral("Wat te doen staat op het klembord."));
+    ZetRegel(Status, tr("Wat te doen staat op het klembord."));
 }
 
 void TPoortenVenster::TestRadio() {
@@ -405,8 +411,7 @@ void TPoortenVenster::TestRadio() {
     getesteDiagnose_ = diagnose_;
     bevestigdNa_.reset();
     RadioTesten->setEnabled(false);
-    ZetRegel(Status,
-             QStringLiteral("De radio op %1 wordt geprobeerd...").arg(Zichtbaar(diagnose_->poort)));
+    ZetRegel(Status, tr("De radio op %1 wordt geprobeerd...").arg(Zichtbaar(diagnose_->poort)));
     klok_.start();
     // Returns at once; the answer comes through Klaar (at once when the port would not open).
     (void)engine_->Lees(TOverdracht::kGrootte8K, TOverdracht::PaswoordBytes(paswoord));

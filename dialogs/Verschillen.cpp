@@ -20,8 +20,7 @@ QString Tekst(const std::string& t) {
 
 }  // namespace
 
-TVerschillen::TVerschillen(QWidget* parent)
-    : TDialoogVenster(QStringLiteral("Verschillen"), parent) {
+TVerschillen::TVerschillen(QWidget* parent) : TDialoogVenster(tr("Verschillen"), parent) {
     setObjectName(QStringLiteral("Verschillen"));
     resize(560, 420);
 
@@ -35,15 +34,13 @@ TVerschillen::TVerschillen(QWidget* parent)
     Lijst->setRootIsDecorated(false);
     Lijst->setUniformRowHeights(true);
     Lijst->setAllColumnsShowFocus(true);
-    Lijst->setHeaderLabels(
-        {QStringLiteral("Plaats"), QStringLiteral("Open image"), QStringLiteral("Bestand")});
+    Lijst->setHeaderLabels({tr("Plaats"), tr("Open image"), tr("Bestand")});
     Lijst->header()->resizeSection(0, 250);
     Lijst->header()->resizeSection(1, 130);
-    Lijst->setToolTip(
-        QStringLiteral("Dubbelklik op een kanaal om die cel in het raster te kiezen"));
+    Lijst->setToolTip(tr("Dubbelklik op een kanaal om die cel in het raster te kiezen"));
     connect(Lijst, &QTreeWidget::itemDoubleClicked, this, &TVerschillen::RegelGekozen);
 
-    Button1 = MaakKnop(this, "Button1", QStringLiteral("&Terug"), QRect(236, 384, 88, 25));
+    Button1 = MaakKnop(this, "Button1", tr("&Terug"), QRect(236, 384, 88, 25));
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Lijst),
@@ -53,15 +50,15 @@ TVerschillen::TVerschillen(QWidget* parent)
     }
     Lijst->viewport()->installEventFilter(this);
     Lijst->setObjectName(QStringLiteral("Lijst"));
-    Lijst->setAccessibleName(QStringLiteral("Verschillen met het bestand"));
+    Lijst->setAccessibleName(tr("Verschillen met het bestand"));
     Lijst->setAccessibleDescription(
-        QStringLiteral("Enter of dubbelklik op een kanaal kiest die cel in het raster"));
+        tr("Enter of dubbelklik op een kanaal kiest die cel in het raster"));
 }
 
 void TVerschillen::VergelijkMet() {
     const QString pad = berichten::VraagBestand(
-        this, {QStringLiteral("Vergelijk met"), HuidigBestand,
-               QStringLiteral("Binaire bestanden (*.bin)"), QString(), false});
+        this,
+        {tr("Vergelijk met"), HuidigBestand, tr("Binaire bestanden (*.bin)"), QString(), false});
     if (pad.isEmpty()) return;
     VergelijkMetBestand(pad);
 }
@@ -82,18 +79,17 @@ void TVerschillen::ToonVerschillen(const QString& bestand,
                                    const std::vector<listing::Verschil>& verschillen) {
     verschillen_ = verschillen;
     const QString naam = QFileInfo(bestand).fileName();
-    setWindowTitle(QStringLiteral("Verschillen (%1)").arg(verschillen.size()));
+    setWindowTitle(tr("Verschillen (%1)").arg(verschillen.size()));
     Lijst->clear();
     if (verschillen.empty()) {
-        Label1->setText(
-            QStringLiteral("Geen verschillen: het open image is gelijk aan %1.").arg(naam));
+        Label1->setText(tr("Geen verschillen: het open image is gelijk aan %1.").arg(naam));
         Lijst->hide();
     } else {
-        Label1->setText(QStringLiteral("Open image \u2192 %1: %2 %3.")
-                            .arg(naam)
-                            .arg(verschillen.size())
-                            .arg(verschillen.size() == 1 ? QStringLiteral("verschil")
-                                                         : QStringLiteral("verschillen")));
+        // One pass over the template: a file named "a%2.bin" is shown as it is named.
+        const QString aantal = QString::number(verschillen.size());
+        Label1->setText(verschillen.size() == 1
+                            ? tr("Open image → %1: %2 verschil.").arg(naam, aantal)
+                            : tr("Open image → %1: %2 verschillen.").arg(naam, aantal));
         QList<QTreeWidgetItem*> regels;
         for (std::size_t i = 0; i < verschillen.size(); ++i) {
             const listing::Verschil& v = verschillen[i];

@@ -8,6 +8,7 @@
 
 #include "ToonbareTekst.h"
 #include "VaSerialDevice.h"
+#include "Vertaling.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ TVlootPoorten::TVlootPoorten(QWidget* parent, std::function<poorten::TInventaris
             return poorten::LeesInventaris(poorten::TSysteemWortel::UitOmgeving(), VaPortsDir());
         };
     }
-    setHorizontalHeaderLabels({QStringLiteral("Poort"), QStringLiteral("Apparaat"),
-                               QStringLiteral("Adapter"), QStringLiteral("Toestand")});
+    setHorizontalHeaderLabels({tr("Poort"), tr("Apparaat"), tr("Adapter"), tr("Toestand")});
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -45,7 +45,7 @@ TVlootPoorten::TVlootPoorten(QWidget* parent, std::function<poorten::TInventaris
         horizontalHeader()->setSectionResizeMode(
             k, k == KolomToestand ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
-    setAccessibleName(QStringLiteral("Poorten"));
+    setAccessibleName(tr("Poorten"));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!vullen_ && item->column() == KolomPoort) emit KeuzeVeranderd();
     });
@@ -79,7 +79,10 @@ std::string TVlootPoorten::Adapter(const poorten::TPoortInfo& p) {
     std::string s = p.id.fabrikant;
     const std::string product = p.id.productNaam.empty() ? p.id.VendorProduct() : p.id.productNaam;
     s += (s.empty() ? "" : " ") + product;
-    if (!p.id.serienummer.empty()) s += ", serienr. " + p.id.serienummer;
+    if (!p.id.serienummer.empty()) {
+        s = vertaling::Vul(vertaling::Vertaal("VlootPoorten", "%1, serienr. %2"),
+                           {s, p.id.serienummer});
+    }
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,6 +36,7 @@
 #include "TekstBestand.h"
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 #include "VlootPoorten.h"
 
 namespace {
@@ -49,21 +51,21 @@ QString Tekst(const std::string& s) {
 QString StapNaam(cli::VlootStap stap) {
     switch (stap) {
         case cli::VlootStap::Wachten:
-            return QStringLiteral("wachten");
+            return QCoreApplication::translate("VlootVenster", "wachten");
         case cli::VlootStap::Lezen:
-            return QStringLiteral("lezen");
+            return QCoreApplication::translate("VlootVenster", "lezen");
         case cli::VlootStap::Samenvoegen:
-            return QStringLiteral("samenvoegen");
+            return QCoreApplication::translate("VlootVenster", "samenvoegen");
         case cli::VlootStap::Programmeren:
-            return QStringLiteral("programmeren");
+            return QCoreApplication::translate("VlootVenster", "programmeren");
         case cli::VlootStap::Rusten:
-            return QStringLiteral("rust");
+            return QCoreApplication::translate("VlootVenster", "rust");
         case cli::VlootStap::Teruglezen:
-            return QStringLiteral("controleren");
+            return QCoreApplication::translate("VlootVenster", "controleren");
         case cli::VlootStap::Klaar:
             break;
     }
-    return QStringLiteral("klaar");
+    return QCoreApplication::translate("VlootVenster", "klaar");
 }
 
 }  // namespace
@@ -72,19 +74,19 @@ TVlootVenster::TVlootVenster(QWidget* parent,
                              std::function<std::optional<TVlootHuidigImage>(bool)> huidig,
                              std::function<logboek::TNaOverdracht()> naOverdracht)
     : QDialog(parent), huidig_(std::move(huidig)), maakNaOverdracht_(std::move(naOverdracht)) {
-    setWindowTitle(QStringLiteral("Vloot programmeren"));
+    setWindowTitle(tr("Vloot programmeren"));
     if (!maakNaOverdracht_) maakNaOverdracht_ = [] { return logboek::TNaOverdracht(); };
 
     // The plan.
-    auto* planGroep = new QGroupBox(QStringLiteral("Plan"), this);
-    HuidigImage = new QRadioButton(QStringLiteral("&Huidig image"), planGroep);
-    Bestand = new QRadioButton(QStringLiteral("&Bestand:"), planGroep);
+    auto* planGroep = new QGroupBox(tr("Plan"), this);
+    HuidigImage = new QRadioButton(tr("&Huidig image"), planGroep);
+    Bestand = new QRadioButton(tr("&Bestand:"), planGroep);
     auto* keuze = new QButtonGroup(this);
     keuze->addButton(HuidigImage);
     keuze->addButton(Bestand);
     PlanBestand = new QLineEdit(planGroep);
-    PlanBestand->setAccessibleName(QStringLiteral("Planbestand"));
-    KiesPlan = new QPushButton(QStringLiteral("&Kiezen..."), planGroep);
+    PlanBestand->setAccessibleName(tr("Planbestand"));
+    KiesPlan = new QPushButton(tr("&Kiezen..."), planGroep);
     PlanInfo = new QLabel(planGroep);
     PlanInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* planLayout = new QGridLayout(planGroep);
@@ -103,23 +105,23 @@ TVlootVenster::TVlootVenster(QWidget* parent,
     connect(KiesPlan, &QPushButton::clicked, this, &TVlootVenster::KiesPlanBestand);
 
     // The ports.
-    auto* poortGroep = new QGroupBox(QStringLiteral("&Poorten"), this);
+    auto* poortGroep = new QGroupBox(tr("&Poorten"), this);
     Poorten = new TVlootPoorten(poortGroep);
     auto* poortLayout = new QVBoxLayout(poortGroep);
     poortLayout->addWidget(Poorten);
     connect(Poorten, &TVlootPoorten::KeuzeVeranderd, this, &TVlootVenster::ZetKnoppen);
 
     // What each radio keeps, and how the run goes.
-    auto* optieGroep = new QGroupBox(QStringLiteral("Per radio"), this);
+    auto* optieGroep = new QGroupBox(tr("Per radio"), this);
     RadiosBestand = new QLineEdit(optieGroep);
-    RadiosBestand->setPlaceholderText(QStringLiteral("geen: elke radio krijgt hetzelfde"));
+    RadiosBestand->setPlaceholderText(tr("geen: elke radio krijgt hetzelfde"));
     RadiosBestand->setAccessibleName(QStringLiteral("radios.csv"));
-    KiesRadios = new QPushButton(QStringLiteral("K&iezen..."), optieGroep);
+    KiesRadios = new QPushButton(tr("K&iezen..."), optieGroep);
     auto* radiosLabel = new QLabel(QStringLiteral("radios.&csv:"), optieGroep);
     radiosLabel->setBuddy(RadiosBestand);
     connect(KiesRadios, &QPushButton::clicked, this, &TVlootVenster::KiesRadiosBestand);
     Behoud = new QListWidget(optieGroep);
-    Behoud->setAccessibleName(QStringLiteral("Behouden velden"));
+    Behoud->setAccessibleName(tr("Behouden velden"));
     const auto& standaard = eeprom::StandaardBehoud();
     for (const eeprom::InstellingVeld& v : eeprom::InstellingVelden()) {
         if (v.invoer == eeprom::VeldInvoer::Soort) continue;  // the kind is always the radio's
@@ -129,10 +131,10 @@ TVlootVenster::TVlootVenster(QWidget* parent,
         const bool aan = std::find(standaard.begin(), standaard.end(), v.label) != standaard.end();
         item->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
     }
-    auto* behoudLabel = new QLabel(QStringLiteral("Behouden &velden:"), optieGroep);
+    auto* behoudLabel = new QLabel(tr("Behouden &velden:"), optieGroep);
     behoudLabel->setBuddy(Behoud);
-    Proef = new QCheckBox(QStringLiteral("Alleen proe&f (niets programmeren)"), optieGroep);
-    Controleer = new QCheckBox(QStringLiteral("C&ontroleer na programmeren"), optieGroep);
+    Proef = new QCheckBox(tr("Alleen proe&f (niets programmeren)"), optieGroep);
+    Controleer = new QCheckBox(tr("C&ontroleer na programmeren"), optieGroep);
     Controleer->setChecked(true);
     connect(Proef, &QCheckBox::toggled, this, &TVlootVenster::ZetKnoppen);
     auto* optieLayout = new QGridLayout(optieGroep);
@@ -146,9 +148,8 @@ TVlootVenster::TVlootVenster(QWidget* parent,
 
     // The run.
     Radios = new QTableWidget(0, 6, this);
-    Radios->setHorizontalHeaderLabels({QStringLiteral("Poort"), QStringLiteral("Stap"),
-                                       QStringLiteral("Voortgang"), QStringLiteral("Radio"),
-                                       QStringLiteral("Uitkomst"), QStringLiteral("Tijd")});
+    Radios->setHorizontalHeaderLabels(
+        {tr("Poort"), tr("Stap"), tr("Voortgang"), tr("Radio"), tr("Uitkomst"), tr("Tijd")});
     Radios->setSelectionBehavior(QAbstractItemView::SelectRows);
     Radios->setSelectionMode(QAbstractItemView::SingleSelection);
     Radios->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -158,7 +159,7 @@ TVlootVenster::TVlootVenster(QWidget* parent,
         Radios->horizontalHeader()->setSectionResizeMode(
             k, k == KolomUitkomst ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
-    Radios->setAccessibleName(QStringLiteral("Radio's van de run"));
+    Radios->setAccessibleName(tr("Radio's van de run"));
     connect(Radios, &QTableWidget::cellActivated, this,
             [this](int rij, int) { ToonLogboekRij(rij); });
     connect(Radios, &QTableWidget::itemSelectionChanged, this, &TVlootVenster::ZetKnoppen);
@@ -170,11 +171,11 @@ TVlootVenster::TVlootVenster(QWidget* parent,
     Melding->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Melding->hide();
 
-    Starten = new QPushButton(QStringLiteral("&Starten"), this);
-    Stoppen = new QPushButton(QStringLiteral("S&toppen"), this);
-    RapportOpslaan = new QPushButton(QStringLiteral("&Rapport opslaan..."), this);
-    LogboekRij = new QPushButton(QStringLiteral("&Logboekregel..."), this);
-    Sluiten = new QPushButton(QStringLiteral("Sl&uiten"), this);
+    Starten = new QPushButton(tr("&Starten"), this);
+    Stoppen = new QPushButton(tr("S&toppen"), this);
+    RapportOpslaan = new QPushButton(tr("&Rapport opslaan..."), this);
+    LogboekRij = new QPushButton(tr("&Logboekregel..."), this);
+    Sluiten = new QPushButton(tr("Sl&uiten"), this);
     for (QPushButton* k :
          {KiesPlan, KiesRadios, Starten, Stoppen, RapportOpslaan, LogboekRij, Sluiten}) {
         k->setAutoDefault(false);
@@ -263,11 +264,12 @@ bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::stri
     if (HuidigImage->isChecked()) {
         const std::optional<TVlootHuidigImage> h = huidig_ ? huidig_(starten) : std::nullopt;
         if (!h) {
-            fout = "er is geen image geopend; kies een bestand als plan";
+            fout = tr("er is geen image geopend; kies een bestand als plan").toStdString();
             return false;
         }
         if (h->geweigerd) {
-            fout = "het image in de editor heeft een onafgemaakte invoer; maak die eerst af";
+            fout = tr("het image in de editor heeft een onafgemaakte invoer; maak die eerst af")
+                       .toStdString();
             return false;
         }
         plan.image = h->image;
@@ -276,7 +278,7 @@ bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::stri
     } else {
         run.plan = PlanBestand->text().trimmed().toStdString();
         if (run.plan.empty()) {
-            fout = "kies het bestand met het plan";
+            fout = tr("kies het bestand met het plan").toStdString();
             return false;
         }
         if (!cli::LaadImage(run.plan, plan.image, plan.soort, fout)) return false;
@@ -306,8 +308,8 @@ void TVlootVenster::ToonPlan() {
 
 void TVlootVenster::KiesPlanBestand() {
     const QString pad = berichten::VraagBestand(
-        this, {QStringLiteral("Plan kiezen"), PlanBestand->text(),
-               QStringLiteral("Binaire bestanden (*.bin)"), QStringLiteral("bin"), false});
+        this, {tr("Plan kiezen"), PlanBestand->text(), tr("Binaire bestanden (*.bin)"),
+               QStringLiteral("bin"), false});
     if (pad.isEmpty()) return;
     PlanBestand->setText(pad);
     Bestand->setChecked(true);
@@ -315,9 +317,9 @@ void TVlootVenster::KiesPlanBestand() {
 }
 
 void TVlootVenster::KiesRadiosBestand() {
-    const QString pad = berichten::VraagBestand(
-        this, {QStringLiteral("radios.csv kiezen"), RadiosBestand->text(),
-               QStringLiteral("CSV-bestanden (*.csv)"), QStringLiteral("csv"), false});
+    const QString pad =
+        berichten::VraagBestand(this, {tr("radios.csv kiezen"), RadiosBestand->text(),
+                                       tr("CSV-bestanden (*.csv)"), QStringLiteral("csv"), false});
     if (!pad.isEmpty()) RadiosBestand->setText(pad);
 }
 
@@ -356,17 +358,20 @@ bool TVlootVenster::Start() {
     };
     if (!LeesPlan(plan, run, fout, true)) return weiger(fout);
     const std::vector<std::string> poorten = Poorten->Gekozen();
-    if (poorten.empty()) return weiger("kies de poorten van de radio's");
+    if (poorten.empty()) return weiger(tr("kies de poorten van de radio's").toStdString());
     if (poorten.size() > cli::VlootUitvoering::kMaxPoorten) {
-        return weiger(std::to_string(poorten.size()) + " poorten gekozen; hoogstens " +
-                      std::to_string(cli::VlootUitvoering::kMaxPoorten));
+        return weiger(vertaling::Vul(
+            vertaling::Vertaal("VlootVenster", "%1 poorten gekozen; hoogstens %2"),
+            {std::to_string(poorten.size()), std::to_string(cli::VlootUitvoering::kMaxPoorten)}));
     }
     // Two names of one device would have two engines fight over it.
     std::vector<std::string> apparaten;
     for (const std::string& p : poorten) {
         const std::optional<std::string> a = cli::VlootRadio::EchtApparaat(p);
         if (a && std::find(apparaten.begin(), apparaten.end(), *a) != apparaten.end()) {
-            return weiger(p + " is een poort die al gekozen is (" + *a + ")");
+            return weiger(vertaling::Vul(
+                vertaling::Vertaal("VlootVenster", "%1 is een poort die al gekozen is (%2)"),
+                {p, *a}));
         }
         if (a) apparaten.push_back(*a);
     }
@@ -413,7 +418,7 @@ bool TVlootVenster::Start() {
         auto* meter = new QProgressBar(Radios);
         meter->setRange(0, 100);
         meter->setValue(0);
-        meter->setAccessibleName(QStringLiteral("Voortgang van ") + Tekst(poorten[i]));
+        meter->setAccessibleName(tr("Voortgang van %1").arg(Tekst(poorten[i])));
         Radios->setCellWidget(rij, KolomVoortgang, meter);
     }
     Poorten->ZetVast(true);
@@ -509,9 +514,8 @@ std::string TVlootVenster::RapportJson() const {
 void TVlootVenster::SlaRapportOp() {
     if (radios_.empty() || Bezig()) return;
     const QString pad = berichten::VraagBestand(
-        this, {QStringLiteral("Rapport opslaan"), QStringLiteral("vloot.json"),
-               QStringLiteral("JSON-bestanden (*.json);;CSV-bestanden (*.csv)"),
-               QStringLiteral("json"), true});
+        this, {tr("Rapport opslaan"), QStringLiteral("vloot.json"),
+               tr("JSON-bestanden (*.json);;CSV-bestanden (*.csv)"), QStringLiteral("json"), true});
     if (pad.isEmpty()) return;
     const bool csv = pad.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     const int code = cli::VlootAfsluitcode(radios_, 0);
@@ -542,9 +546,8 @@ bool TVlootVenster::MagAfsluiten(std::function<void()> daarna) {
     if (vraagt_) return false;
     vraagt_ = true;
     berichten::Vraag(this,
-                     QStringLiteral("Er worden nog radio's geprogrammeerd. Stoppen? Elke radio "
-                                    "wordt netjes afgesloten; het venster zegt daarna hoe "
-                                    "elke radio ervoor staat."),
+                     tr("Er worden nog radio's geprogrammeerd. Stoppen? Elke radio wordt netjes "
+                        "afgesloten; het venster zegt daarna hoe elke radio ervoor staat."),
                      berichten::kWaarschuwing, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
                      [this, daarna = std::move(daarna)](QMessageBox::StandardButton knop) {
                          vraagt_ = false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "Berichten.h"
@@ -22,8 +23,9 @@ std::string ListingTekst(const eeprom::SettingsModel& model, const CelLezer& cel
 
 void Export1Click(TForm1& form) {
     const QString pad = berichten::VraagBestand(
-        &form, {QStringLiteral("Export"), QStringLiteral("Listing"),
-                QStringLiteral("Tekstbestanden (*.txt)"), QStringLiteral("txt"), true});
+        &form, {QCoreApplication::translate("Export", "Export"), QStringLiteral("Listing"),
+                QCoreApplication::translate("Export", "Tekstbestanden (*.txt)"),
+                QStringLiteral("txt"), true});
     if (pad.isEmpty()) return;
 
     const TStringGrid& grid = *form.StringGrid1;

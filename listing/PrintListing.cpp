@@ -86,8 +86,8 @@ void StartPrinten(TForm1& form) {
 
 PrintUitslag PrintListing(TForm1& form, QPrinter& printer) {
     if (bezig || printer.printerState() == QPrinter::Active) {
-        berichten::Toon(&form, QStringLiteral("Bezig met Printen"), berichten::kWaarschuwing,
-                        QMessageBox::Ok | QMessageBox::Cancel);
+        berichten::Toon(&form, QCoreApplication::translate("PrintListing", "Bezig met Printen"),
+                        berichten::kWaarschuwing, QMessageBox::Ok | QMessageBox::Cancel);
         return PrintUitslag::Bezig;
     }
 
@@ -105,9 +105,9 @@ PrintUitslag PrintListing(TForm1& form, QPrinter& printer) {
     // set-up would otherwise come on top of it.
     printer.setFullPage(true);
     if (!painter.begin(&printer)) {
-        berichten::ToonFout(
-            &form,
-            QStringLiteral("Printen kan niet beginnen op \"%1\".").arg(PrinterNaam(printer)));
+        berichten::ToonFout(&form, QCoreApplication::translate(
+                                       "PrintListing", "Printen kan niet beginnen op \"%1\".")
+                                       .arg(PrinterNaam(printer)));
         return PrintUitslag::Fout;
     }
 
@@ -166,17 +166,20 @@ PrintUitslag PrintListing(TForm1& form, QPrinter& printer) {
                        pagina.PlaatsRegel(h), h);
         }
         if (pagina.PaginaVol() && !printer.newPage()) {
-            berichten::ToonFout(&form,
-                                QStringLiteral("Printen mislukt: geen nieuwe pagina op \"%1\".")
-                                    .arg(PrinterNaam(printer)));
+            berichten::ToonFout(
+                &form, QCoreApplication::translate("PrintListing",
+                                                   "Printen mislukt: geen nieuwe pagina op \"%1\".")
+                           .arg(PrinterNaam(printer)));
             return PrintUitslag::Fout;
         }
     }
 
     if (!painter.end()) {
-        berichten::ToonFout(&form, QStringLiteral("Printen mislukt: het document op \"%1\" is niet "
-                                                  "afgesloten.")
-                                       .arg(PrinterNaam(printer)));
+        berichten::ToonFout(
+            &form,
+            QCoreApplication::translate(
+                "PrintListing", "Printen mislukt: het document op \"%1\" is niet afgesloten.")
+                .arg(PrinterNaam(printer)));
         return PrintUitslag::Fout;
     }
     return PrintUitslag::Geprint;

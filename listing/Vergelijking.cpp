@@ -10,6 +10,7 @@
 #include "KanaalCsv.h"
 #include "ListingTekst.h"
 #include "SettingsMap.h"
+#include "Vertaling.h"
 
 namespace listing {
 namespace {
@@ -56,7 +57,8 @@ std::string_view SoortNaam(eeprom::ImageKind soort) {
 }
 
 std::string AdresRegel(std::size_t adres, const std::string& a, const std::string& b) {
-    return "adres " + AdresNaam(adres) + ": " + a + " -> " + b;
+    return vertaling::Vul(vertaling::Vertaal("Vergelijking", "adres %1: %2 -> %3"),
+                          {AdresNaam(adres), a, b});
 }
 
 // Every address below n where the bytes differ, in increasing order.
@@ -97,7 +99,10 @@ std::string AdresLijst(const std::vector<AdresVerschil>& verschillen, std::size_
         uit += AdresTekst(verschillen[i]) + "\n";
     }
     const std::size_t n = verschillen.size();
-    uit += std::to_string(n) + (n == 1 ? " adres verschilt.\n" : " adressen verschillen.\n");
+    uit += vertaling::Vul(n == 1 ? vertaling::Vertaal("Vergelijking", "%1 adres verschilt.")
+                                 : vertaling::Vertaal("Vergelijking", "%1 adressen verschillen."),
+                          {std::to_string(n)}) +
+           "\n";
     return uit;
 }
 
@@ -169,19 +174,20 @@ std::vector<Verschil> VergelijkImages(const eeprom::Image& a, eeprom::ImageKind 
 std::string PlaatsTekst(const Verschil& v) {
     switch (v.soort) {
         case Verschil::Soort::Grootte:
-            return "grootte";
+            return vertaling::Vertaal("Vergelijking", "grootte");
         case Verschil::Soort::Instelling:
             return v.veld;
         case Verschil::Soort::Kanaal:
-            return "positie " + std::to_string(v.positie) + ", " + v.veld;
+            return vertaling::Vul(vertaling::Vertaal("Vergelijking", "positie %1, %2"),
+                                  {std::to_string(v.positie), v.veld});
         case Verschil::Soort::Adres:
             break;
     }
-    return "adres " + AdresNaam(v.adres);
+    return vertaling::Vul(vertaling::Vertaal("Vergelijking", "adres %1"), {AdresNaam(v.adres)});
 }
 
 std::string WaardeTekst(const std::string& waarde) {
-    return waarde.empty() ? "(leeg)" : waarde;
+    return waarde.empty() ? vertaling::Vertaal("Vergelijking", "(leeg)") : waarde;
 }
 
 std::string VerschillenTekst(const std::vector<Verschil>& verschillen) {

@@ -103,6 +103,16 @@ TEST_F(VerschillenVenster, EqualImagesSaySo) {
     EXPECT_EQ(Regel(0), (QStringList{"grootte", "8K", "2K"}));
 }
 
+TEST_F(VerschillenVenster, AFileIsNamedAsItIsCalledEvenWithPercentSigns) {
+    eeprom::Image ander = EEprom;
+    ander[0x1FF9] = 0x12;
+    const QString pad = map_.filePath("kopie%2%3.bin");
+    ASSERT_TRUE(eeprom::BewaarImageBestand(pad.toStdString(), ander, eeprom::ImageKind::K8).ok);
+    venster->VergelijkMetBestand(pad);
+    EXPECT_EQ(venster->Label1->text(),
+              QString::fromUtf8("Open image \u2192 kopie%2%3.bin: 1 verschil."));
+}
+
 TEST_F(VerschillenVenster, AFileThatCannotBeReadOpensNoWindow) {
     antwoord = map_.filePath("bestaat-niet.bin");
     venster->VergelijkMet();
