@@ -21,12 +21,21 @@ BestandHook& BestandHookRef() {
     return hook;
 }
 
+// The three captions of the program's own checks are constants that every window passes: they
+// are put in the user's language here, where a box shows them.
+QString InTaal(const QString& titel) {
+    if (titel == kFoutmelding) return QCoreApplication::translate("Berichten", "Foutmelding!!!");
+    if (titel == kFout) return QCoreApplication::translate("Berichten", "Fout!!");
+    if (titel == kWaarschuwing) return QCoreApplication::translate("Berichten", "Waarschuwing!");
+    return titel;
+}
+
 }  // namespace
 
 QMessageBox::StandardButton Toon(QWidget* parent, const QString& tekst, const QString& titel,
                                  QMessageBox::StandardButtons knoppen, QMessageBox::Icon icoon) {
-    if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
-    QMessageBox box(icoon, titel, tekst, knoppen, parent);
+    if (BerichtHookRef()) return BerichtHookRef()({tekst, InTaal(titel), knoppen});
+    QMessageBox box(icoon, InTaal(titel), tekst, knoppen, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -34,8 +43,8 @@ QMessageBox::StandardButton Kies(QWidget* parent, const QString& tekst, const QS
                                  const std::vector<Keuze>& keuzes) {
     QMessageBox::StandardButtons knoppen;
     for (const Keuze& k : keuzes) knoppen |= k.knop;
-    if (BerichtHookRef()) return BerichtHookRef()({tekst, titel, knoppen});
-    QMessageBox box(QMessageBox::Question, titel, tekst, knoppen, parent);
+    if (BerichtHookRef()) return BerichtHookRef()({tekst, InTaal(titel), knoppen});
+    QMessageBox box(QMessageBox::Question, InTaal(titel), tekst, knoppen, parent);
     // The buttons' own texts say what they do; the style's yes and no icons would not fit them.
     for (const Keuze& k : keuzes) {
         box.button(k.knop)->setText(k.tekst);
@@ -50,11 +59,11 @@ void Vraag(QWidget* parent, const QString& tekst, const QString& titel,
            std::function<void(QMessageBox::StandardButton)> antwoord) {
     if (BerichtHookRef()) {
         // Answered at once, but handed over later, as the box would.
-        const QMessageBox::StandardButton knop = BerichtHookRef()({tekst, titel, knoppen});
+        const QMessageBox::StandardButton knop = BerichtHookRef()({tekst, InTaal(titel), knoppen});
         QTimer::singleShot(0, parent, [knop, antwoord = std::move(antwoord)] { antwoord(knop); });
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Question, titel, tekst, knoppen, parent);
+    auto* box = new QMessageBox(QMessageBox::Question, InTaal(titel), tekst, knoppen, parent);
     box->setDefaultButton(standaard);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QDialog::finished, parent, [box, antwoord = std::move(antwoord)](int) {

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace berichten {
 
-// Captions of the program's own checks.
+// Captions of the program's own checks. Pass them as they are: a box shows them in the user's
+// language.
 inline const QString kFoutmelding = QStringLiteral("Foutmelding!!!");
 inline const QString kFout = QStringLiteral("Fout!!");
 inline const QString kWaarschuwing = QStringLiteral("Waarschuwing!");

@@ -28,53 +28,47 @@ TBewerken::TBewerken(TForm1& form) : QObject(&form), form_(form) {
 }
 
 void TBewerken::VulMenu(QMenu* menu) {
-    Ongedaan1 = menu->addAction(QStringLiteral("&Ongedaan maken"), this, &TBewerken::Ongedaan);
+    Ongedaan1 = menu->addAction(tr("&Ongedaan maken"), this, &TBewerken::Ongedaan);
     Ongedaan1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Opnieuw1 = menu->addAction(QStringLiteral("Opn&ieuw"), this, &TBewerken::Opnieuw);
+    Opnieuw1 = menu->addAction(tr("Opn&ieuw"), this, &TBewerken::Opnieuw);
     Opnieuw1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     menu->addSeparator();
-    Kopieren1 = menu->addAction(QStringLiteral("&Kopiëren"), this, [this] { Kopieer(false); });
+    Kopieren1 = menu->addAction(tr("&Kopiëren"), this, [this] { Kopieer(false); });
     Kopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    KopierenMetNamen1 = menu->addAction(QStringLiteral("Kopiëren &met kolomnamen"), this,
-                                        [this] { Kopieer(true); });
+    KopierenMetNamen1 =
+        menu->addAction(tr("Kopiëren &met kolomnamen"), this, [this] { Kopieer(true); });
     KopierenMetNamen1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    Plakken1 = menu->addAction(QStringLiteral("&Plakken"), this, &TBewerken::Plak);
+    Plakken1 = menu->addAction(tr("&Plakken"), this, &TBewerken::Plak);
     Plakken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    Invullen1 =
-        menu->addAction(QStringLiteral("I&nvullen in selectie"), this, &TBewerken::Invullen);
+    Invullen1 = menu->addAction(tr("I&nvullen in selectie"), this, &TBewerken::Invullen);
     Invullen1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
     menu->addSeparator();
-    RecordMenu = menu->addMenu(QStringLiteral("&Records"));
-    Invoegen1 = RecordMenu->addAction(QStringLiteral("&Invoegen"), this, &TBewerken::Invoegen);
+    RecordMenu = menu->addMenu(tr("&Records"));
+    Invoegen1 = RecordMenu->addAction(tr("&Invoegen"), this, &TBewerken::Invoegen);
     Invoegen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::Key_Insert)});
-    Verwijderen1 =
-        RecordMenu->addAction(QStringLiteral("&Verwijderen"), this, &TBewerken::Verwijderen);
+    Verwijderen1 = RecordMenu->addAction(tr("&Verwijderen"), this, &TBewerken::Verwijderen);
     Verwijderen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    Omhoog1 = RecordMenu->addAction(QStringLiteral("Om&hoog"), this, [this] { Verschuif(-1); });
+    Omhoog1 = RecordMenu->addAction(tr("Om&hoog"), this, [this] { Verschuif(-1); });
     Omhoog1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    Omlaag1 = RecordMenu->addAction(QStringLiteral("Om&laag"), this, [this] { Verschuif(1); });
+    Omlaag1 = RecordMenu->addAction(tr("Om&laag"), this, [this] { Verschuif(1); });
     Omlaag1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
-    Dupliceren1 =
-        RecordMenu->addAction(QStringLiteral("&Dupliceren"), this, &TBewerken::Dupliceren);
+    Dupliceren1 = RecordMenu->addAction(tr("&Dupliceren"), this, &TBewerken::Dupliceren);
     Dupliceren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     RecordMenu->addSeparator();
-    Sorteren1 =
-        RecordMenu->addAction(QStringLiteral("&Sorteren..."), this, &TBewerken::VraagSorteren);
-    Hernummeren1 = RecordMenu->addAction(QStringLiteral("Kanaalnummers he&rnummeren"), this,
-                                         &TBewerken::Hernummer);
+    Sorteren1 = RecordMenu->addAction(tr("&Sorteren..."), this, &TBewerken::VraagSorteren);
+    Hernummeren1 =
+        RecordMenu->addAction(tr("Kanaalnummers he&rnummeren"), this, &TBewerken::Hernummer);
 
     menu->addSeparator();
-    Zoeken1 = menu->addAction(QStringLiteral("&Zoeken..."), this, &TBewerken::Zoeken);
+    Zoeken1 = menu->addAction(tr("&Zoeken..."), this, &TBewerken::Zoeken);
     Zoeken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    VolgendeZoeken1 =
-        menu->addAction(QStringLiteral("&Volgende zoeken"), this, [this] { ZoekVerder(true); });
+    VolgendeZoeken1 = menu->addAction(tr("&Volgende zoeken"), this, [this] { ZoekVerder(true); });
     VolgendeZoeken1->setShortcut(QKeySequence(Qt::Key_F3));
-    VorigeZoeken1 =
-        menu->addAction(QStringLiteral("Vori&ge zoeken"), this, [this] { ZoekVerder(false); });
+    VorigeZoeken1 = menu->addAction(tr("Vori&ge zoeken"), this, [this] { ZoekVerder(false); });
     VorigeZoeken1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     WerkBij();
 }
@@ -175,8 +169,8 @@ void TBewerken::Kopieer(bool kolomNamen) {
     }
     QApplication::clipboard()->setMimeData(mime);
     const int cellen = b.Rijen() * b.Kolommen();
-    form_.StatusBar1->ZetMelding(cellen == 1 ? QStringLiteral("1 cel gekopieerd")
-                                             : QStringLiteral("%1 cellen gekopieerd").arg(cellen));
+    form_.StatusBar1->ZetMelding(cellen == 1 ? tr("1 cel gekopieerd")
+                                             : tr("%1 cellen gekopieerd").arg(cellen));
 }
 
 void TBewerken::Plak() {
@@ -198,16 +192,16 @@ void TBewerken::Plak() {
     if (!u.ok) {
         berichten::Toon(
             &form_,
-            QStringLiteral("Er is niets geplakt (%1); er is niets veranderd.\n\n%2")
+            tr("Er is niets geplakt (%1); er is niets veranderd.\n\n%2")
                 .arg(QString::fromStdString(eeprom::AantalWeigeringenTekst(u.weigeringen.size())),
                      QString::fromStdString(eeprom::PlakWeigeringenTekst(u.weigeringen)).trimmed()),
             berichten::kFoutmelding);
         return;
     }
-    form_.VervangImage(nieuw, QStringLiteral("Plakken"));
+    form_.VervangImage(nieuw, tr("Plakken"));
     form_.StringGrid1->SelecteerBereik({u.kolom1, u.rij1, u.kolom2, u.rij2});
     form_.StatusBar1->ZetMelding(
-        records ? QStringLiteral("%1 records geplakt").arg(u.geschreven)
+        records ? tr("%1 records geplakt").arg(u.geschreven)
                 : QString::fromStdString(eeprom::AantalCellenTekst(u.geschreven)));
 }
 
@@ -252,30 +246,30 @@ void TBewerken::Invullen() {
         berichten::ToonFout(&form_, QString::fromStdString(e.what()));
         return;
     }
-    form_.VervangImage(nieuw, QStringLiteral("Invullen"));
+    form_.VervangImage(nieuw, tr("Invullen"));
     grid->SelecteerBereik({kolom, b.rij1, kolom, b.rij2});
-    form_.StatusBar1->ZetMelding(QStringLiteral("%1 cellen ingevuld").arg(b.Rijen()));
+    form_.StatusBar1->ZetMelding(tr("%1 cellen ingevuld").arg(b.Rijen()));
 }
 
 void TBewerken::Wis() {
     if (!InBewerkStand()) return;
     const TStringGrid::Bereik b = form_.StringGrid1->Selectie();
     if (!b.HeleRijen() || !form_.BevestigOpenEditor()) return;
-    const QString posities = b.Rijen() == 1 ? QStringLiteral("het record op positie %1").arg(b.rij1)
-                                            : QStringLiteral("de %1 records op de posities %2-%3")
-                                                  .arg(b.Rijen())
-                                                  .arg(b.rij1)
-                                                  .arg(b.rij2);
     const QMessageBox::StandardButton antwoord = berichten::Toon(
         &form_,
-        QStringLiteral("Wilt u %1 wissen? Een gewist record bestaat uit 17 bytes FF en toont "
-                       "kanaal 999.")
-            .arg(posities),
-        QStringLiteral("Records wissen"), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::Question);
+        b.Rijen() == 1
+            ? tr("Wilt u het record op positie %1 wissen? Een gewist record bestaat uit 17 bytes "
+                 "FF en toont kanaal 999.")
+                  .arg(b.rij1)
+            : tr("Wilt u de %1 records op de posities %2-%3 wissen? Een gewist record bestaat uit "
+                 "17 bytes FF en toont kanaal 999.")
+                  .arg(b.Rijen())
+                  .arg(b.rij1)
+                  .arg(b.rij2),
+        tr("Records wissen"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (antwoord != QMessageBox::Yes) return;
     RecordOpdracht(
-        QStringLiteral("Wissen"),
+        tr("Wissen"),
         [&b](eeprom::Image& i, eeprom::ImageKind) {
             for (int r = b.rij1; r <= b.rij2; ++r)
                 eeprom::SchrijfRecord(i, r, eeprom::GewistRecord());
@@ -304,12 +298,12 @@ void TBewerken::Invoegen() {
     const auto invoegen = [p](eeprom::Image& i, eeprom::ImageKind s) {
         return eeprom::VoegRecordsIn(i, s, p);
     };
-    if (RecordOpdracht(QStringLiteral("Invoegen"), invoegen, p, p)) return;
+    if (RecordOpdracht(tr("Invoegen"), invoegen, p, p)) return;
     const int laatste = eeprom::ChannelCount(ImageSoort);
     berichten::Toon(&form_,
-                    QStringLiteral("Er kan geen record ingevoegd worden: het laatste record "
-                                   "(positie %1) is niet gewist en zou verloren gaan.\n\n"
-                                   "Verwijder eerst een record onderaan de tabel.")
+                    tr("Er kan geen record ingevoegd worden: het laatste record "
+                       "(positie %1) is niet gewist en zou verloren gaan.\n\n"
+                       "Verwijder eerst een record onderaan de tabel.")
                         .arg(laatste),
                     berichten::kWaarschuwing);
 }
@@ -317,14 +311,14 @@ void TBewerken::Invoegen() {
 void TBewerken::Verwijderen() {
     if (!InBewerkStand() || !form_.BevestigOpenEditor()) return;
     const TStringGrid::Bereik b = form_.StringGrid1->Selectie();
-    OpBlok(QStringLiteral("Verwijderen"), eeprom::VerwijderRecords, b, b.rij1, b.rij1);
+    OpBlok(tr("Verwijderen"), eeprom::VerwijderRecords, b, b.rij1, b.rij1);
 }
 
 void TBewerken::Verschuif(int stap) {
     if (!InBewerkStand() || !form_.BevestigOpenEditor()) return;
     const TStringGrid::Bereik b = form_.StringGrid1->Selectie();
     RecordOpdracht(
-        stap < 0 ? QStringLiteral("Omhoog") : QStringLiteral("Omlaag"),
+        stap < 0 ? tr("Omhoog") : tr("Omlaag"),
         [&b, stap](eeprom::Image& i, eeprom::ImageKind s) {
             return eeprom::VerschuifRecords(i, s, b.rij1, b.rij2, stap);
         },
@@ -335,31 +329,30 @@ void TBewerken::Dupliceren() {
     if (!InBewerkStand() || !form_.BevestigOpenEditor()) return;
     const TStringGrid::Bereik b = form_.StringGrid1->Selectie();
     const int n = b.Rijen();
-    if (OpBlok(QStringLiteral("Dupliceren"), eeprom::DupliceerRecords, b, b.rij2 + 1, b.rij2 + n)) {
+    if (OpBlok(tr("Dupliceren"), eeprom::DupliceerRecords, b, b.rij2 + 1, b.rij2 + n)) {
         return;
     }
     const int laatste = eeprom::ChannelCount(ImageSoort);
-    const QString wat = n == 1 ? QStringLiteral("het laatste record (positie %1) is").arg(laatste)
-                               : QStringLiteral("de laatste %1 records (posities %2-%3) zijn")
-                                     .arg(n)
-                                     .arg(laatste - n + 1)
-                                     .arg(laatste);
-    berichten::Toon(&form_,
-                    QStringLiteral("De selectie kan niet gedupliceerd worden: %1 niet allemaal "
-                                   "gewist en zou verloren gaan.")
-                        .arg(wat),
-                    berichten::kWaarschuwing);
+    const QString tekst =
+        n == 1 ? tr("De selectie kan niet gedupliceerd worden: het laatste record (positie %1) is "
+                    "niet allemaal gewist en zou verloren gaan.")
+                     .arg(laatste)
+               : tr("De selectie kan niet gedupliceerd worden: de laatste %1 records (posities "
+                    "%2-%3) zijn niet allemaal gewist en zou verloren gaan.")
+                     .arg(n)
+                     .arg(laatste - n + 1)
+                     .arg(laatste);
+    berichten::Toon(&form_, tekst, berichten::kWaarschuwing);
 }
 
 void TBewerken::VraagSorteren() {
     if (!InBewerkStand() || !form_.BevestigOpenEditor()) return;
     if (sorteerVraag_) sorteerVraag_->deleteLater();
     const TStringGrid::Bereik b = form_.StringGrid1->Selectie();
-    const QString wat = b.Rijen() > 1
-                            ? QStringLiteral("De geselecteerde records (posities %1-%2) sorteren.")
-                                  .arg(b.rij1)
-                                  .arg(b.rij2)
-                            : QStringLiteral("Alle records sorteren.");
+    const QString wat =
+        b.Rijen() > 1
+            ? tr("De geselecteerde records (posities %1-%2) sorteren.").arg(b.rij1).arg(b.rij2)
+            : tr("Alle records sorteren.");
     sorteerVraag_ = new TSorteerVraag(&form_, wat);
     sorteerVraag_->setAttribute(Qt::WA_DeleteOnClose);
     connect(sorteerVraag_, &QDialog::accepted, this,
@@ -376,7 +369,7 @@ void TBewerken::Sorteer(eeprom::SorteerSleutel sleutel, bool oplopend) {
     TStringGrid::Bereik b = form_.StringGrid1->Selectie();
     if (b.Rijen() == 1) b = {0, 1, 0, eeprom::ChannelCount(ImageSoort)};
     RecordOpdracht(
-        QStringLiteral("Sorteren"),
+        tr("Sorteren"),
         [&](eeprom::Image& i, eeprom::ImageKind s) {
             return eeprom::SorteerRecords(i, s, b.rij1, b.rij2, sleutel, oplopend);
         },
@@ -386,8 +379,7 @@ void TBewerken::Sorteer(eeprom::SorteerSleutel sleutel, bool oplopend) {
 void TBewerken::Hernummer() {
     if (!InBewerkStand() || !form_.BevestigOpenEditor()) return;
     const TStringGrid::Bereik b = form_.StringGrid1->Selectie();
-    OpBlok(QStringLiteral("Kanaalnummers hernummeren"), eeprom::HernummerRecords, b, b.rij1,
-           b.rij2);
+    OpBlok(tr("Kanaalnummers hernummeren"), eeprom::HernummerRecords, b, b.rij1, b.rij2);
 }
 
 void TBewerken::WerkBij() {

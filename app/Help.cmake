@@ -7,7 +7,7 @@ add_library(korvain_help STATIC
   ${CMAKE_CURRENT_LIST_DIR}/HelpBestand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpViewer.cpp)
 target_include_directories(korvain_help PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(korvain_help PUBLIC Qt6::Widgets)
+target_link_libraries(korvain_help PUBLIC korvain_taal Qt6::Widgets)
 # The installed data folder as seen from the installed program, so that an installed tree
 # finds its help file wherever it was put.
 file(RELATIVE_PATH KORVAIN_HELP_DATAMAP_RELATIEF

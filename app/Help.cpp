@@ -35,7 +35,8 @@ void Meld(const QString& tekst) {
     if (Staat().melding) {
         Staat().melding(tekst);
     } else {
-        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Waarschuwing!"), tekst);
+        QMessageBox::warning(QApplication::activeWindow(),
+                             QCoreApplication::translate("Help", "Waarschuwing!"), tekst);
     }
 }
 
@@ -43,13 +44,14 @@ void Meld(const QString& tekst) {
 std::optional<THelpBestand> LaadHelpBestand() {
     const QString pad = HelpBestand();
     if (pad.isEmpty()) {
-        Meld(QStringLiteral("Het helpbestand %1 is niet gevonden.\nGezocht in:\n%2")
+        Meld(QCoreApplication::translate("Help",
+                                         "Het helpbestand %1 is niet gevonden.\nGezocht in:\n%2")
                  .arg(kHelpBestandNaam, HelpMappen().join(QLatin1Char('\n'))));
         return std::nullopt;
     }
     std::optional<THelpBestand> bestand = THelpBestand::Lees(pad);
     if (!bestand) {
-        Meld(QStringLiteral("Het helpbestand %1 kan niet worden gelezen.")
+        Meld(QCoreApplication::translate("Help", "Het helpbestand %1 kan niet worden gelezen.")
                  .arg(QDir::toNativeSeparators(pad)));
     }
     return bestand;
@@ -118,7 +120,8 @@ void ToonHelp(int context) {
     const QString sleutel = QString::number(context);
     if (bestand->Onderwerp(sleutel) == nullptr) {
         Toon(std::move(*bestand), THelpBestand::kInhoud,
-             QStringLiteral("Er is geen helponderwerp voor context %1; hieronder staat de inhoud.")
+             QCoreApplication::translate(
+                 "Help", "Er is geen helponderwerp voor context %1; hieronder staat de inhoud.")
                  .arg(context));
         return;
     }

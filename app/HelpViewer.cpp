@@ -4,19 +4,22 @@
 
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "Taal.h"
+
 THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window),
       browser_(new QTextBrowser(this)),
-      inhoudKnop_(new QPushButton(QStringLiteral("&Inhoud"), this)),
-      terugKnop_(new QPushButton(QStringLiteral("&Vorige"), this)) {
-    setWindowTitle(QStringLiteral("Help"));
-    auto* sluitKnop = new QPushButton(QStringLiteral("&Sluiten"), this);
+      inhoudKnop_(new QPushButton(tr("&Inhoud"), this)),
+      terugKnop_(new QPushButton(tr("&Vorige"), this)) {
+    setWindowTitle(tr("Help"));
+    auto* sluitKnop = new QPushButton(tr("&Sluiten"), this);
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(inhoudKnop_);
     knoppen->addWidget(terugKnop_);
@@ -24,6 +27,13 @@ THelpViewer::THelpViewer(QWidget* parent)
     knoppen->addWidget(sluitKnop);
     auto* indeling = new QVBoxLayout(this);
     indeling->addLayout(knoppen);
+    // The help file is written in Dutch only: a user who asked for another language is told so
+    // before reading it.
+    if (taal::Actief() != "nl") {
+        auto* taalRegel = new QLabel(tr("Deze help is alleen in het Nederlands."), this);
+        taalRegel->setObjectName(QStringLiteral("TaalRegel"));
+        indeling->addWidget(taalRegel);
+    }
     indeling->addWidget(browser_);
 
     // Links name topics of the help file, never files or web pages: the viewer follows them.
@@ -43,7 +53,7 @@ THelpViewer::THelpViewer(QWidget* parent)
     terugKnop_->setObjectName(QStringLiteral("Vorige"));
     sluitKnop->setObjectName(QStringLiteral("Sluiten"));
     browser_->setObjectName(QStringLiteral("Tekst"));
-    browser_->setAccessibleName(QStringLiteral("Helptekst"));
+    browser_->setAccessibleName(tr("Helptekst"));
     // Tab as the window is laid out: the buttons above, then the text.
     setTabOrder(inhoudKnop_, terugKnop_);
     setTabOrder(terugKnop_, sluitKnop);
@@ -68,14 +78,14 @@ void THelpViewer::ToonOnderwerp(const QString& sleutel, const QString& opmerking
         // A file without contents page and without this topic: say so rather than show nothing.
         huidig_.clear();
         browser_->setHtml(QStringLiteral("<p>%1</p>")
-                              .arg(QStringLiteral("Dit helpbestand heeft geen onderwerp \"%1\".")
+                              .arg(tr("Dit helpbestand heeft geen onderwerp \"%1\".")
                                        .arg(sleutel)
                                        .toHtmlEscaped()));
-        setWindowTitle(QStringLiteral("Help"));
+        setWindowTitle(tr("Help"));
     } else {
         huidig_ = onderwerp->Sleutel;
         browser_->setHtml(bestand_.AlsHtml(*onderwerp, opmerking));
-        setWindowTitle(QStringLiteral("Help - %1").arg(onderwerp->Titel));
+        setWindowTitle(tr("Help - %1").arg(onderwerp->Titel));
     }
     terugKnop_->setEnabled(!vorige_.isEmpty());
 }

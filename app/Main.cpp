@@ -60,15 +60,26 @@ namespace {
 // An edited image that could not be kept is told once per run of the program.
 bool werkKopieFoutGemeld = false;
 
-// The cells' own widths; the grid lines come between them.
+// The cells' own widths; the grid lines come between them. The titles stay in the title row as
+// written (the printed listing prints them); the grid's header shows them in the user's language.
 struct Kolom {
     const char* titel;
     int breedte;
 };
-constexpr Kolom kKolommen[eeprom::kColumns] = {
-    {"Kanaal", 40}, {"TX freq.", 65}, {"RX freq.", 65}, {"Squelch", 50},   {"Power", 40},
-    {"Raster", 70}, {"TX", 25},       {"RX", 25},       {"Standaard", 60}, {"Herhaal", 42},
-    {"TX", 55},     {"RX", 55},       {"Toon", 50},     {"Optie", 50}};
+constexpr Kolom kKolommen[eeprom::kColumns] = {{QT_TRANSLATE_NOOP("StringGrid", "Kanaal"), 40},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "TX freq."), 65},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "RX freq."), 65},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "Squelch"), 50},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "Power"), 40},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "Raster"), 70},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "TX"), 25},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "RX"), 25},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "Standaard"), 60},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "Herhaal"), 42},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "TX"), 55},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "RX"), 55},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "Toon"), 50},
+                                               {QT_TRANSLATE_NOOP("StringGrid", "Optie"), 50}};
 
 // Each section spans its columns with their grid lines (the first also the 13-pixel margin
 // left of the grid): 55 = 13 + 40 + 2, 134 = 65 + 2 + 65 + 2, and so on.
@@ -76,16 +87,24 @@ struct Sectie {
     const char* tekst;
     int breedte;
 };
-constexpr Sectie kSecties[] = {{"", 55},        {"Frequentie", 134}, {"", 166},
-                               {"CTCSS", 54},   {"Tooncode", 106},   {"CTCSS", 114},
-                               {"Scannen", 104}};
+constexpr Sectie kSecties[] = {{"", 55},
+                               {QT_TRANSLATE_NOOP("TForm1", "Frequentie"), 134},
+                               {"", 166},
+                               {QT_TRANSLATE_NOOP("TForm1", "CTCSS"), 54},
+                               {QT_TRANSLATE_NOOP("TForm1", "Tooncode"), 106},
+                               {QT_TRANSLATE_NOOP("TForm1", "CTCSS"), 114},
+                               {QT_TRANSLATE_NOOP("TForm1", "Scannen"), 104}};
 
-const QString kBinFilter = QStringLiteral("Binaire bestanden (*.bin)");
-const QString kCsvFilter = QStringLiteral("CSV-bestanden (*.csv)");
+QString BinFilter() {
+    return TForm1::tr("Binaire bestanden (*.bin)");
+}
+QString CsvFilter() {
+    return TForm1::tr("CSV-bestanden (*.csv)");
+}
 
 // "1 kanaal", "3 kanalen".
 QString Kanalen(std::size_t n) {
-    return n == 1 ? QStringLiteral("1 kanaal") : QStringLiteral("%1 kanalen").arg(n);
+    return n == 1 ? TForm1::tr("1 kanaal") : TForm1::tr("%1 kanalen").arg(n);
 }
 
 // The channels a CHIRP export left out that its message names one by one, as many as an
@@ -116,7 +135,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setStatusBar(StatusBar1);
 
     setWindowTitle(
-        QStringLiteral("Korvain 9 EEPROM software versie: %1.%2, build: %3")
+        tr("Korvain 9 EEPROM software versie: %1.%2, build: %3")
             .arg(VersieInfo1->MajorVersion(), VersieInfo1->MinorVersion(), VersieInfo1->Build()));
     move(13, 11);
     resize(kVensterBreedte, 571);
@@ -151,15 +170,13 @@ TForm1::~TForm1() {
 
 void TForm1::MaakMenu() {
     QMenuBar* bar = menuBar();
-    QMenu* bestand = bar->addMenu(QStringLiteral("&Bestand"));
-    Open1 = bestand->addAction(QStringLiteral("&Open"), this, &TForm1::Open1Click);
-    Bewaar1 = bestand->addAction(QStringLiteral("&Bewaar"), this, &TForm1::Bewaar1Click);
+    QMenu* bestand = bar->addMenu(tr("&Bestand"));
+    Open1 = bestand->addAction(tr("&Open"), this, &TForm1::Open1Click);
+    Bewaar1 = bestand->addAction(tr("&Bewaar"), this, &TForm1::Bewaar1Click);
     bestand->addSeparator();
-    CsvExport1 =
-        bestand->addAction(QStringLiteral("CSV &exporteren..."), this, &TForm1::CsvExporterenClick);
-    CsvImport1 =
-        bestand->addAction(QStringLiteral("CSV &importeren..."), this, &TForm1::CsvImporterenClick);
-    Vergelijk1 = bestand->addAction(QStringLiteral("&Vergelijk met..."));
+    CsvExport1 = bestand->addAction(tr("CSV &exporteren..."), this, &TForm1::CsvExporterenClick);
+    CsvImport1 = bestand->addAction(tr("CSV &importeren..."), this, &TForm1::CsvImporterenClick);
+    Vergelijk1 = bestand->addAction(tr("&Vergelijk met..."));
     bestand->addSeparator();
     // A right click on these entries offers "Help" on their own topic, as on the buttons.
     CsvExport1->setProperty("helpContext", kHelpCsvExport);
@@ -167,10 +184,10 @@ void TForm1::MaakMenu() {
     Vergelijk1->setProperty("helpContext", kHelpVergelijk);
     bestand->installEventFilter(this);
     bestandMenu_ = bestand;
-    QMenu* leeg = bestand->addMenu(QStringLiteral("&Leeg"));
+    QMenu* leeg = bestand->addMenu(tr("&Leeg"));
     Leeg8K1 = leeg->addAction(QStringLiteral("8K"), this, [this] { Leeg(eeprom::ImageKind::K8); });
     Leeg2K1 = leeg->addAction(QStringLiteral("2K"), this, [this] { Leeg(eeprom::ImageKind::K2); });
-    BewerkMenu = bar->addMenu(QStringLiteral("B&ewerken"));
+    BewerkMenu = bar->addMenu(tr("B&ewerken"));
     Bewerken1 = new TBewerken(*this);
     Bewerken1->VulMenu(BewerkMenu);
     // A right click on an entry offers "Help" on editing, or on the record commands.
@@ -183,16 +200,15 @@ void TForm1::MaakMenu() {
     connect(Korvain1, &QAction::triggered, this, [] { HelpContext = 60; });
     // The workshop's windows: one plan into several radios at once, the ledger of every
     // transfer of this bench or workshop, and the serial ports with why one fails.
-    QMenu* werkplaats = bar->addMenu(QStringLiteral("&Werkplaats"));
-    Vloot1 = werkplaats->addAction(QStringLiteral("&Vloot programmeren..."));
-    Logboek1 = werkplaats->addAction(QStringLiteral("&Logboek..."));
-    Poorten1 = werkplaats->addAction(QStringLiteral("&Poorten en diagnose..."));
-    Afsluiten1 = bar->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);
-    Export1 = bar->addAction(QStringLiteral("E&xport"));
-    Print1 = bar->addAction(QStringLiteral("&Print"));
-    PrinterSetup1 =
-        bar->addAction(QStringLiteral("P&rinter setup"), this, &TForm1::PrintersetupClick);
-    Help1 = bar->addAction(QStringLiteral("&Help"), this, [] { ToonHelpInhoud(); });
+    QMenu* werkplaats = bar->addMenu(tr("&Werkplaats"));
+    Vloot1 = werkplaats->addAction(tr("&Vloot programmeren..."));
+    Logboek1 = werkplaats->addAction(tr("&Logboek..."));
+    Poorten1 = werkplaats->addAction(tr("&Poorten en diagnose..."));
+    Afsluiten1 = bar->addAction(tr("&Afsluiten"), this, &QWidget::close);
+    Export1 = bar->addAction(tr("E&xport"));
+    Print1 = bar->addAction(tr("&Print"));
+    PrinterSetup1 = bar->addAction(tr("P&rinter setup"), this, &TForm1::PrintersetupClick);
+    Help1 = bar->addAction(tr("&Help"), this, [] { ToonHelpInhoud(); });
 }
 
 void TForm1::MaakPanelen() {
@@ -205,7 +221,7 @@ void TForm1::MaakPanelen() {
     bestandPanel->setFixedHeight(57);
     bestandPanel->setFrameShape(QFrame::Panel);
     bestandPanel->setFrameShadow(QFrame::Raised);
-    Label1 = new QLabel(QStringLiteral("Bestand: "), bestandPanel);
+    Label1 = new QLabel(tr("Bestand: "), bestandPanel);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->adjustSize();
     Label1->move(61 - Label1->width(), 22);
@@ -223,20 +239,20 @@ void TForm1::MaakPanelen() {
         const char* tekst;
         int x;
         int context;
-    } knoppen[] = {{&Button1, "Ba&tch", 40, 10},
-                   {&Button2, "A&lgemeen", 136, 20},
-                   {&Button3, "&Zender", 232, 30},
-                   {&Button4, "&Ontvanger", 328, 40},
-                   {&Button5, "&Kieslijst", 424, 50}};
+    } knoppen[] = {{&Button1, QT_TRANSLATE_NOOP("TForm1", "Ba&tch"), 40, 10},
+                   {&Button2, QT_TRANSLATE_NOOP("TForm1", "A&lgemeen"), 136, 20},
+                   {&Button3, QT_TRANSLATE_NOOP("TForm1", "&Zender"), 232, 30},
+                   {&Button4, QT_TRANSLATE_NOOP("TForm1", "&Ontvanger"), 328, 40},
+                   {&Button5, QT_TRANSLATE_NOOP("TForm1", "&Kieslijst"), 424, 50}};
     for (const auto& k : knoppen) {
-        auto* b = new QPushButton(QString::fromLatin1(k.tekst), knoppenPanel);
+        auto* b = new QPushButton(tr(k.tekst), knoppenPanel);
         b->setGeometry(k.x, 8, 75, 25);
         b->setProperty("helpContext", k.context);
         b->installEventFilter(this);
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, b, [b](const QPoint& pos) {
             QMenu menu;
-            menu.addAction(QStringLiteral("Help"), [] { ShowHelp(); });
+            menu.addAction(tr("Help"), [] { ShowHelp(); });
             menu.exec(b->mapToGlobal(pos));
         });
         *k.knop = b;
@@ -251,7 +267,7 @@ void TForm1::MaakPanelen() {
     ProgressBar1->setGeometry(544, 12, 214, 16);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setAccessibleName(QStringLiteral("Voortgang van het afdrukken"));
+    ProgressBar1->setAccessibleName(tr("Voortgang van het afdrukken"));
     layout->addWidget(knoppenPanel);
 
     gridPanel_ = new QFrame(centraal);
@@ -264,7 +280,7 @@ void TForm1::MaakPanelen() {
     HeaderControl1 = new QHeaderView(Qt::Horizontal, gridPanel_);
     HeaderControl1->setModel(secties);
     for (int i = 0; i < static_cast<int>(std::size(kSecties)); ++i) {
-        secties->setHeaderData(i, Qt::Horizontal, QString::fromLatin1(kSecties[i].tekst));
+        secties->setHeaderData(i, Qt::Horizontal, tr(kSecties[i].tekst));
         HeaderControl1->resizeSection(i, kSecties[i].breedte);
     }
     HeaderControl1->setSectionResizeMode(QHeaderView::Fixed);
@@ -275,7 +291,7 @@ void TForm1::MaakPanelen() {
 
     StringGrid1 = new TStringGrid(gridPanel_);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setAccessibleName(QStringLiteral("Kanalen"));
+    StringGrid1->setAccessibleName(tr("Kanalen"));
     const QFont font = TUiterlijk::Lettertype();
     StringGrid1->setFont(font);
     StringGrid1->horizontalHeader()->setFont(font);
@@ -392,9 +408,8 @@ void TForm1::LeesEEpromData() {
 
 void TForm1::Open1Click() {
     const QString pad = berichten::VraagBestand(
-        this,
-        {QStringLiteral("Open"), HuidigBestand.isEmpty() ? QStringLiteral("*.bin") : HuidigBestand,
-         kBinFilter, QString(), false});
+        this, {tr("Open"), HuidigBestand.isEmpty() ? QStringLiteral("*.bin") : HuidigBestand,
+               BinFilter(), QString(), false});
     if (pad.isEmpty()) return;
     OpenBestand(pad);
 }
@@ -426,7 +441,7 @@ void TForm1::OpenBestand(const QString& pad) {
 void TForm1::Bewaar1Click() {
     if (!BevestigOpenEditor()) return;
     const QString pad = berichten::VraagBestand(
-        this, {QStringLiteral("Bewaar"), HuidigBestand, kBinFilter, QStringLiteral("bin"), true});
+        this, {tr("Bewaar"), HuidigBestand, BinFilter(), QStringLiteral("bin"), true});
     if (pad.isEmpty()) return;
     const eeprom::FileResult r = eeprom::BewaarImageBestand(pad.toStdString(), EEprom, ImageSoort);
     if (!r.ok) {
@@ -456,9 +471,9 @@ void TForm1::BewaarWerkKopie(FoutMelding melding) {
         return;
     }
     const QString tekst =
-        QStringLiteral("Het bewerkte image kon niet als reservekopie bewaard worden in ") +
-        QString::fromStdString(map.empty() ? std::string("?") : map) + QStringLiteral(": ") +
-        QString::fromStdString(r->fout);
+        tr("Het bewerkte image kon niet als reservekopie bewaard worden in %1: %2")
+            .arg(QString::fromStdString(map.empty() ? std::string("?") : map),
+                 QString::fromStdString(r->fout));
     if (melding == FoutMelding::Foutuitvoer) {
         std::fprintf(stderr, "korvain9: %s\n", tekst.toLocal8Bit().constData());
         return;
@@ -503,21 +518,20 @@ QString TForm1::CsvVoorstel() const {
 
 void TForm1::CsvExporterenClick() {
     if (!BevestigOpenEditor()) return;
-    const QMessageBox::StandardButton vorm = berichten::Kies(
-        this,
-        QStringLiteral("In welke vorm wilt u de kanalen exporteren?\n\n"
-                       "Korvain 9: de kanaaltabel zoals het raster haar toont, voor een "
-                       "rekenblad en om weer in te lezen.\n"
-                       "CHIRP: een regel per kanaal, voor CHIRP en andere "
-                       "programmeerprogramma's."),
-        QStringLiteral("CSV exporteren"),
-        {{QMessageBox::Yes, QStringLiteral("&Korvain 9")},
-         {QMessageBox::No, QStringLiteral("&CHIRP")},
-         {QMessageBox::Cancel, QStringLiteral("Annuleren")}});
+    const QMessageBox::StandardButton vorm =
+        berichten::Kies(this,
+                        tr("In welke vorm wilt u de kanalen exporteren?\n\n"
+                           "Korvain 9: de kanaaltabel zoals het raster haar toont, voor een "
+                           "rekenblad en om weer in te lezen.\n"
+                           "CHIRP: een regel per kanaal, voor CHIRP en andere "
+                           "programmeerprogramma's."),
+                        tr("CSV exporteren"),
+                        {{QMessageBox::Yes, tr("&Korvain 9")},
+                         {QMessageBox::No, tr("&CHIRP")},
+                         {QMessageBox::Cancel, tr("Annuleren")}});
     if (vorm != QMessageBox::Yes && vorm != QMessageBox::No) return;
     const QString pad = berichten::VraagBestand(
-        this,
-        {QStringLiteral("CSV exporteren"), CsvVoorstel(), kCsvFilter, QStringLiteral("csv"), true});
+        this, {tr("CSV exporteren"), CsvVoorstel(), CsvFilter(), QStringLiteral("csv"), true});
     if (pad.isEmpty()) return;
     eeprom::ChirpUitvoer chirp;
     if (vorm == QMessageBox::No) {
@@ -533,8 +547,8 @@ void TForm1::CsvExporterenClick() {
         return;
     }
     if (vorm == QMessageBox::No) {
-        StatusBar1->ZetMelding(Kanalen(static_cast<std::size_t>(chirp.rijen)) +
-                               QStringLiteral(" geëxporteerd"));
+        StatusBar1->ZetMelding(
+            tr("%1 geëxporteerd").arg(Kanalen(static_cast<std::size_t>(chirp.rijen))));
     }
     const std::size_t weg = chirp.overgeslagen.size();
     if (weg > 0) {
@@ -542,21 +556,18 @@ void TForm1::CsvExporterenClick() {
         for (std::size_t i = 0; i < weg && i < kGenoemdeKanalen; ++i)
             regels << QString::fromStdString(chirp.overgeslagen[i]);
         if (weg > kGenoemdeKanalen) {
-            regels << QStringLiteral("en nog %1, %2 in totaal")
-                          .arg(Kanalen(weg - kGenoemdeKanalen))
-                          .arg(weg);
+            regels << tr("en nog %1, %2 in totaal")
+                          .arg(Kanalen(weg - kGenoemdeKanalen), QString::number(weg));
         }
         const QString wegTekst =
-            weg == 1 ? QStringLiteral(
-                           "Dit kanaal staat er niet in, de vorm van CHIRP kan het niet "
-                           "beschrijven")
-                     : QStringLiteral(
-                           "Deze %1 staan er niet in, de vorm van CHIRP kan ze niet "
-                           "beschrijven")
+            weg == 1 ? tr("Dit kanaal staat er niet in, de vorm van CHIRP kan het niet "
+                          "beschrijven")
+                     : tr("Deze %1 staan er niet in, de vorm van CHIRP kan ze niet "
+                          "beschrijven")
                            .arg(Kanalen(weg));
         berichten::Toon(
             this,
-            QStringLiteral("%1 is geschreven met %2. %3:\n\n%4")
+            tr("%1 is geschreven met %2. %3:\n\n%4")
                 .arg(QFileInfo(pad).fileName(), Kanalen(static_cast<std::size_t>(chirp.rijen)),
                      wegTekst, regels.join('\n')),
             berichten::kWaarschuwing);
@@ -580,7 +591,7 @@ void TForm1::BeginGeschiedenis() {
 void TForm1::CsvImporterenClick() {
     if (!BevestigOpenEditor()) return;
     const QString pad = berichten::VraagBestand(
-        this, {QStringLiteral("CSV importeren"), CsvVoorstel(), kCsvFilter, QString(), false});
+        this, {tr("CSV importeren"), CsvVoorstel(), CsvFilter(), QString(), false});
     if (pad.isEmpty()) return;
     std::string csv;
     std::string fout;
@@ -596,24 +607,23 @@ void TForm1::CsvImporterenClick() {
         if (!r.ok) {
             berichten::Toon(
                 this,
-                QStringLiteral("Het CHIRP-bestand %1 is niet ingelezen: %2.\n\n%3")
+                tr("Het CHIRP-bestand %1 is niet ingelezen: %2.\n\n%3")
                     .arg(naam, gedaan,
                          QString::fromStdString(eeprom::WeigeringenTekst(r.weigeringen)).trimmed()),
                 berichten::kFoutmelding);
             return;
         }
         VervangImage(nieuw);
-        berichten::Toon(
-            this, QStringLiteral("Het CHIRP-bestand %1 is ingelezen: %2.").arg(naam, gedaan),
-            QStringLiteral("CSV importeren"), QMessageBox::Ok, QMessageBox::Information);
+        berichten::Toon(this, tr("Het CHIRP-bestand %1 is ingelezen: %2.").arg(naam, gedaan),
+                        tr("CSV importeren"), QMessageBox::Ok, QMessageBox::Information);
         return;
     }
     const eeprom::CsvInvoerUitkomst r = eeprom::SchrijfCsv(nieuw, ImageSoort, csv);
     if (!r.ok) {
         berichten::Toon(
             this,
-            QStringLiteral("Het CSV-bestand %1 is niet ingelezen (%2); er is niets "
-                           "veranderd.\n\n%3")
+            tr("Het CSV-bestand %1 is niet ingelezen (%2); er is niets "
+               "veranderd.\n\n%3")
                 .arg(naam,
                      QString::fromStdString(eeprom::AantalWeigeringenTekst(r.weigeringen.size())),
                      QString::fromStdString(eeprom::WeigeringenTekst(r.weigeringen)).trimmed()),
@@ -767,7 +777,7 @@ void TForm1::SchrijfCel(int col, int row, const QString& text) {
             berichten::ToonFout(this, QString::fromStdString(e.what()));
         }
     }
-    LegStapVast(QStringLiteral("Cel"));
+    LegStapVast(tr("Cel"));
 }
 
 void TForm1::SluitEditor() {
@@ -902,7 +912,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == StringGrid1->viewport() && event->type() == QEvent::ToolTip) {
         StringGrid1->setToolTip(
-            QStringLiteral("Rij: %1, Kolom: %2").arg(StringGrid1->Row()).arg(StringGrid1->Col()));
+            tr("Rij: %1, Kolom: %2").arg(StringGrid1->Row()).arg(StringGrid1->Col()));
         return false;
     }
 
@@ -982,7 +992,7 @@ bool TForm1::MenuHelp(QMenu* bron, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) return true;
     HelpContext = context.toInt();
     QMenu menu;
-    menu.addAction(QStringLiteral("Help"), [] { ShowHelp(); });
+    menu.addAction(tr("Help"), [] { ShowHelp(); });
     menu.exec(muis->globalPosition().toPoint());
     return true;
 }

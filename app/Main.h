@@ -95,8 +95,7 @@ public:
 
     // Replaces the whole image by nieuw and shows it: the one step an import makes, so that it
     // can be undone as one.
-    void VervangImage(const eeprom::Image& nieuw,
-                      const QString& wat = QStringLiteral("CSV importeren"));
+    void VervangImage(const eeprom::Image& nieuw, const QString& wat = tr("CSV importeren"));
 
     // The image has been changed by the command wat (a dialog's "&Ok", a batch run, ...): one
     // step of the undo history, when anything changed.

@@ -9,27 +9,26 @@
 #include <QVBoxLayout>
 
 TSorteerVraag::TSorteerVraag(QWidget* parent, const QString& watGesorteerd) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Sorteren"));
+    setWindowTitle(tr("Sorteren"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(watGesorteerd, this));
     auto* form = new QFormLayout;
     Kolom = new QComboBox(this);
     // In the order of eeprom::SorteerSleutel.
-    Kolom->addItems(
-        {QStringLiteral("Kanaal"), QStringLiteral("RX freq."), QStringLiteral("TX freq.")});
-    form->addRow(QStringLiteral("&Kolom:"), Kolom);
-    Oplopend1 = new QRadioButton(QStringLiteral("&Oplopend"), this);
-    Aflopend1 = new QRadioButton(QStringLiteral("&Aflopend"), this);
+    Kolom->addItems({tr("Kanaal"), tr("RX freq."), tr("TX freq.")});
+    form->addRow(tr("&Kolom:"), Kolom);
+    Oplopend1 = new QRadioButton(tr("&Oplopend"), this);
+    Aflopend1 = new QRadioButton(tr("&Aflopend"), this);
     Oplopend1->setChecked(true);
     auto* richting = new QVBoxLayout;
     richting->addWidget(Oplopend1);
     richting->addWidget(Aflopend1);
-    form->addRow(QStringLiteral("Volgorde:"), richting);
+    form->addRow(tr("Volgorde:"), richting);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(QStringLiteral("Gewiste records blijven achteraan."), this));
+    layout->addWidget(new QLabel(tr("Gewiste records blijven achteraan."), this));
     auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoppen->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Sorteren"));
-    knoppen->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    knoppen->button(QDialogButtonBox::Ok)->setText(tr("&Sorteren"));
+    knoppen->button(QDialogButtonBox::Cancel)->setText(tr("Annuleren"));
     connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(knoppen);

@@ -1,5 +1,6 @@
 #include "StandaardWindow.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -8,18 +9,33 @@
 #include "ToetsStatus.h"
 
 QString NederlandseDatum(const QDate& date) {
-    static const char* const kDagen[] = {"Zondag",    "Maandag", "Dinsdag", "Woensdag",
-                                         "Donderdag", "Vrijdag", "Zaterdag"};
-    static const char* const kMaanden[] = {"januari",   "februari", "maart",    "april",
-                                           "mei",       "juni",     "juli",     "augustus",
-                                           "september", "oktober",  "november", "december"};
+    static const char* const kDagen[] = {QT_TRANSLATE_NOOP("StandaardWindow", "Zondag"),
+                                         QT_TRANSLATE_NOOP("StandaardWindow", "Maandag"),
+                                         QT_TRANSLATE_NOOP("StandaardWindow", "Dinsdag"),
+                                         QT_TRANSLATE_NOOP("StandaardWindow", "Woensdag"),
+                                         QT_TRANSLATE_NOOP("StandaardWindow", "Donderdag"),
+                                         QT_TRANSLATE_NOOP("StandaardWindow", "Vrijdag"),
+                                         QT_TRANSLATE_NOOP("StandaardWindow", "Zaterdag")};
+    static const char* const kMaanden[] = {QT_TRANSLATE_NOOP("StandaardWindow", "januari"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "februari"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "maart"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "april"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "mei"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "juni"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "juli"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "augustus"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "september"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "oktober"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "november"),
+                                           QT_TRANSLATE_NOOP("StandaardWindow", "december")};
     // Qt counts Monday as 1 and Sunday as 7.
     const int dag = date.dayOfWeek() % 7;
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(QString::fromLatin1(kDagen[dag]))
-        .arg(date.day())
-        .arg(QString::fromLatin1(kMaanden[date.month() - 1]))
-        .arg(date.year());
+    // Day name, day, month name, year: a language may order them its own way.
+    return QCoreApplication::translate("StandaardWindow", "%1 %2 %3 %4")
+        .arg(QCoreApplication::translate("StandaardWindow", kDagen[dag]),
+             QString::number(date.day()),
+             QCoreApplication::translate("StandaardWindow", kMaanden[date.month() - 1]),
+             QString::number(date.year()));
 }
 
 TStandaardWindow::TStandaardWindow(QWidget* parent) : QStatusBar(parent) {
@@ -36,7 +52,7 @@ TStandaardWindow::TStandaardWindow(QWidget* parent) : QStatusBar(parent) {
     panels_[6]->setMinimumWidth(50);
     panels_[6]->setMaximumWidth(QWIDGETSIZE_MAX);
     panels_[2]->setFixedWidth(100);
-    panels_[2]->setText(QStringLiteral("Positie: "));
+    panels_[2]->setText(tr("Positie: "));
 
     connect(&klok_, &QTimer::timeout, this, &TStandaardWindow::Ververs);
     klok_.start(1000);
@@ -59,7 +75,7 @@ TStandaardWindow::TStandaardWindow(QWidget* parent) : QStatusBar(parent) {
 }
 
 void TStandaardWindow::ZetPositie(int row) {
-    panels_[2]->setText(QStringLiteral("Positie: %1").arg(row));
+    panels_[2]->setText(tr("Positie: %1").arg(row));
 }
 
 void TStandaardWindow::ZetPositie(int van, int tot) {
@@ -67,7 +83,7 @@ void TStandaardWindow::ZetPositie(int van, int tot) {
         ZetPositie(van);
         return;
     }
-    panels_[2]->setText(QStringLiteral("Positie: %1-%2").arg(van).arg(tot));
+    panels_[2]->setText(tr("Positie: %1-%2").arg(van).arg(tot));
 }
 
 void TStandaardWindow::ZetMelding(const QString& tekst) {

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's status bar: time, Dutch date, the edited position and the lock keys.
+// The main window's status bar: time, date, the edited position and the lock keys.
 
 #include <array>
 
@@ -9,8 +9,8 @@
 
 class QLabel;
 
-// "Zondag 6 december 2026": day name, day, month name, year, from fixed Dutch names
-// (never from the system locale).
+// "Zondag 6 december 2026": day name, day, month name, year, from the program's own names in the
+// user's language (Dutch unless asked otherwise; never from the system locale).
 [[nodiscard]] QString NederlandseDatum(const QDate& date);
 
 class TStandaardWindow : public QStatusBar {

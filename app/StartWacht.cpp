@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "Vertaling.h"
+
 namespace {
 
 struct Bewaard {
@@ -55,7 +57,9 @@ void TStartWacht::Klaar() {
 }
 
 QString TStartWacht::Melding() {
-    return QStringLiteral(
+    // Qt has not started: the text comes from the catalogue the start-up loaded before it.
+    return QString::fromStdString(vertaling::Vertaal(
+        "StartWacht",
         "korvain9: dit programma voor het bureaublad heeft een grafische sessie nodig en vindt "
-        "geen beeldscherm; gebruik korvain9-cli op de opdrachtregel (korvain9-cli --help).");
+        "geen beeldscherm; gebruik korvain9-cli op de opdrachtregel (korvain9-cli --help)."));
 }

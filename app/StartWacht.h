@@ -1,8 +1,9 @@
 #pragma once
 // The editor needs a graphical session. Without a usable display Qt ends the start-up in its
-// own English fatal message and an abort (a core dump); instead the user reads one Dutch line
-// that names the command-line tool, and the program exits with 1. Qt's other messages of the
-// start-up are held back until the application stands, and then passed on as they came.
+// own English fatal message and an abort (a core dump); instead the user reads one line, in the
+// user's language, that names the command-line tool, and the program exits with 1. Qt's other
+// messages of the start-up are held back until the application stands, and then passed on as they
+// came.
 
 #include <QString>
 #include <QtGlobal>

@@ -26,28 +26,33 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
     // A screen reader hears which cell it is and what it holds, also when it is empty.
     if (role == Qt::AccessibleTextRole) {
         const QString& tekst = Cell(index.column(), index.row() + 1);
-        return TStringGrid::CelNaam(index.column(), index.row() + 1) + QStringLiteral(": ") +
-               (tekst.trimmed().isEmpty() ? QStringLiteral("leeg") : tekst);
+        return QStringLiteral("%1: %2").arg(
+            TStringGrid::CelNaam(index.column(), index.row() + 1),
+            tekst.trimmed().isEmpty() ? TStringGrid::tr("leeg") : tekst);
     }
     return {};
 }
 
 QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return Cell(section, 0);
+    // The title row holds the titles as written; the header shows them in the user's language.
+    if (orientation == Qt::Horizontal)
+        return QCoreApplication::translate("StringGrid", Cell(section, 0).toUtf8().constData());
     return section + 1;
 }
 
 QString TStringGrid::CelNaam(int col, int row) {
     // The spoken name of each column: the titles alone repeat ("TX", "RX") or are abbreviated.
     static const char* const kNamen[kColCount] = {
-        "Kanaalnummer",       "TX-frequentie",    "RX-frequentie", "Squelch",
-        "Vermogen",           "Raster",           "CTCSS TX aan",  "CTCSS RX aan",
-        "Tooncode standaard", "Tooncode herhaal", "CTCSS-toon TX", "CTCSS-toon RX",
-        "Scantoon",           "Scanoptie"};
-    const QString kolom = col >= 0 && col < kColCount ? QString::fromUtf8(kNamen[col])
-                                                      : QStringLiteral("Kolom %1").arg(col);
-    return QStringLiteral("%1 van positie %2").arg(kolom).arg(row);
+        QT_TR_NOOP("Kanaalnummer"),       QT_TR_NOOP("TX-frequentie"),
+        QT_TR_NOOP("RX-frequentie"),      QT_TR_NOOP("Squelch"),
+        QT_TR_NOOP("Vermogen"),           QT_TR_NOOP("Raster"),
+        QT_TR_NOOP("CTCSS TX aan"),       QT_TR_NOOP("CTCSS RX aan"),
+        QT_TR_NOOP("Tooncode standaard"), QT_TR_NOOP("Tooncode herhaal"),
+        QT_TR_NOOP("CTCSS-toon TX"),      QT_TR_NOOP("CTCSS-toon RX"),
+        QT_TR_NOOP("Scantoon"),           QT_TR_NOOP("Scanoptie")};
+    const QString kolom = col >= 0 && col < kColCount ? tr(kNamen[col]) : tr("Kolom %1").arg(col);
+    return tr("%1 van positie %2").arg(kolom, QString::number(row));
 }
 
 void TGridModel::SetRowCount(int rows) {

@@ -12,11 +12,13 @@ bool TToepassing::notify(QObject* ontvanger, QEvent* gebeurtenis) {
         return QApplication::notify(ontvanger, gebeurtenis);
     } catch (const std::bad_alloc&) {
         berichten::ToonFout(activeWindow(),
-                            QStringLiteral("Te weinig geheugen: de handeling is afgebroken."));
+                            QCoreApplication::translate(
+                                "Toepassing", "Te weinig geheugen: de handeling is afgebroken."));
     } catch (const std::exception& e) {
         berichten::ToonFout(activeWindow(), QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        berichten::ToonFout(activeWindow(), QStringLiteral("Onbekende fout"));
+        berichten::ToonFout(activeWindow(),
+                            QCoreApplication::translate("Toepassing", "Onbekende fout"));
     }
     return false;
 }

@@ -11,30 +11,52 @@
 #include "StringGrid.h"
 #include "Toegankelijkheid.h"
 
+namespace {
+
+// The channel table's column names, which the list shows, for the catalogue: the list looks each
+// name up as the table gives it.
+[[maybe_unused]] constexpr const char* kKolomNamen[] = {
+    QT_TRANSLATE_NOOP("TZoekBalk", "Kanaal"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "TX freq."),
+    QT_TRANSLATE_NOOP("TZoekBalk", "RX freq."),
+    QT_TRANSLATE_NOOP("TZoekBalk", "Squelch"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "Power"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "Raster"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "CTCSS TX"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "CTCSS RX"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "Tooncode Standaard"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "Tooncode Herhaal"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "CTCSS-toon TX"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "CTCSS-toon RX"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "Scannen Toon"),
+    QT_TRANSLATE_NOOP("TZoekBalk", "Scannen Optie")};
+
+}  // namespace
+
 TZoekBalk::TZoekBalk(TStringGrid* grid, QWidget* parent) : QFrame(parent), grid_(grid) {
     setObjectName(QStringLiteral("ZoekBalk"));
     setFrameShape(QFrame::NoFrame);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 2);
-    auto* label = new QLabel(QStringLiteral("Zoeke&n:"), this);
+    auto* label = new QLabel(tr("Zoeke&n:"), this);
     Tekst = new QLineEdit(this);
     Tekst->setClearButtonEnabled(true);
     label->setBuddy(Tekst);
-    auto* in = new QLabel(QStringLiteral("&in"), this);
+    auto* in = new QLabel(tr("&in"), this);
     Kolom = new QComboBox(this);
-    Kolom->addItem(QStringLiteral("Alle kolommen"));
+    Kolom->addItem(tr("Alle kolommen"));
     for (int c = 0; c < eeprom::kColumns; ++c) {
-        const std::string_view naam = eeprom::KanaalKolomNaam(c);
-        Kolom->addItem(QString::fromUtf8(naam.data(), static_cast<qsizetype>(naam.size())));
+        const std::string naam(eeprom::KanaalKolomNaam(c));
+        Kolom->addItem(tr(naam.c_str()));
     }
     in->setBuddy(Kolom);
-    Vorige = new QPushButton(QStringLiteral("&Vorige"), this);
-    Volgende = new QPushButton(QStringLiteral("Vol&gende"), this);
+    Vorige = new QPushButton(tr("&Vorige"), this);
+    Volgende = new QPushButton(tr("Vol&gende"), this);
     Vorige->setToolTip(QStringLiteral("Shift+F3"));
     Volgende->setToolTip(QStringLiteral("F3"));
     Aantal = new QLabel(this);
     Aantal->setMinimumWidth(110);
-    Sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    Sluiten = new QPushButton(tr("Sluiten"), this);
     for (QWidget* w : std::initializer_list<QWidget*>{label, Tekst, in, Kolom, Vorige, Volgende,
                                                       Aantal, Sluiten}) {
         layout->addWidget(w);
@@ -45,10 +67,10 @@ TZoekBalk::TZoekBalk(TStringGrid* grid, QWidget* parent) : QFrame(parent), grid_
     Vorige->setObjectName(QStringLiteral("Vorige"));
     Volgende->setObjectName(QStringLiteral("Volgende"));
     Sluiten->setObjectName(QStringLiteral("Sluiten"));
-    Tekst->setAccessibleName(QStringLiteral("Zoeken"));
+    Tekst->setAccessibleName(tr("Zoeken"));
     // The caption "in" alone does not say what the list chooses.
-    toegankelijkheid::Noem(Kolom, QStringLiteral("Zoeken in kolom"));
-    Sluiten->setAccessibleDescription(QStringLiteral("Sluit de zoekbalk (Escape)"));
+    toegankelijkheid::Noem(Kolom, tr("Zoeken in kolom"));
+    Sluiten->setAccessibleDescription(tr("Sluit de zoekbalk (Escape)"));
 
     // While typing, the selected cell stays when it still matches.
     connect(Tekst, &QLineEdit::textChanged, this, [this] {
@@ -129,9 +151,9 @@ void TZoekBalk::WerkAantalBij() {
         return;
     }
     const std::size_t n = Treffers().size();
-    Aantal->setText(n == 0   ? QStringLiteral("Niet gevonden")
-                    : n == 1 ? QStringLiteral("1 gevonden")
-                             : QStringLiteral("%1 gevonden").arg(n));
+    Aantal->setText(n == 0   ? tr("Niet gevonden")
+                    : n == 1 ? tr("1 gevonden")
+                             : tr("%1 gevonden").arg(n));
 }
 
 void TZoekBalk::keyPressEvent(QKeyEvent* event) {

@@ -31,6 +31,7 @@
 #include "Uiterlijk.h"
 #include "Verschillen.h"
 #include "VersieBron.h"
+#include "Vertaling.h"
 #include "VlootVenster.h"
 #include "ZenderInstellingen.h"
 #include "ZonderAfbreken.h"
@@ -50,9 +51,10 @@ void Toon(QWidget* venster) {
 int BeantwoordVraag(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(
-                "Gebruik: korvain9 (zonder opties; voor de opdrachtregel: korvain9-cli --help)\n",
-                stdout);
+            const std::string gebruik = vertaling::Vertaal(
+                "Korvain9Start",
+                "Gebruik: korvain9 (zonder opties; voor de opdrachtregel: korvain9-cli --help)");
+            std::printf("%s\n", gebruik.c_str());
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "--versie") == 0) {
@@ -66,14 +68,15 @@ int BeantwoordVraag(int argc, char* argv[]) {
 }  // namespace
 
 int Editor(int argc, char* argv[]) {
+    // The language first: the answers to "--help", the line without a display and every window
+    // are in it.
+    if (const std::string meldingen = taal::Start(); !meldingen.empty())
+        std::fputs(meldingen.c_str(), stderr);
     if (const int code = BeantwoordVraag(argc, argv); code >= 0) return code;
-    // Without a display: one Dutch line and exit 1, not Qt's abort.
+    // Without a display: one line and exit 1, not Qt's abort.
     TStartWacht startWacht;
     TToepassing app(argc, argv);
     startWacht.Klaar();
-    // The language first: every window is made in it.
-    if (const std::string meldingen = taal::Start(); !meldingen.empty())
-        std::fputs(meldingen.c_str(), stderr);
     taal::InstalleerIn(app);
     // The task-bar title. (Not the display name: X11 would append that to every caption.)
     QApplication::setApplicationName(QStringLiteral("Quorell Korvain 9 eeprom software"));
@@ -108,8 +111,9 @@ int Editor(int argc, char* argv[]) {
         }
         // Named as what it is: the editor's image with its edits, not the file it came from.
         const QString naam = HuidigBestand.isEmpty()
-                                 ? QStringLiteral("huidig image")
-                                 : QStringLiteral("huidig image (%1)").arg(HuidigBestand);
+                                 ? QCoreApplication::translate("Korvain9Start", "huidig image")
+                                 : QCoreApplication::translate("Korvain9Start", "huidig image (%1)")
+                                       .arg(HuidigBestand);
         return TVlootHuidigImage{EEprom, ImageSoort, naam.toStdString()};
     });
     // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
@@ -170,7 +174,9 @@ int Editor(int argc, char* argv[]) {
             opdracht([&, venster, pad] {
                 if (!hoofd.Vergelijk1->isEnabled()) {
                     berichten::ToonFout(
-                        venster, QStringLiteral("Er is geen image geopend om mee te vergelijken."));
+                        venster,
+                        QCoreApplication::translate(
+                            "Korvain9Start", "Er is geen image geopend om mee te vergelijken."));
                     return;
                 }
                 verschillen.VergelijkMetBestand(pad);

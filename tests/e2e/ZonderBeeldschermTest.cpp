@@ -107,4 +107,33 @@ TEST(ZonderBeeldscherm, HelpAndVersionAnswerWithoutAWindow) {
     }
 }
 
+// Asked for English, the start-up answers in it before anything of Qt starts: the usage line and
+// the line without a display.
+TEST(ZonderBeeldscherm, InEnglishWhenAsked) {
+    const std::vector<std::string> geenScherm = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                                 "XDG_SESSION_TYPE"};
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string uit, fout;
+    } gevallen[] = {
+        {{"--help"},
+         0,
+         "Usage: korvain9 (no options; for the command line: korvain9-cli --help)\n",
+         ""},
+        {{},
+         1,
+         "",
+         "korvain9: this desktop program needs a graphical session and finds no display; use "
+         "korvain9-cli on the command line (korvain9-cli --help).\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.args.empty() ? "no display" : g.args.back());
+        const Uitkomst u = Draai(g.args, {"KORVAIN9_TAAL=en"}, geenScherm);
+        EXPECT_EQ(u.code, g.code);
+        EXPECT_EQ(u.uit, g.uit);
+        EXPECT_EQ(u.fout, g.fout);
+    }
+}
+
 }  // namespace
