@@ -110,10 +110,11 @@ int Editor(int argc, char* argv[]) {
             return geweigerd;
         }
         // Named as what it is: the editor's image with its edits, not the file it came from.
+        // The name is recorded in the ledger and the fleet's report, which read the same in
+        // every language: not through the catalogue.
         const QString naam = HuidigBestand.isEmpty()
-                                 ? QCoreApplication::translate("Korvain9Start", "huidig image")
-                                 : QCoreApplication::translate("Korvain9Start", "huidig image (%1)")
-                                       .arg(HuidigBestand);
+                                 ? QStringLiteral("huidig image")
+                                 : QStringLiteral("huidig image (%1)").arg(HuidigBestand);
         return TVlootHuidigImage{EEprom, ImageSoort, naam.toStdString()};
     });
     // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
