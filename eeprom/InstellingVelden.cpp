@@ -6,6 +6,7 @@
 
 #include "SettingsMap.h"
 #include "TextUtil.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -138,10 +139,12 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
         case VeldInvoer::Cijfers: {
             const bool hex = veld.invoer == VeldInvoer::Hex;
             const auto nibbles = Nibbles(veld);
-            const std::string verwacht =
-                std::to_string(nibbles.size()) +
-                (hex ? " hexadecimale cijfers verwacht"
-                     : (nibbles.size() == 1 ? " cijfer verwacht" : " cijfers verwacht"));
+            const std::string verwacht = vertaling::Vul(
+                hex ? vertaling::Vertaal("InstellingVelden", "%1 hexadecimale cijfers verwacht")
+                : nibbles.size() == 1
+                    ? vertaling::Vertaal("InstellingVelden", "%1 cijfer verwacht")
+                    : vertaling::Vertaal("InstellingVelden", "%1 cijfers verwacht"),
+                {std::to_string(nibbles.size())});
             if (tekst.size() != nibbles.size()) return verwacht;
             for (std::size_t i = 0; i < nibbles.size(); ++i) {
                 const int w = CijferWaarde(tekst[i], hex);
@@ -153,7 +156,8 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
             return std::nullopt;
         }
         case VeldInvoer::Getal: {
-            const std::string verwacht = "een getal van 0 tot 255 verwacht";
+            const std::string verwacht =
+                vertaling::Vertaal("InstellingVelden", "een getal van 0 tot 255 verwacht");
             if (tekst.empty() || tekst.size() > 3) return verwacht;
             int w = 0;
             for (const char c : tekst) {
@@ -168,7 +172,8 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
         case VeldInvoer::VlagOmgekeerd:
         case VeldInvoer::NibbleVlag: {
             const bool ja = GelijkZonderHoofdletters(tekst, "Ja");
-            if (!ja && !GelijkZonderHoofdletters(tekst, "Nee")) return "Ja of Nee verwacht";
+            if (!ja && !GelijkZonderHoofdletters(tekst, "Nee"))
+                return vertaling::Vertaal("InstellingVelden", "Ja of Nee verwacht");
             const VeldBits& b = veld.bits.front();
             std::uint8_t waarde = 0;
             if (veld.invoer == VeldInvoer::NibbleVlag) {
@@ -184,9 +189,10 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
             return std::nullopt;
         }
         case VeldInvoer::Soort:
-            return "de soort van de radio (8K of 2K) wordt niet per radio gezet";
+            return vertaling::Vertaal(
+                "InstellingVelden", "de soort van de radio (8K of 2K) wordt niet per radio gezet");
     }
-    return "onbekend soort veld";
+    return vertaling::Vertaal("InstellingVelden", "onbekend soort veld");
 }
 
 // The bits of byte `adres` that the fields for which `telt` holds cover.
@@ -289,14 +295,15 @@ std::optional<std::string> SchrijfInstelling(Image& image, const InstellingVeld&
 std::optional<std::string> SchrijfVensterTekst(Image& image, const InstellingVeld& veld,
                                                std::string_view tekst) {
     if (veld.invoer != VeldInvoer::Hex && veld.invoer != VeldInvoer::Cijfers) {
-        return "dit veld neemt geen tekst";
+        return vertaling::Vertaal("InstellingVelden", "dit veld neemt geen tekst");
     }
     return SchrijfVenster(image, veld, Trim(tekst));
 }
 
 std::optional<std::string> SchrijfVensterGetal(Image& image, const InstellingVeld& veld,
                                                int getal) {
-    if (veld.invoer != VeldInvoer::Getal) return "dit veld neemt geen getal";
+    if (veld.invoer != VeldInvoer::Getal)
+        return vertaling::Vertaal("InstellingVelden", "dit veld neemt geen getal");
     if (veld.venster == VensterRegel::AchtBits) getal &= 0xFF;
     return SchrijfVenster(image, veld, std::to_string(getal));
 }
@@ -318,7 +325,7 @@ std::optional<std::string> SchrijfVensterVlag(Image& image, const InstellingVeld
         case VeldInvoer::Getal:
             break;
     }
-    return "dit veld is geen vlag";
+    return vertaling::Vertaal("InstellingVelden", "dit veld is geen vlag");
 }
 
 }  // namespace eeprom
