@@ -81,7 +81,7 @@ std::string IoErrorText(int err) {
     }
 }
 
-// A failure with the system's error number; the Dutch cause is the table's unless the caller
+// A failure with the system's error number; the worded cause is the table's unless the caller
 // knows better what the number means where it came.
 FileResult Failed(int err, std::string oorzaak = {}) {
     if (oorzaak.empty()) oorzaak = SysteemfoutTekst(err);

@@ -18,25 +18,31 @@ constexpr int kAfgebroken = 2;
 // happened ("de opdracht is afgebroken").
 template <typename Programma>
 int ZonderAfbreken(const char* naam, const char* gevolg, Programma programma) noexcept {
-    // The words are looked up before the program runs: once it has failed nothing may
-    // allocate (the memory may have run out) nor throw (this function may not). Should the
-    // look-up itself fail, the Dutch is written.
-    std::string geheugen;
-    std::string onverwacht;
+    // The words are looked up when they are needed, so that a language the program chose
+    // while it ran is used. The look-up may allocate (after running out of memory as well:
+    // what the failed request held has been freed by then); should it fail in turn, the
+    // Dutch words are written, and nothing leaves this function.
+    auto woord = [](const char* nederlands, std::string& opslag) noexcept -> const char* {
+        try {
+            opslag = vertaling::Vertaal("ZonderAfbreken", nederlands);
+            return opslag.c_str();
+        } catch (...) {
+            return nederlands;
+        }
+    };
+    std::string opslag;
     try {
-        geheugen = vertaling::Vertaal("ZonderAfbreken", "te weinig geheugen");
-        onverwacht = vertaling::Vertaal("ZonderAfbreken", "onverwachte fout");
         return programma();
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "%s: %s; %s\n", naam,
-                     geheugen.empty() ? "te weinig geheugen" : geheugen.c_str(), gevolg);
+                     woord(VERTAALBAAR("ZonderAfbreken", "te weinig geheugen"), opslag), gevolg);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s, %s (%s)\n", naam,
-                     onverwacht.empty() ? "onverwachte fout" : onverwacht.c_str(), gevolg,
+                     woord(VERTAALBAAR("ZonderAfbreken", "onverwachte fout"), opslag), gevolg,
                      e.what());
     } catch (...) {
         std::fprintf(stderr, "%s: %s; %s\n", naam,
-                     onverwacht.empty() ? "onverwachte fout" : onverwacht.c_str(), gevolg);
+                     woord(VERTAALBAAR("ZonderAfbreken", "onverwachte fout"), opslag), gevolg);
     }
     return kAfgebroken;
 }

@@ -249,14 +249,6 @@ TEST_F(Engelse, EveryKindOfCoreMessageComesOutWholeInEnglishAndInDutchWithout) {
          "8 hexadecimal digits expected", "8 hexadecimale cijfers verwacht"},
         {"the length a settings window asks for", [] { return eeprom::LengteMelding(4); },
          "Enter 4 characters.", "4 Karakters ingeven."},
-        {"the last resort for what escapes a program",
-         [] {
-             testing::internal::CaptureStderr();
-             (void)eeprom::ZonderAfbreken("prog", "gestopt",
-                                          []() -> int { throw std::runtime_error("kapot"); });
-             return testing::internal::GetCapturedStderr();
-         },
-         "prog: unexpected error, gestopt (kapot)\n", "prog: onverwachte fout, gestopt (kapot)\n"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -264,6 +256,33 @@ TEST_F(Engelse, EveryKindOfCoreMessageComesOutWholeInEnglishAndInDutchWithout) {
         EXPECT_EQ(g.maak(), g.engels);
         vertaling::ZetVertaler(nullptr);
         EXPECT_EQ(g.maak(), g.nederlands);
+    }
+}
+
+// A program chooses its language while it runs (after reading its configuration): what
+// escapes it afterwards is told in that language.
+TEST_F(Engelse, WhatEscapesAProgramIsToldInTheLanguageItChose) {
+    const struct {
+        const char* naam;
+        void (*gooi)();
+        const char* melding;
+    } gevallen[] = {
+        {"memory", [] { throw std::bad_alloc(); }, "prog: out of memory; gestopt\n"},
+        {"any exception", [] { throw std::runtime_error("kapot"); },
+         "prog: unexpected error, gestopt (kapot)\n"},
+        {"anything at all", [] { throw 42; }, "prog: unexpected error; gestopt\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        vertaling::ZetVertaler(nullptr);
+        testing::internal::CaptureStderr();
+        const int code = eeprom::ZonderAfbreken("prog", "gestopt", [&]() -> int {
+            vertaling::ZetVertaler(&VertaalEngels);
+            g.gooi();
+            return 0;
+        });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), g.melding);
+        EXPECT_EQ(code, eeprom::kAfgebroken);
     }
 }
 
