@@ -15,7 +15,9 @@ namespace eeprom {
 constexpr int kAfgebroken = 2;
 
 // Runs programma and answers its exit code; naam begins each message, gevolg says what
-// happened ("de opdracht is afgebroken").
+// happened ("de opdracht is afgebroken"). gevolg is looked up in the catalogue under the
+// context "ZonderAfbreken" when the message is written: mark it where it is written with
+// VERTAALBAAR("ZonderAfbreken", ...), since the language is often chosen only inside programma.
 template <typename Programma>
 int ZonderAfbreken(const char* naam, const char* gevolg, Programma programma) noexcept {
     // The words are looked up when they are needed, so that a language the program chose
@@ -31,18 +33,21 @@ int ZonderAfbreken(const char* naam, const char* gevolg, Programma programma) no
         }
     };
     std::string opslag;
+    std::string gevolgOpslag;
     try {
         return programma();
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "%s: %s; %s\n", naam,
-                     woord(VERTAALBAAR("ZonderAfbreken", "te weinig geheugen"), opslag), gevolg);
+                     woord(VERTAALBAAR("ZonderAfbreken", "te weinig geheugen"), opslag),
+                     woord(gevolg, gevolgOpslag));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s, %s (%s)\n", naam,
-                     woord(VERTAALBAAR("ZonderAfbreken", "onverwachte fout"), opslag), gevolg,
-                     e.what());
+                     woord(VERTAALBAAR("ZonderAfbreken", "onverwachte fout"), opslag),
+                     woord(gevolg, gevolgOpslag), e.what());
     } catch (...) {
         std::fprintf(stderr, "%s: %s; %s\n", naam,
-                     woord(VERTAALBAAR("ZonderAfbreken", "onverwachte fout"), opslag), gevolg);
+                     woord(VERTAALBAAR("ZonderAfbreken", "onverwachte fout"), opslag),
+                     woord(gevolg, gevolgOpslag));
     }
     return kAfgebroken;
 }

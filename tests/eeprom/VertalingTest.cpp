@@ -126,6 +126,15 @@ bool VertaalEngels(const char* context, const char* bron, std::string& uit) {
     return true;
 }
 
+// The catalogue with one text more, as a program that marks what it passes would have it.
+bool VertaalEngelsMetGevolg(const char* context, const char* bron, std::string& uit) {
+    if (std::string(context) == "ZonderAfbreken" && std::string(bron) == "gestopt") {
+        uit = "stopped";
+        return true;
+    }
+    return VertaalEngels(context, bron, uit);
+}
+
 class Engelse : public ::testing::Test {
 protected:
     void TearDown() override { vertaling::ZetVertaler(nullptr); }
@@ -265,19 +274,23 @@ TEST_F(Engelse, WhatEscapesAProgramIsToldInTheLanguageItChose) {
     const struct {
         const char* naam;
         void (*gooi)();
+        vertaling::Vertaler vertaler;
         const char* melding;
     } gevallen[] = {
-        {"memory", [] { throw std::bad_alloc(); }, "prog: out of memory; gestopt\n"},
-        {"any exception", [] { throw std::runtime_error("kapot"); },
+        {"memory", [] { throw std::bad_alloc(); }, &VertaalEngels,
+         "prog: out of memory; gestopt\n"},
+        {"any exception", [] { throw std::runtime_error("kapot"); }, &VertaalEngels,
          "prog: unexpected error, gestopt (kapot)\n"},
-        {"anything at all", [] { throw 42; }, "prog: unexpected error; gestopt\n"},
+        {"anything at all", [] { throw 42; }, &VertaalEngels, "prog: unexpected error; gestopt\n"},
+        {"what happened, marked by the program", [] { throw 42; }, &VertaalEngelsMetGevolg,
+         "prog: unexpected error; stopped\n"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         vertaling::ZetVertaler(nullptr);
         testing::internal::CaptureStderr();
         const int code = eeprom::ZonderAfbreken("prog", "gestopt", [&]() -> int {
-            vertaling::ZetVertaler(&VertaalEngels);
+            vertaling::ZetVertaler(g.vertaler);
             g.gooi();
             return 0;
         });
