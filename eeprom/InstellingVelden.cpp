@@ -139,16 +139,19 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
         case VeldInvoer::Cijfers: {
             const bool hex = veld.invoer == VeldInvoer::Hex;
             const auto nibbles = Nibbles(veld);
-            const std::string verwacht = vertaling::Vul(
-                hex ? vertaling::Vertaal("InstellingVelden", "%1 hexadecimale cijfers verwacht")
-                : nibbles.size() == 1
-                    ? vertaling::Vertaal("InstellingVelden", "%1 cijfer verwacht")
-                    : vertaling::Vertaal("InstellingVelden", "%1 cijfers verwacht"),
-                {std::to_string(nibbles.size())});
-            if (tekst.size() != nibbles.size()) return verwacht;
+            // Worded only when refused: a fleet encodes every field of every radio.
+            auto verwacht = [&] {
+                return vertaling::Vul(
+                    hex ? vertaling::Vertaal("InstellingVelden", "%1 hexadecimale cijfers verwacht")
+                    : nibbles.size() == 1
+                        ? vertaling::Vertaal("InstellingVelden", "%1 cijfer verwacht")
+                        : vertaling::Vertaal("InstellingVelden", "%1 cijfers verwacht"),
+                    {std::to_string(nibbles.size())});
+            };
+            if (tekst.size() != nibbles.size()) return verwacht();
             for (std::size_t i = 0; i < nibbles.size(); ++i) {
                 const int w = CijferWaarde(tekst[i], hex);
-                if (w < 0) return verwacht;
+                if (w < 0) return verwacht();
                 std::uint8_t& b = doel[nibbles[i].first];
                 b = nibbles[i].second ? static_cast<std::uint8_t>((b & 0x0F) | (w << 4))
                                       : static_cast<std::uint8_t>((b & 0xF0) | w);
@@ -156,15 +159,16 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
             return std::nullopt;
         }
         case VeldInvoer::Getal: {
-            const std::string verwacht =
-                vertaling::Vertaal("InstellingVelden", "een getal van 0 tot 255 verwacht");
-            if (tekst.empty() || tekst.size() > 3) return verwacht;
+            auto verwacht = [] {
+                return vertaling::Vertaal("InstellingVelden", "een getal van 0 tot 255 verwacht");
+            };
+            if (tekst.empty() || tekst.size() > 3) return verwacht();
             int w = 0;
             for (const char c : tekst) {
-                if (c < '0' || c > '9') return verwacht;
+                if (c < '0' || c > '9') return verwacht();
                 w = 10 * w + (c - '0');
             }
-            if (w > 255) return verwacht;
+            if (w > 255) return verwacht();
             doel[veld.bits.front().adres] = static_cast<std::uint8_t>(w);
             return std::nullopt;
         }
