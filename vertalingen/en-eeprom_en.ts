@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>geeft met %1 de zendfrequentie onder 0 MHz</source>
-        <translation>gives with %1 a transmit frequency below 0 MHz</translation>
+        <translation>with %1 gives a transmit frequency below 0 MHz</translation>
     </message>
     <message>
         <source>geeft met %1 de zendfrequentie boven 999.99999 MHz</source>
-        <translation>gives with %1 a transmit frequency above 999.99999 MHz</translation>
+        <translation>with %1 gives a transmit frequency above 999.99999 MHz</translation>
     </message>
     <message>
         <source>%1 kan de Korvain 9 niet: hij kent CTCSS, geen DTCS; alleen Tone-&gt;Tone, -&gt;Tone en Tone-&gt; gaan</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1, %2 niet overgenomen (de radio heeft geen namen)</source>
-        <translation>%1, %2 not taken over (the radio has no names)</translation>
+        <translation>%1, %2 not imported (the radio has no names)</translation>
     </message>
     <message>
         <source>%1 naam</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>%1; het bestand nummert vanaf 0, dus staat elke regel een positie verder (Location 0 is positie 1)</source>
-        <translation>%1; the file counts from 0, so every line goes one position further (Location 0 is position 1)</translation>
+        <translation>%1; the file counts from 0, so every line is placed one position later (Location 0 is position 1)</translation>
     </message>
     <message>
         <source>positie %1: %2</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>het bestand wordt te groot</source>
-        <translation>the file grows too large</translation>
+        <translation>the file would become too large</translation>
     </message>
     <message>
         <source>bestaat al</source>

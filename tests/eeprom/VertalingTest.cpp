@@ -226,8 +226,8 @@ TEST_F(Engelse, EveryKindOfCoreMessageComesOutWholeInEnglishAndInDutchWithout) {
              u.vanNul = true;
              return eeprom::ChirpSamenvatting(u);
          },
-         "2 lines read, 1 channel written, 1 name not taken over (the radio has no names); the "
-         "file counts from 0, so every line goes one position further (Location 0 is position 1)",
+         "2 lines read, 1 channel written, 1 name not imported (the radio has no names); the file "
+         "counts from 0, so every line is placed one position later (Location 0 is position 1)",
          "2 regels gelezen, 1 kanaal geschreven, 1 naam niet overgenomen (de radio heeft geen "
          "namen); het bestand nummert vanaf 0, dus staat elke regel een positie verder "
          "(Location 0 is positie 1)"},
