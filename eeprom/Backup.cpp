@@ -14,6 +14,7 @@
 
 #include "ImageFile.h"
 #include "PriveOpslag.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -171,7 +172,7 @@ BackupResultaat BewaarBackup(const std::string& map, const std::string& poort, I
                              BackupRichting richting, const Image& image, std::time_t moment) {
     BackupResultaat r;
     if (map.empty()) {
-        r.fout = "geen map voor reservekopieën (HOME is niet gezet)";
+        r.fout = vertaling::Vertaal("Backup", "geen map voor reservekopieën (HOME is niet gezet)");
         return r;
     }
     // The backups hold the radios' passwords: for the user alone.

@@ -2,14 +2,16 @@
 
 #include <sys/stat.h>
 
+#include "Vertaling.h"
+
 namespace eeprom {
 
-const char* BestandSoort(mode_t mode) {
-    if (S_ISDIR(mode)) return "een map";
-    if (S_ISFIFO(mode)) return "een FIFO (benoemde pijp)";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "een apparaat";
-    if (S_ISSOCK(mode)) return "een socket";
-    return nullptr;
+std::string BestandSoort(mode_t mode) {
+    if (S_ISDIR(mode)) return vertaling::Vertaal("BestandSoort", "een map");
+    if (S_ISFIFO(mode)) return vertaling::Vertaal("BestandSoort", "een FIFO (benoemde pijp)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return vertaling::Vertaal("BestandSoort", "een apparaat");
+    if (S_ISSOCK(mode)) return vertaling::Vertaal("BestandSoort", "een socket");
+    return {};
 }
 
 }  // namespace eeprom

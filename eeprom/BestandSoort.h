@@ -3,10 +3,12 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 namespace eeprom {
 
-// "een map", "een FIFO (benoemde pijp)", "een apparaat", "een socket"; nullptr for a regular
-// file and for any other kind.
-[[nodiscard]] const char* BestandSoort(mode_t mode);
+// "een map", "een FIFO (benoemde pijp)", "een apparaat", "een socket", in the user's language;
+// empty for a regular file and for any other kind.
+[[nodiscard]] std::string BestandSoort(mode_t mode);
 
 }  // namespace eeprom

@@ -13,6 +13,7 @@
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
 #include "ValueTables.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -115,8 +116,14 @@ const std::uint8_t* LeegRecord() {
 std::string Opsomming(const std::vector<std::string_view>& namen) {
     std::string uit;
     for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (i > 0) uit += i + 1 == namen.size() ? " en " : ", ";
-        uit += namen[i];
+        if (i == 0) {
+            uit = namen[i];
+        } else if (i + 1 < namen.size()) {
+            uit.append(", ").append(namen[i]);
+        } else {
+            uit = vertaling::Vul(vertaling::Vertaal("ChirpCsv", "%1 en %2"),
+                                 {uit, std::string(namen[i])});
+        }
     }
     return uit;
 }
@@ -212,16 +219,19 @@ public:
 
     void Weiger(K k, std::string reden) {
         if (kop_[k] < 0) {
-            WeigerRij("de kolom " + std::string(kKolommen[k]) +
-                      " ontbreekt, en deze regel heeft haar nodig");
+            WeigerRij(vertaling::Vul(
+                vertaling::Vertaal("ChirpCsv",
+                                   "de kolom %1 ontbreekt, en deze regel heeft haar nodig"),
+                {std::string(kKolommen[k])}));
         } else {
             weigeringen_.push_back(
                 {rec_.regel, kop_[k] + 1, std::move(reden), std::string(kKolommen[k])});
         }
     }
-    // The cell quoted, then the reason.
-    void WeigerCel(K k, const std::string& reden) {
-        Weiger(k, AangehaaldeTekst(Cel(k)) + " " + reden);
+    // The reason is a template: %1 the cell quoted, %2 and %3 the values given.
+    void WeigerCel(K k, const std::string& reden, const std::string& waarde2 = {},
+                   const std::string& waarde3 = {}) {
+        Weiger(k, vertaling::Vul(reden, {AangehaaldeTekst(Cel(k)), waarde2, waarde3}));
     }
     void WeigerRij(std::string reden) {
         weigeringen_.push_back(RegelWeigering(rec_.regel, std::move(reden)));
@@ -236,7 +246,7 @@ public:
     std::optional<long long> Frequentie(K k) {
         const std::string_view cel = Cel(k);
         if (cel.empty()) {
-            Weiger(k, "is leeg: hier hoort een frequentie in MHz");
+            Weiger(k, vertaling::Vertaal("ChirpCsv", "is leeg: hier hoort een frequentie in MHz"));
             return std::nullopt;
         }
         const CelLezing l = LeesKanaalCel(kFrequentieKolom, cel, {});
@@ -251,7 +261,9 @@ public:
     std::optional<std::string> Toon(K k, std::string_view modus) {
         const std::string_view cel = Cel(k);
         if (cel.empty()) {
-            Weiger(k, "is leeg: de toonmodus " + std::string(modus) + " gebruikt deze toon");
+            Weiger(k, vertaling::Vul(vertaling::Vertaal(
+                                         "ChirpCsv", "is leeg: de toonmodus %1 gebruikt deze toon"),
+                                     {std::string(modus)}));
             return std::nullopt;
         }
         // Read as the grid's tone cell, but "Geen" is no tone here: the mode switches one on.
@@ -260,8 +272,11 @@ public:
         if (l.uitkomst == CelLezing::Uitkomst::Geweigerd || l.tekst == geen) {
             std::vector<std::string_view> tonen = CtcssTexts();
             tonen.erase(std::remove(tonen.begin(), tonen.end(), geen), tonen.end());
-            WeigerCel(k, "is geen CTCSS-toon van de Korvain 9 (de toonmodus " + std::string(modus) +
-                             " gebruikt hem): " + Opsomming(tonen));
+            WeigerCel(k,
+                      vertaling::Vertaal("ChirpCsv",
+                                         "%1 is geen CTCSS-toon van de Korvain 9 (de toonmodus %2 "
+                                         "gebruikt hem): %3"),
+                      std::string(modus), Opsomming(tonen));
             return std::nullopt;
         }
         return l.tekst;
@@ -285,15 +300,24 @@ std::optional<long long> ZendFrequentie(Rij& rij, long long rx) {
         tx = duplex == "+" ? rx + *offset : duplex == "-" ? rx - *offset : *offset;
     } else if (duplex == "off") {
         rij.WeigerCel(kDuplex,
-                      "(niet zenden) kan de Korvain 9 niet: elk kanaal heeft een zendfrequentie");
+                      vertaling::Vertaal("ChirpCsv",
+                                         "%1 (niet zenden) kan de Korvain 9 niet: elk kanaal "
+                                         "heeft een zendfrequentie"));
         return std::nullopt;
     } else {
-        rij.WeigerCel(kDuplex, "is geen duplex: leeg, +, -, split of off");
+        rij.WeigerCel(
+            kDuplex, vertaling::Vertaal("ChirpCsv", "%1 is geen duplex: leeg, +, -, split of off"));
         return std::nullopt;
     }
     if (*tx < 0 || *tx > kHoogsteFrequentie) {
-        rij.Weiger(kOffset, "geeft met " + std::string(duplex) + " de zendfrequentie " +
-                                (*tx < 0 ? "onder 0 MHz" : "boven 999.99999 MHz"));
+        rij.Weiger(
+            kOffset,
+            vertaling::Vul(*tx < 0 ? vertaling::Vertaal(
+                                         "ChirpCsv", "geeft met %1 de zendfrequentie onder 0 MHz")
+                                   : vertaling::Vertaal("ChirpCsv",
+                                                        "geeft met %1 de zendfrequentie boven "
+                                                        "999.99999 MHz"),
+                           {std::string(duplex)}));
         return std::nullopt;
     }
     return tx;
@@ -331,15 +355,23 @@ void Tonen(Rij& rij, Kanaal& k) {
             zendToon(naam);
         } else {
             rij.WeigerCel(kCrossMode,
-                          "kan de Korvain 9 niet: hij kent CTCSS, geen DTCS; alleen Tone->Tone, "
-                          "->Tone en Tone-> gaan");
+                          vertaling::Vertaal("ChirpCsv",
+                                             "%1 kan de Korvain 9 niet: hij kent CTCSS, geen "
+                                             "DTCS; alleen Tone->Tone, ->Tone en "
+                                             "Tone-> gaan"));
         }
     } else if (modus == "DTCS" || modus == "DTCS-R") {
-        rij.WeigerCel(kTone, "kan de Korvain 9 niet: hij kent CTCSS, geen DTCS");
+        rij.WeigerCel(
+            kTone,
+            vertaling::Vertaal("ChirpCsv", "%1 kan de Korvain 9 niet: hij kent CTCSS, geen DTCS"));
     } else if (modus == "TSQL-R") {
-        rij.WeigerCel(kTone, "(omgekeerde toonsquelch) kan de Korvain 9 niet");
+        rij.WeigerCel(kTone, vertaling::Vertaal(
+                                 "ChirpCsv", "%1 (omgekeerde toonsquelch) kan de Korvain 9 niet"));
     } else {
-        rij.WeigerCel(kTone, "is geen toonmodus van de Korvain 9: leeg, Tone, TSQL of Cross");
+        rij.WeigerCel(kTone,
+                      vertaling::Vertaal("ChirpCsv",
+                                         "%1 is geen toonmodus van de Korvain 9: leeg, Tone, TSQL "
+                                         "of Cross"));
     }
 }
 
@@ -353,7 +385,10 @@ void Raster(Rij& rij, Kanaal& k, bool metFrequenties) {
     } else if (mode == "FM") {
         breedte = "20";
     } else {
-        rij.WeigerCel(kMode, "kan de Korvain 9 niet: alleen FM (raster 20) en NFM (raster 12,5)");
+        rij.WeigerCel(kMode,
+                      vertaling::Vertaal("ChirpCsv",
+                                         "%1 kan de Korvain 9 niet: alleen FM (raster 20) en NFM "
+                                         "(raster 12,5)"));
         return;
     }
     std::optional<long long> stap;
@@ -361,7 +396,7 @@ void Raster(Rij& rij, Kanaal& k, bool metFrequenties) {
         // Read as a frequency, kHz for MHz: 5 kHz gives the count 500000.
         const CelLezing l = LeesKanaalCel(kFrequentieKolom, cel, {});
         if (l.uitkomst == CelLezing::Uitkomst::Geweigerd) {
-            rij.WeigerCel(kTStep, "is geen stap in kHz");
+            rij.WeigerCel(kTStep, vertaling::Vertaal("ChirpCsv", "%1 is geen stap in kHz"));
             return;
         }
         const long long gelezen = Tientallen(l.tekst);
@@ -379,9 +414,12 @@ void Raster(Rij& rij, Kanaal& k, bool metFrequenties) {
         }
     }
     if (!stap) {
-        rij.Weiger(rij.HeeftKolom(kTStep) ? kTStep : kFrequency,
-                   "de frequenties " + Megahertz(k.rx) + " en " + Megahertz(k.tx) +
-                       " MHz liggen niet samen op een raster van 5 of 6,25 kHz");
+        rij.Weiger(
+            rij.HeeftKolom(kTStep) ? kTStep : kFrequency,
+            vertaling::Vul(vertaling::Vertaal("ChirpCsv",
+                                              "de frequenties %1 en %2 MHz liggen niet samen op "
+                                              "een raster van 5 of 6,25 kHz"),
+                           {Megahertz(k.rx), Megahertz(k.tx)}));
         return;
     }
     k.raster = breedte + (*stap == kStap5 ? "(5)" : "(6,25)");
@@ -393,14 +431,18 @@ void Vermogen(Rij& rij, Kanaal& k) {
     if (cel.empty()) return;
     const std::optional<long long> honderdsten = HonderdstenWatt(cel);
     if (!honderdsten) {
-        rij.WeigerCel(kPower, "is geen vermogen in watt, zoals 5.0W");
+        rij.WeigerCel(kPower,
+                      vertaling::Vertaal("ChirpCsv", "%1 is geen vermogen in watt, zoals 5.0W"));
         return;
     }
     for (const ListEntry& e : PowerList()) {
         if (std::stoll(std::string(e.text)) * 100 <= *honderdsten) k.vermogen = std::string(e.text);
     }
     if (!k.vermogen) {
-        rij.WeigerCel(kPower, "is minder dan 1 W, het laagste vermogen van de Korvain 9");
+        rij.WeigerCel(kPower,
+                      vertaling::Vertaal("ChirpCsv",
+                                         "%1 is minder dan 1 W, het laagste vermogen van de "
+                                         "Korvain 9"));
     }
 }
 
@@ -411,7 +453,10 @@ std::optional<Kanaal> LeesKanaal(Rij& rij) {
     if (rx == 0) {
         // A record receiving on 0 MHz is how the table marks a position without a channel: it
         // would count as written, yet the editor, the export and the radio see nothing there.
-        rij.WeigerCel(kFrequency, "is 0 MHz: dat is geen kanaal maar een lege positie");
+        rij.WeigerCel(kFrequency,
+                      vertaling::Vertaal("ChirpCsv",
+                                         "%1 is 0 MHz: dat is geen kanaal maar een lege "
+                                         "positie"));
         rx.reset();
     }
     const std::optional<long long> tx = rx ? ZendFrequentie(rij, *rx) : std::nullopt;
@@ -455,8 +500,9 @@ std::optional<int> LeesLocation(std::string_view cel) {
     return n;
 }
 
-std::string Meervoud(int n, std::string_view een, std::string_view meer) {
-    return std::to_string(n) + " " + std::string(n == 1 ? een : meer);
+// A count in the template for one or for more (%1 the number).
+std::string Meervoud(int n, const std::string& een, const std::string& meer) {
+    return vertaling::Vul(n == 1 ? een : meer, {std::to_string(n)});
 }
 
 }  // namespace
@@ -476,9 +522,10 @@ ChirpInvoerUitkomst SchrijfChirpCsv(Image& image, ImageKind soort, std::string_v
     ChirpInvoerUitkomst uit;
     const CsvInhoud inhoud = LeesCsv(csv);
     if (inhoud.records.empty()) {
-        uit.weigeringen.push_back(inhoud.fout.empty()
-                                      ? RegelWeigering(1, "het bestand is leeg")
-                                      : RegelWeigering(inhoud.foutRegel, inhoud.fout));
+        uit.weigeringen.push_back(
+            inhoud.fout.empty()
+                ? RegelWeigering(1, vertaling::Vertaal("ChirpCsv", "het bestand is leeg"))
+                : RegelWeigering(inhoud.foutRegel, inhoud.fout));
         return uit;
     }
     const CsvRecord& kopRecord = inhoud.records.front();
@@ -490,7 +537,10 @@ ChirpInvoerUitkomst SchrijfChirpCsv(Image& image, ImageKind soort, std::string_v
     if (!ontbreekt.empty()) {
         uit.weigeringen.push_back(RegelWeigering(
             kopRecord.regel,
-            "de kopregel mist " + Opsomming(ontbreekt) + " (de kolommen worden op naam gezocht)"));
+            vertaling::Vul(
+                vertaling::Vertaal("ChirpCsv",
+                                   "de kopregel mist %1 (de kolommen worden op naam gezocht)"),
+                {Opsomming(ontbreekt)})));
         return uit;
     }
 
@@ -517,20 +567,29 @@ ChirpInvoerUitkomst SchrijfChirpCsv(Image& image, ImageKind soort, std::string_v
         if (vanaf > 0) {
             positie = vanaf + static_cast<int>(i);
             if (positie > posities) {
-                rij.WeigerRij("positie " + std::to_string(positie) +
-                              " valt buiten de tabel (1 tot " + std::to_string(posities) + ")");
+                rij.WeigerRij(vertaling::Vul(
+                    vertaling::Vertaal("ChirpCsv", "positie %1 valt buiten de tabel (1 tot %2)"),
+                    {std::to_string(positie), std::to_string(posities)}));
             }
         } else if (!locaties[i]) {
-            rij.WeigerCel(kLocation, "is geen Location: een geheel getal vanaf 0");
+            rij.WeigerCel(
+                kLocation,
+                vertaling::Vertaal("ChirpCsv", "%1 is geen Location: een geheel getal vanaf 0"));
         } else {
             positie = *locaties[i] + (uit.vanNul ? 1 : 0);
             if (positie < 1 || positie > posities) {
-                rij.Weiger(kLocation, "Location " + std::to_string(*locaties[i]) + " is positie " +
-                                          std::to_string(positie) + ", buiten de tabel (1 tot " +
-                                          std::to_string(posities) + ")");
+                rij.Weiger(kLocation,
+                           vertaling::Vul(
+                               vertaling::Vertaal("ChirpCsv",
+                                                  "Location %1 is positie %2, buiten de tabel (1 "
+                                                  "tot %3)"),
+                               {std::to_string(*locaties[i]), std::to_string(positie),
+                                std::to_string(posities)}));
             } else if (const auto eerder = gezien.find(positie); eerder != gezien.end()) {
-                rij.Weiger(kLocation, "positie " + std::to_string(positie) + " staat al op regel " +
-                                          std::to_string(eerder->second));
+                rij.Weiger(kLocation,
+                           vertaling::Vul(
+                               vertaling::Vertaal("ChirpCsv", "positie %1 staat al op regel %2"),
+                               {std::to_string(positie), std::to_string(eerder->second)}));
             } else {
                 gezien.emplace(positie, rij.Regel());
             }
@@ -547,19 +606,29 @@ ChirpInvoerUitkomst SchrijfChirpCsv(Image& image, ImageKind soort, std::string_v
 }
 
 std::string ChirpSamenvatting(const ChirpInvoerUitkomst& u) {
-    std::string uit = Meervoud(u.gelezen, "regel", "regels") + " gelezen, ";
+    const std::string regels = Meervoud(u.gelezen, vertaling::Vertaal("ChirpCsv", "%1 regel"),
+                                        vertaling::Vertaal("ChirpCsv", "%1 regels"));
     if (!u.ok) {
-        return uit + AantalWeigeringenTekst(u.weigeringen.size()) + "; er is niets geschreven";
+        return vertaling::Vul(
+            vertaling::Vertaal("ChirpCsv", "%1 gelezen, %2; er is niets geschreven"),
+            {regels, AantalWeigeringenTekst(u.weigeringen.size())});
     }
-    uit += Meervoud(u.geschreven, "kanaal", "kanalen") + " geschreven";
+    std::string uit =
+        vertaling::Vul(vertaling::Vertaal("ChirpCsv", "%1 gelezen, %2 geschreven"),
+                       {regels, Meervoud(u.geschreven, vertaling::Vertaal("ChirpCsv", "%1 kanaal"),
+                                         vertaling::Vertaal("ChirpCsv", "%1 kanalen"))});
     if (u.namenWeg > 0) {
-        uit += ", " + Meervoud(u.namenWeg, "naam", "namen") +
-               " niet overgenomen (de radio heeft geen namen)";
+        uit = vertaling::Vul(
+            vertaling::Vertaal("ChirpCsv", "%1, %2 niet overgenomen (de radio heeft geen namen)"),
+            {uit, Meervoud(u.namenWeg, vertaling::Vertaal("ChirpCsv", "%1 naam"),
+                           vertaling::Vertaal("ChirpCsv", "%1 namen"))});
     }
     if (u.vanNul) {
-        uit +=
-            "; het bestand nummert vanaf 0, dus staat elke regel een positie verder "
-            "(Location 0 is positie 1)";
+        uit = vertaling::Vul(
+            vertaling::Vertaal("ChirpCsv",
+                               "%1; het bestand nummert vanaf 0, dus staat elke regel een "
+                               "positie verder (Location 0 is positie 1)"),
+            {uit});
     }
     return uit;
 }
@@ -582,22 +651,27 @@ ChirpUitvoer ChirpCsv(const Image& image, ImageKind soort, CsvVorm vorm) {
         const std::optional<long long> tx = BcdFrequentie(b + rec::kTxFreq);
         const std::optional<long long> rx = BcdFrequentie(b + rec::kRxFreq);
         auto overslaan = [&](const std::string& reden) {
-            uit.overgeslagen.push_back("positie " + std::to_string(p) + ": " + reden);
+            uit.overgeslagen.push_back(vertaling::Vul(
+                vertaling::Vertaal("ChirpCsv", "positie %1: %2"), {std::to_string(p), reden}));
         };
         if (rx == 0) continue;  // no channel: the slot of an empty image
         if (!tx || !rx) {
-            overslaan("een frequentie heeft een cijfer dat geen cijfer 0 tot 9 is");
+            overslaan(vertaling::Vertaal(
+                "ChirpCsv", "een frequentie heeft een cijfer dat geen cijfer 0 tot 9 is"));
             continue;
         }
         const int raster = b[rec::kRaster] >> 4;
         if (RasterList().TextOfCode(static_cast<std::uint8_t>(raster)).empty()) {
-            overslaan("de rastercode " + std::to_string(raster) + " staat niet in de lijst");
+            overslaan(vertaling::Vul(
+                vertaling::Vertaal("ChirpCsv", "de rastercode %1 staat niet in de lijst"),
+                {std::to_string(raster)}));
             continue;
         }
         const int zend = b[rec::kCtcssSwitch] >> 4;
         const int ontvang = b[rec::kCtcssSwitch] & 0x0F;
         if (zend > 1 || ontvang > 1) {
-            overslaan("een CTCSS-schakelaar staat niet op Ja of Nee");
+            overslaan(
+                vertaling::Vertaal("ChirpCsv", "een CTCSS-schakelaar staat niet op Ja of Nee"));
             continue;
         }
         const std::string_view txToon = CtcssTextOfTx(b[rec::kCtcssTxTone]);
@@ -605,7 +679,7 @@ ChirpUitvoer ChirpCsv(const Image& image, ImageKind soort, CsvVorm vorm) {
         const std::string_view geen = CtcssTextOfTx(0xFF);
         if ((zend == 1 && (txToon.empty() || txToon == geen)) ||
             (ontvang == 1 && (rxToon.empty() || rxToon == geen))) {
-            overslaan("CTCSS staat aan zonder toon uit de lijst");
+            overslaan(vertaling::Vertaal("ChirpCsv", "CTCSS staat aan zonder toon uit de lijst"));
             continue;
         }
 

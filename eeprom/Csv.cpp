@@ -1,16 +1,18 @@
 #include "Csv.h"
 
+#include "Vertaling.h"
+
 namespace eeprom {
 namespace {
 
-std::string_view ScheidingNaam(char scheiding) {
+std::string ScheidingNaam(char scheiding) {
     switch (scheiding) {
         case ';':
-            return "een puntkomma";
+            return vertaling::Vertaal("Csv", "een puntkomma");
         case '\t':
-            return "een tab";
+            return vertaling::Vertaal("Csv", "een tab");
         default:
-            return "een komma";
+            return vertaling::Vertaal("Csv", "een komma");
     }
 }
 
@@ -100,7 +102,10 @@ CsvInhoud LeesCsv(std::string_view tekst, char scheiding) {
                 ++i;
                 for (;;) {
                     if (i >= tekst.size()) {
-                        return fout(begin, "het aanhalingsteken van dit veld wordt niet gesloten");
+                        return fout(
+                            begin,
+                            vertaling::Vertaal(
+                                "Csv", "het aanhalingsteken van dit veld wordt niet gesloten"));
                     }
                     const char c = tekst[i];
                     if (c == '"') {
@@ -120,16 +125,19 @@ CsvInhoud LeesCsv(std::string_view tekst, char scheiding) {
                     ++i;
                 }
                 if (i < tekst.size() && tekst[i] != scheiding && !isEinde(i)) {
-                    return fout(regel, "na een sluitend aanhalingsteken hoort " +
-                                           std::string(ScheidingNaam(scheiding)) +
-                                           " of het einde van de regel");
+                    return fout(regel, vertaling::Vul(vertaling::Vertaal(
+                                                          "Csv",
+                                                          "na een sluitend aanhalingsteken hoort "
+                                                          "%1 of het einde van de regel"),
+                                                      {ScheidingNaam(scheiding)}));
                 }
             } else {
                 while (i < tekst.size() && tekst[i] != scheiding && !isEinde(i)) {
                     if (tekst[i] == '"') {
-                        return fout(regel,
-                                    "een aanhalingsteken midden in een veld zonder "
-                                    "aanhalingstekens");
+                        return fout(regel, vertaling::Vertaal(
+                                               "Csv",
+                                               "een aanhalingsteken midden in een veld zonder "
+                                               "aanhalingstekens"));
                     }
                     veld += tekst[i++];
                 }

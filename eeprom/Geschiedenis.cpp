@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Vertaling.h"
+
 namespace eeprom {
 
 void Geschiedenis::Begin(const ImageStand& stand) {
@@ -20,7 +22,7 @@ bool Geschiedenis::Leg(const ImageStand& nu, const std::string& wat) {
 }
 
 std::optional<ImageStand> Geschiedenis::Ongedaan(const ImageStand& nu) {
-    Leg(nu, "Wijziging");
+    Leg(nu, vertaling::Vertaal("Geschiedenis", "Wijziging"));
     if (terug_.empty()) return std::nullopt;
     Stap stap = std::move(terug_.back());
     terug_.pop_back();
@@ -31,7 +33,8 @@ std::optional<ImageStand> Geschiedenis::Ongedaan(const ImageStand& nu) {
 
 std::optional<ImageStand> Geschiedenis::Opnieuw(const ImageStand& nu) {
     // A change made after the undo starts a new line of steps: nothing is left to redo.
-    if (Leg(nu, "Wijziging") || vooruit_.empty()) return std::nullopt;
+    if (Leg(nu, vertaling::Vertaal("Geschiedenis", "Wijziging")) || vooruit_.empty())
+        return std::nullopt;
     Stap stap = std::move(vooruit_.back());
     vooruit_.pop_back();
     terug_.push_back({huidig_, stap.wat});

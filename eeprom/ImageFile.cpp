@@ -17,6 +17,7 @@
 #include "BestandSoort.h"
 #include "Descriptor.h"
 #include "Systeemfout.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -80,7 +81,7 @@ std::string IoErrorText(int err) {
     }
 }
 
-// A failure with the system's error number; the Dutch cause is the table's unless the caller
+// A failure with the system's error number; the worded cause is the table's unless the caller
 // knows better what the number means where it came.
 FileResult Failed(int err, std::string oorzaak = {}) {
     if (oorzaak.empty()) oorzaak = SysteemfoutTekst(err);
@@ -90,9 +91,12 @@ FileResult Failed(int err, std::string oorzaak = {}) {
 // A folder, a FIFO, a device or a socket is never read as an image nor replaced by one:
 // opening a FIFO would block for good, a device would give endless bytes or change a line.
 FileResult NotARegularFile(const std::string& path, mode_t mode) {
-    const char* what = BestandSoort(mode);
-    const std::string tekst = what == nullptr ? path + " is geen gewoon bestand."
-                                              : path + " is geen gewoon bestand maar " + what + ".";
+    const std::string what = BestandSoort(mode);
+    const std::string tekst =
+        what.empty()
+            ? vertaling::Vul(vertaling::Vertaal("ImageFile", "%1 is geen gewoon bestand."), {path})
+            : vertaling::Vul(vertaling::Vertaal("ImageFile", "%1 is geen gewoon bestand maar %2."),
+                             {path, what});
     return {false, tekst, tekst};
 }
 
@@ -176,9 +180,13 @@ int ReadAll(int fd, std::vector<std::uint8_t>& bytes) {
 FileResult MapFout(int err, const std::string& map) {
     switch (err) {
         case ENOENT:
-            return {false, "Path not found", "de map " + map + " bestaat niet"};
+            return {
+                false, "Path not found",
+                vertaling::Vul(vertaling::Vertaal("ImageFile", "de map %1 bestaat niet"), {map})};
         case EACCES:
-            return Failed(err, "geen schrijfrecht in de map " + map);
+            return Failed(
+                err, vertaling::Vul(
+                         vertaling::Vertaal("ImageFile", "geen schrijfrecht in de map %1"), {map}));
         default:
             return Failed(err);
     }
@@ -236,9 +244,11 @@ FileResult WriteInPlace(const Target& target, const std::uint8_t* data, std::siz
     Fd fd(::open(target.path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         if (errno == EACCES) {
-            return Failed(EACCES,
-                          "het bestand mag niet gelezen worden, zodat het na een mislukte "
-                          "schrijfpoging niet hersteld kan worden; het blijft zoals het was");
+            return Failed(
+                EACCES, vertaling::Vertaal("ImageFile",
+                                           "het bestand mag niet gelezen worden, zodat het na een "
+                                           "mislukte schrijfpoging niet hersteld kan worden; het "
+                                           "blijft zoals het was"));
         }
         return Failed(errno);
     }
@@ -324,8 +334,10 @@ FileResult Replace(const Target& target, const std::uint8_t* data, std::size_t s
         return Failed(err);
     }
     if (const int err = SyncMap(map)) {
-        return Failed(err, "het bestand is geschreven, maar de map " + map +
-                               " kon niet naar de schijf: " + SysteemfoutTekst(err));
+        return Failed(err, vertaling::Vul(vertaling::Vertaal("ImageFile",
+                                                             "het bestand is geschreven, maar de "
+                                                             "map %1 kon niet naar de schijf: %2"),
+                                          {map, SysteemfoutTekst(err)}));
     }
     return {true, {}, {}};
 }
@@ -355,8 +367,10 @@ FileResult LaadImageBestand(const std::string& path, Image& image, ImageKind& ki
     const std::size_t wanted = bytes.size();
     if (const int err = ReadAll(fd.get(), bytes)) return Failed(err);
     if (bytes.size() < wanted) {
-        return {false, "Read beyond end of file",
-                "het bestand is korter dan " + std::to_string(wanted) + " bytes"};
+        return {
+            false, "Read beyond end of file",
+            vertaling::Vul(vertaling::Vertaal("ImageFile", "het bestand is korter dan %1 bytes"),
+                           {std::to_string(wanted)})};
     }
     std::copy(bytes.begin(), bytes.end(), image.begin());
     kind = is8k ? ImageKind::K8 : ImageKind::K2;
@@ -375,11 +389,14 @@ FileResult SchrijfBestandVeilig(const std::string& path, const void* data, std::
     // A write-protected file stays as it is, also for a user whom the system would let
     // replace it (the owner of the folder, or root): its protection says what its owner wants.
     if ((target.st.st_mode & 0222) == 0) {
-        return Failed(EACCES, "het bestand is beveiligd tegen schrijven");
+        return Failed(EACCES,
+                      vertaling::Vertaal("ImageFile", "het bestand is beveiligd tegen schrijven"));
     }
     if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
         const int err = errno;
-        return Failed(err, err == EACCES ? "geen schrijfrecht op het bestand" : "");
+        return Failed(err, err == EACCES
+                               ? vertaling::Vertaal("ImageFile", "geen schrijfrecht op het bestand")
+                               : std::string());
     }
 
     const bool folderWritable =

@@ -13,10 +13,10 @@ struct FileResult {
     bool ok = false;
     // The cause when !ok, as the editor's message boxes show it: the run-time library's text
     // of an input/output error ("File not found", "Path not found", "File access denied",
-    // "Disk full", ...), or a Dutch sentence for what is not such an error.
+    // "Disk full", ...), or a sentence in the user's language for what is not such an error.
     std::string error;
-    // The same cause in Dutch, for the command line: "het bestand bestaat niet",
-    // "de map /x bestaat niet", "de schijf is vol", ...
+    // The same cause in the user's language (Dutch unless asked otherwise), for the command
+    // line: "het bestand bestaat niet", "de map /x bestaat niet", "de schijf is vol", ...
     std::string oorzaak;
 };
 

@@ -6,6 +6,7 @@
 
 #include "SettingsMap.h"
 #include "TextUtil.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -138,14 +139,19 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
         case VeldInvoer::Cijfers: {
             const bool hex = veld.invoer == VeldInvoer::Hex;
             const auto nibbles = Nibbles(veld);
-            const std::string verwacht =
-                std::to_string(nibbles.size()) +
-                (hex ? " hexadecimale cijfers verwacht"
-                     : (nibbles.size() == 1 ? " cijfer verwacht" : " cijfers verwacht"));
-            if (tekst.size() != nibbles.size()) return verwacht;
+            // Worded only when refused: a fleet encodes every field of every radio.
+            auto verwacht = [&] {
+                return vertaling::Vul(
+                    hex ? vertaling::Vertaal("InstellingVelden", "%1 hexadecimale cijfers verwacht")
+                    : nibbles.size() == 1
+                        ? vertaling::Vertaal("InstellingVelden", "%1 cijfer verwacht")
+                        : vertaling::Vertaal("InstellingVelden", "%1 cijfers verwacht"),
+                    {std::to_string(nibbles.size())});
+            };
+            if (tekst.size() != nibbles.size()) return verwacht();
             for (std::size_t i = 0; i < nibbles.size(); ++i) {
                 const int w = CijferWaarde(tekst[i], hex);
-                if (w < 0) return verwacht;
+                if (w < 0) return verwacht();
                 std::uint8_t& b = doel[nibbles[i].first];
                 b = nibbles[i].second ? static_cast<std::uint8_t>((b & 0x0F) | (w << 4))
                                       : static_cast<std::uint8_t>((b & 0xF0) | w);
@@ -153,14 +159,16 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
             return std::nullopt;
         }
         case VeldInvoer::Getal: {
-            const std::string verwacht = "een getal van 0 tot 255 verwacht";
-            if (tekst.empty() || tekst.size() > 3) return verwacht;
+            auto verwacht = [] {
+                return vertaling::Vertaal("InstellingVelden", "een getal van 0 tot 255 verwacht");
+            };
+            if (tekst.empty() || tekst.size() > 3) return verwacht();
             int w = 0;
             for (const char c : tekst) {
-                if (c < '0' || c > '9') return verwacht;
+                if (c < '0' || c > '9') return verwacht();
                 w = 10 * w + (c - '0');
             }
-            if (w > 255) return verwacht;
+            if (w > 255) return verwacht();
             doel[veld.bits.front().adres] = static_cast<std::uint8_t>(w);
             return std::nullopt;
         }
@@ -168,7 +176,8 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
         case VeldInvoer::VlagOmgekeerd:
         case VeldInvoer::NibbleVlag: {
             const bool ja = GelijkZonderHoofdletters(tekst, "Ja");
-            if (!ja && !GelijkZonderHoofdletters(tekst, "Nee")) return "Ja of Nee verwacht";
+            if (!ja && !GelijkZonderHoofdletters(tekst, "Nee"))
+                return vertaling::Vertaal("InstellingVelden", "Ja of Nee verwacht");
             const VeldBits& b = veld.bits.front();
             std::uint8_t waarde = 0;
             if (veld.invoer == VeldInvoer::NibbleVlag) {
@@ -184,9 +193,10 @@ std::optional<std::string> Codeer(const InstellingVeld& veld, std::string_view t
             return std::nullopt;
         }
         case VeldInvoer::Soort:
-            return "de soort van de radio (8K of 2K) wordt niet per radio gezet";
+            return vertaling::Vertaal(
+                "InstellingVelden", "de soort van de radio (8K of 2K) wordt niet per radio gezet");
     }
-    return "onbekend soort veld";
+    return vertaling::Vertaal("InstellingVelden", "onbekend soort veld");
 }
 
 // The bits of byte `adres` that the fields for which `telt` holds cover.
@@ -289,14 +299,15 @@ std::optional<std::string> SchrijfInstelling(Image& image, const InstellingVeld&
 std::optional<std::string> SchrijfVensterTekst(Image& image, const InstellingVeld& veld,
                                                std::string_view tekst) {
     if (veld.invoer != VeldInvoer::Hex && veld.invoer != VeldInvoer::Cijfers) {
-        return "dit veld neemt geen tekst";
+        return vertaling::Vertaal("InstellingVelden", "dit veld neemt geen tekst");
     }
     return SchrijfVenster(image, veld, Trim(tekst));
 }
 
 std::optional<std::string> SchrijfVensterGetal(Image& image, const InstellingVeld& veld,
                                                int getal) {
-    if (veld.invoer != VeldInvoer::Getal) return "dit veld neemt geen getal";
+    if (veld.invoer != VeldInvoer::Getal)
+        return vertaling::Vertaal("InstellingVelden", "dit veld neemt geen getal");
     if (veld.venster == VensterRegel::AchtBits) getal &= 0xFF;
     return SchrijfVenster(image, veld, std::to_string(getal));
 }
@@ -318,7 +329,7 @@ std::optional<std::string> SchrijfVensterVlag(Image& image, const InstellingVeld
         case VeldInvoer::Getal:
             break;
     }
-    return "dit veld is geen vlag";
+    return vertaling::Vertaal("InstellingVelden", "dit veld is geen vlag");
 }
 
 }  // namespace eeprom

@@ -59,6 +59,8 @@ enum class VensterRegel {
 };
 
 struct InstellingVeld {
+    // The same in every language: users type it (a fleet's kept fields, the columns of a list
+    // of radios) and files hold it.
     std::string_view label;
     std::vector<VeldBits> bits;
     VeldInvoer invoer;
@@ -87,13 +89,13 @@ void KopieerWaarde(const InstellingVeld& veld, const Image& van, Image& naar);
 [[nodiscard]] bool VeldGelijk(const InstellingVeld& veld, const Image& a, const Image& b);
 
 // Writes the text (trimmed of blanks) into the field's bits of image, and nothing else.
-// Answers nothing on success; otherwise the Dutch reason ("8 hexadecimale cijfers verwacht"),
+// Answers nothing on success; otherwise the reason ("8 hexadecimale cijfers verwacht"),
 // and image is unchanged.
 [[nodiscard]] std::optional<std::string> SchrijfInstelling(Image& image, const InstellingVeld& veld,
                                                            std::string_view tekst);
 
 // --- A settings window's writes: the field's bits as the value gives them, and what its
-// window rule adds. Each answers nothing on success; otherwise the Dutch reason, and image is
+// window rule adds. Each answers nothing on success; otherwise the reason, and image is
 // unchanged.
 
 // A text field (Hex or Cijfers), the text trimmed of blanks first.

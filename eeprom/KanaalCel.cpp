@@ -8,6 +8,7 @@
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
 #include "ValueTables.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -53,8 +54,11 @@ CelLezing Gelijk() {
 CelLezing Nieuw(std::string tekst) {
     return {CelLezing::Uitkomst::Nieuw, std::move(tekst), {}};
 }
-CelLezing Geweigerd(std::string_view cel, std::string reden) {
-    return {CelLezing::Uitkomst::Geweigerd, {}, AangehaaldeTekst(cel) + " " + reden};
+// The reason is a template: %1 the cell as it was given, quoted; %2 `waarde`.
+CelLezing Geweigerd(std::string_view cel, const std::string& reden,
+                    const std::string& waarde = {}) {
+    return {
+        CelLezing::Uitkomst::Geweigerd, {}, vertaling::Vul(reden, {AangehaaldeTekst(cel), waarde})};
 }
 
 std::string Opsomming(const std::vector<std::string_view>& lijst) {
@@ -69,13 +73,16 @@ std::string Opsomming(const std::vector<std::string_view>& lijst) {
 CelLezing Kanaal(std::string_view cel, std::string_view huidig) {
     const std::string_view t = Trim(cel);
     if (t.empty() || !std::all_of(t.begin(), t.end(), IsCelCijfer)) {
-        return Geweigerd(cel, "is geen kanaalnummer: alleen cijfers, hoogstens 3");
+        return Geweigerd(
+            cel, vertaling::Vertaal("KanaalCel",
+                                    "%1 is geen kanaalnummer: alleen cijfers, hoogstens 3"));
     }
     const std::optional<Getal> nu = LeesGetal(huidig);
     const std::optional<Getal> nieuw = LeesGetal(t);
     if (nu && nieuw && *nu == *nieuw) return Gelijk();
     if (nieuw->geheel.size() > 3) {
-        return Geweigerd(cel, "is geen kanaalnummer: hoogstens 3 cijfers");
+        return Geweigerd(
+            cel, vertaling::Vertaal("KanaalCel", "%1 is geen kanaalnummer: hoogstens 3 cijfers"));
     }
     std::string tekst = nieuw->geheel;
     tekst.insert(0, 3 - tekst.size(), '0');
@@ -85,21 +92,27 @@ CelLezing Kanaal(std::string_view cel, std::string_view huidig) {
 CelLezing Frequentie(std::string_view cel, std::string_view huidig) {
     const std::optional<Getal> nieuw = LeesGetal(cel);
     if (!nieuw) {
-        return Geweigerd(cel,
-                         "is geen frequentie: een getal in MHz, zoals 145.50000 of 145,5, "
-                         "zonder scheiding van duizendtallen");
+        return Geweigerd(cel, vertaling::Vertaal("KanaalCel",
+                                                 "%1 is geen frequentie: een getal in MHz, zoals "
+                                                 "145.50000 of 145,5, zonder scheiding van "
+                                                 "duizendtallen"));
     }
     if (const std::optional<Getal> nu = LeesGetal(huidig); nu && *nu == *nieuw) return Gelijk();
     if (nieuw->geheel.size() > 3) {
-        return Geweigerd(cel,
-                         "is geen frequentie: meer dan 3 cijfers voor de komma. Een rekenblad "
-                         "dat de punt als scheiding van duizendtallen leest, maakt van "
-                         "145.50000 het getal 14550000: open het bestand met de kolommen als "
-                         "tekst, of exporteer in rekenbladvorm (csv-uit --rekenblad, of \"CSV "
-                         "exporteren\" in de editor)");
+        return Geweigerd(
+            cel, vertaling::Vertaal("KanaalCel",
+                                    "%1 is geen frequentie: meer dan 3 cijfers voor de komma. "
+                                    "Een rekenblad dat de punt als scheiding van "
+                                    "duizendtallen leest, maakt van 145.50000 het getal "
+                                    "14550000: open het bestand met de kolommen als "
+                                    "tekst, of exporteer in rekenbladvorm (csv-uit "
+                                    "--rekenblad, of \"CSV exporteren\" in de editor)"));
     }
     if (nieuw->breuk.size() > 5) {
-        return Geweigerd(cel, "is geen frequentie: meer dan 5 decimalen (stappen van 10 Hz)");
+        return Geweigerd(
+            cel,
+            vertaling::Vertaal("KanaalCel",
+                               "%1 is geen frequentie: meer dan 5 decimalen (stappen van 10 Hz)"));
     }
     std::string tekst = nieuw->geheel;
     tekst.insert(0, 3 - tekst.size(), '0');
@@ -111,7 +124,7 @@ CelLezing Frequentie(std::string_view cel, std::string_view huidig) {
 
 CelLezing Schakelaar(std::string_view cel) {
     if (cel == kJa || cel == kNee) return Nieuw(std::string(cel));
-    return Geweigerd(cel, "is geen Ja of Nee");
+    return Geweigerd(cel, vertaling::Vertaal("KanaalCel", "%1 is geen Ja of Nee"));
 }
 
 CelLezing CtcssToon(std::string_view cel, std::string_view huidig) {
@@ -123,7 +136,8 @@ CelLezing CtcssToon(std::string_view cel, std::string_view huidig) {
         if (t == cel) return Nieuw(std::string(t));
         if (nieuw && LeesGetal(t) == nieuw) return Nieuw(std::string(t));
     }
-    return Geweigerd(cel, "staat niet in de lijst: " + Opsomming(CtcssTexts()));
+    return Geweigerd(cel, vertaling::Vertaal("KanaalCel", "%1 staat niet in de lijst: %2"),
+                     Opsomming(CtcssTexts()));
 }
 
 // The text with "," for every ".": a list text's decimal mark may come either way.
@@ -140,7 +154,8 @@ CelLezing Lijst(int kolom, std::string_view cel, std::string_view huidig) {
     for (const std::string_view t : lijst) {
         if (vorm == MetKomma(t)) return Nieuw(std::string(t));
     }
-    return Geweigerd(cel, "staat niet in de lijst: " + Opsomming(lijst));
+    return Geweigerd(cel, vertaling::Vertaal("KanaalCel", "%1 staat niet in de lijst: %2"),
+                     Opsomming(lijst));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "KanaalCel.h"
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -100,13 +101,15 @@ std::string TabelCsv(const std::vector<ChannelRow>& rijen, CsvVorm vorm) {
 }
 
 std::string CsvWeigering::Tekst() const {
-    std::string uit = "regel " + std::to_string(regel);
-    if (kolom > 0) {
-        const std::string_view naam =
-            kolomNaam.empty() ? kNamen[static_cast<std::size_t>(kolom - 1)] : kolomNaam;
-        uit += ", kolom " + std::to_string(kolom) + " (" + std::string(naam) + ")";
+    if (kolom <= 0) {
+        return vertaling::Vul(vertaling::Vertaal("KanaalCsv", "regel %1: %2"),
+                              {std::to_string(regel), reden});
     }
-    return uit + ": " + reden;
+    // The column's name is the file's own, as its header has it.
+    const std::string_view naam =
+        kolomNaam.empty() ? kNamen[static_cast<std::size_t>(kolom - 1)] : kolomNaam;
+    return vertaling::Vul(vertaling::Vertaal("KanaalCsv", "regel %1, kolom %2 (%3): %4"),
+                          {std::to_string(regel), std::to_string(kolom), std::string(naam), reden});
 }
 
 CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv) {
@@ -123,9 +126,10 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
             weiger(inhoud.foutRegel, 0, inhoud.fout);
         } else {
             weiger(inhoud.records.empty() ? 1 : inhoud.records.front().regel, 0,
-                   "de kopregel moet precies zijn: " +
-                       Kop(inhoud.scheiding == '\t' ? ',' : inhoud.scheiding) +
-                       " (met een komma, puntkomma of tab tussen de namen)");
+                   vertaling::Vul(vertaling::Vertaal("KanaalCsv",
+                                                     "de kopregel moet precies zijn: %1 (met een "
+                                                     "komma, puntkomma of tab tussen de namen)"),
+                                  {Kop(inhoud.scheiding == '\t' ? ',' : inhoud.scheiding)}));
         }
         return uit;
     }
@@ -139,22 +143,25 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
         if (IsLeeg(rec)) continue;  // a spreadsheet's empty row
         const std::vector<std::string> velden = ZonderLegeStaart(rec.velden, kop.size());
         if (velden.size() != kop.size()) {
-            weiger(rec.regel, 0,
-                   std::to_string(kop.size()) + " velden verwacht, " +
-                       std::to_string(velden.size()) + " gevonden");
+            weiger(
+                rec.regel, 0,
+                vertaling::Vul(vertaling::Vertaal("KanaalCsv", "%1 velden verwacht, %2 gevonden"),
+                               {std::to_string(kop.size()), std::to_string(velden.size())}));
             continue;
         }
         const int positie = LeesPositie(velden[0]);
         if (positie < 1 || positie > posities) {
-            weiger(rec.regel, 1,
-                   AangehaaldeTekst(velden[0]) + " is geen positie van 1 tot " +
-                       std::to_string(posities));
+            weiger(
+                rec.regel, 1,
+                vertaling::Vul(vertaling::Vertaal("KanaalCsv", "%1 is geen positie van 1 tot %2"),
+                               {AangehaaldeTekst(velden[0]), std::to_string(posities)}));
             continue;
         }
         if (const auto eerder = gezien.find(positie); eerder != gezien.end()) {
-            weiger(rec.regel, 1,
-                   "positie " + std::to_string(positie) + " staat al op regel " +
-                       std::to_string(eerder->second));
+            weiger(
+                rec.regel, 1,
+                vertaling::Vul(vertaling::Vertaal("KanaalCsv", "positie %1 staat al op regel %2"),
+                               {std::to_string(positie), std::to_string(eerder->second)}));
             continue;
         }
         gezien.emplace(positie, rec.regel);
@@ -172,11 +179,20 @@ CsvInvoerUitkomst SchrijfCsv(Image& image, ImageKind soort, std::string_view csv
 }
 
 std::string AantalCellenTekst(int geschreven) {
-    return std::to_string(geschreven) + (geschreven == 1 ? " cel gewijzigd" : " cellen gewijzigd");
+    return vertaling::Vul(geschreven == 1 ? vertaling::Vertaal("KanaalCsv", "%1 cel gewijzigd")
+                                          : vertaling::Vertaal("KanaalCsv", "%1 cellen gewijzigd"),
+                          {std::to_string(geschreven)});
 }
 
 std::string AantalWeigeringenTekst(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " weigering" : " weigeringen");
+    return vertaling::Vul(n == 1 ? vertaling::Vertaal("KanaalCsv", "%1 weigering")
+                                 : vertaling::Vertaal("KanaalCsv", "%1 weigeringen"),
+                          {std::to_string(n)});
+}
+
+std::string MeerWeigeringenTekst(std::size_t totaal, std::size_t getoond) {
+    return vertaling::Vul(vertaling::Vertaal("KanaalCsv", "en nog %1, %2 in totaal"),
+                          {AantalWeigeringenTekst(totaal - getoond), std::to_string(totaal)});
 }
 
 std::string WeigeringenTekst(const std::vector<CsvWeigering>& weigeringen,
@@ -186,10 +202,7 @@ std::string WeigeringenTekst(const std::vector<CsvWeigering>& weigeringen,
         uit.append(inspringing).append(weigeringen[i].Tekst()).append("\n");
     }
     if (weigeringen.size() > max) {
-        const std::size_t meer = weigeringen.size() - max;
-        uit.append(inspringing)
-            .append("en nog " + AantalWeigeringenTekst(meer) + ", " +
-                    std::to_string(weigeringen.size()) + " in totaal\n");
+        uit.append(inspringing).append(MeerWeigeringenTekst(weigeringen.size(), max)).append("\n");
     }
     return uit;
 }

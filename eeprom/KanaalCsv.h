@@ -73,5 +73,8 @@ struct CsvInvoerUitkomst {
 [[nodiscard]] std::string AantalCellenTekst(int geschreven);
 // "1 weigering", "45 weigeringen".
 [[nodiscard]] std::string AantalWeigeringenTekst(std::size_t n);
+// What a list of `totaal` refusals that shows only the first `getoond` says after them:
+// "en nog 25 weigeringen, 45 in totaal".
+[[nodiscard]] std::string MeerWeigeringenTekst(std::size_t totaal, std::size_t getoond);
 
 }  // namespace eeprom

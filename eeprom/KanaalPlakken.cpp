@@ -12,6 +12,7 @@
 #include "RecordBewerking.h"
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -106,10 +107,16 @@ std::string RecordBytes(const Image& image, int rij1, int rij2) {
 }
 
 std::string PlakWeigering::Tekst() const {
-    std::string uit =
-        positie > 0 ? "positie " + std::to_string(positie) : "regel " + std::to_string(regel);
-    if (kolom >= 0) uit.append(", ").append(KanaalKolomNaam(kolom));
-    return uit + ": " + reden;
+    // The column by the name the channel table's header gives it.
+    const std::string plek = std::to_string(positie > 0 ? positie : regel);
+    if (kolom < 0) {
+        return vertaling::Vul(positie > 0 ? vertaling::Vertaal("KanaalPlakken", "positie %1: %2")
+                                          : vertaling::Vertaal("KanaalPlakken", "regel %1: %2"),
+                              {plek, reden});
+    }
+    return vertaling::Vul(positie > 0 ? vertaling::Vertaal("KanaalPlakken", "positie %1, %2: %3")
+                                      : vertaling::Vertaal("KanaalPlakken", "regel %1, %2: %3"),
+                          {plek, std::string(KanaalKolomNaam(kolom)), reden});
 }
 
 PlakUitkomst PlakTekst(Image& image, ImageKind soort, std::string_view tekst, int kolom, int rij) {
@@ -118,7 +125,8 @@ PlakUitkomst PlakTekst(Image& image, ImageKind soort, std::string_view tekst, in
     uit.rij1 = uit.rij2 = rij;
     const std::vector<std::string_view> regels = Regels(tekst);
     if (regels.empty()) {
-        uit.weigeringen.push_back({0, -1, 1, "er staat niets op het klembord"});
+        uit.weigeringen.push_back(
+            {0, -1, 1, vertaling::Vertaal("KanaalPlakken", "er staat niets op het klembord")});
         return uit;
     }
     const bool tab = tekst.find('\t') != std::string_view::npos;
@@ -149,21 +157,27 @@ PlakUitkomst PlakTekst(Image& image, ImageKind soort, std::string_view tekst, in
                                          : cellen[static_cast<std::size_t>(p - kolommen.begin())];
             positie = LeesPositie(veld);
             if (positie < 1 || positie > posities) {
-                uit.weigeringen.push_back({0, -1, regel,
-                                           AangehaaldeTekst(veld) + " is geen positie van 1 tot " +
-                                               std::to_string(posities)});
+                uit.weigeringen.push_back(
+                    {0, -1, regel,
+                     vertaling::Vul(
+                         vertaling::Vertaal("KanaalPlakken", "%1 is geen positie van 1 tot %2"),
+                         {AangehaaldeTekst(veld), std::to_string(posities)})});
                 continue;
             }
             if (const auto eerder = gezien.find(positie); eerder != gezien.end()) {
                 uit.weigeringen.push_back(
-                    {positie, -1, regel, "staat al op regel " + std::to_string(eerder->second)});
+                    {positie, -1, regel,
+                     vertaling::Vul(vertaling::Vertaal("KanaalPlakken", "staat al op regel %1"),
+                                    {std::to_string(eerder->second)})});
                 continue;
             }
             gezien.emplace(positie, regel);
         } else if (positie > posities) {
             uit.weigeringen.push_back(
                 {0, -1, regel,
-                 "valt voorbij de laatste positie (" + std::to_string(posities) + ")"});
+                 vertaling::Vul(
+                     vertaling::Vertaal("KanaalPlakken", "valt voorbij de laatste positie (%1)"),
+                     {std::to_string(posities)})});
             continue;
         }
         for (std::size_t k = 0; k < cellen.size(); ++k) {
@@ -173,9 +187,12 @@ PlakUitkomst PlakTekst(Image& image, ImageKind soort, std::string_view tekst, in
                 continue;
             }
             if (kolommen[k] >= kColumns) {
-                uit.weigeringen.push_back({positie, -1, regel,
-                                           AangehaaldeTekst(cellen[k]) +
-                                               " valt voorbij de laatste kolom (Scannen Optie)"});
+                uit.weigeringen.push_back(
+                    {positie, -1, regel,
+                     vertaling::Vul(vertaling::Vertaal("KanaalPlakken",
+                                                       "%1 valt voorbij de laatste kolom (%2)"),
+                                    {AangehaaldeTekst(cellen[k]),
+                                     std::string(KanaalKolomNaam(kColumns - 1))})});
                 kolommen[k] = kGeenKolom;
             } else if (kolommen[k] >= 0) {
                 if (eerstePlek) {
@@ -206,15 +223,18 @@ PlakUitkomst PlakRecords(Image& image, ImageKind soort, std::string_view bytes, 
     uit.rij2 = rij + aantal - 1;
     const int posities = ChannelCount(soort);
     if (aantal == 0 || bytes.size() % kRecordSize != 0) {
-        uit.weigeringen.push_back({rij, -1, 0, "de records op het klembord zijn niet heel"});
+        uit.weigeringen.push_back(
+            {rij, -1, 0,
+             vertaling::Vertaal("KanaalPlakken", "de records op het klembord zijn niet heel")});
         return uit;
     }
     if (uit.rij2 > posities) {
         uit.weigeringen.push_back(
             {rij, -1, 0,
-             std::to_string(aantal) +
-                 " records passen niet: ze lopen voorbij de laatste positie (" +
-                 std::to_string(posities) + ")"});
+             vertaling::Vul(vertaling::Vertaal("KanaalPlakken",
+                                               "%1 records passen niet: ze lopen voorbij de "
+                                               "laatste positie (%2)"),
+                            {std::to_string(aantal), std::to_string(posities)})});
         return uit;
     }
     for (int i = 0; i < aantal; ++i) {
@@ -234,8 +254,7 @@ std::string PlakWeigeringenTekst(const std::vector<PlakWeigering>& weigeringen, 
         uit.append(weigeringen[i].Tekst()).append("\n");
     }
     if (weigeringen.size() > max) {
-        uit.append("en nog " + AantalWeigeringenTekst(weigeringen.size() - max) + ", " +
-                   std::to_string(weigeringen.size()) + " in totaal\n");
+        uit.append(MeerWeigeringenTekst(weigeringen.size(), max)).append("\n");
     }
     return uit;
 }

@@ -9,6 +9,7 @@
 
 #include "Descriptor.h"
 #include "Systeemfout.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -40,7 +41,7 @@ bool MaakPriveMap(const std::string& gevraagd, std::size_t eigenDelen, std::stri
     std::string map = gevraagd;
     while (map.size() > 1 && map.back() == '/') map.pop_back();
     if (map.empty()) {
-        fout = "geen map opgegeven";
+        fout = vertaling::Vertaal("PriveOpslag", "geen map opgegeven");
         return false;
     }
     // Where the program's own parts begin: after the last eigenDelen slashes.
@@ -60,8 +61,10 @@ bool MaakPriveMap(const std::string& gevraagd, std::size_t eigenDelen, std::stri
         if (::mkdir(deel.c_str(), 0700) == 0) {
             // The umask may have taken the owner's own permissions too.
             (void)::chmod(deel.c_str(), 0700);
-        } else if (errno != EEXIST) {
-            fout = "de map " + deel + " kan niet gemaakt worden: " + SysteemfoutTekst(errno);
+        } else if (const int err = errno; err != EEXIST) {
+            fout = vertaling::Vul(
+                vertaling::Vertaal("PriveOpslag", "de map %1 kan niet gemaakt worden: %2"),
+                {deel, SysteemfoutTekst(err)});
             return false;
         } else if (pos > eigenVanaf) {
             Verscherp(deel);
@@ -69,7 +72,7 @@ bool MaakPriveMap(const std::string& gevraagd, std::size_t eigenDelen, std::stri
     }
     struct stat st {};
     if (::stat(map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        fout = map + " is geen map";
+        fout = vertaling::Vul(vertaling::Vertaal("PriveOpslag", "%1 is geen map"), {map});
         return false;
     }
     return true;
@@ -87,8 +90,10 @@ bool MaakPriveBestand(const std::string& pad, bool maken, std::string& fout) {
             (void)::fchmod(fd.get(), 0600);
             return true;
         }
-        if (errno != EEXIST) {
-            fout = pad + " kan niet gemaakt worden: " + SysteemfoutTekst(errno);
+        if (const int err = errno; err != EEXIST) {
+            fout =
+                vertaling::Vul(vertaling::Vertaal("PriveOpslag", "%1 kan niet gemaakt worden: %2"),
+                               {pad, SysteemfoutTekst(err)});
             return false;
         }
     }

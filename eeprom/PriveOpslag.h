@@ -15,7 +15,7 @@ namespace eeprom {
 // the path are the program's own (2 for ".../korvain9/sporen"): those that exist already lose
 // every permission of group and others when they are this user's. The folders above them
 // (~/.local/share, a folder a user named) are only made when missing, never changed.
-// False, with the cause in Dutch in fout, when the folder cannot be made.
+// False, with the cause in fout, when the folder cannot be made.
 [[nodiscard]] bool MaakPriveMap(const std::string& map, std::size_t eigenDelen, std::string& fout);
 
 // How many of the last parts of `map` are the program's own, for MaakPriveMap: all parts of
@@ -32,7 +32,7 @@ namespace eeprom {
 // For a file another library writes (the ledger's database): makes pad as an empty 0600 file
 // when it is missing and `maken` is set, and takes the permissions of group and others from
 // it when it is there and this user's. A missing file with `maken` unset is no failure.
-// Links are not followed. False, with the cause in Dutch in fout, when it cannot be made.
+// Links are not followed. False, with the cause in fout, when it cannot be made.
 [[nodiscard]] bool MaakPriveBestand(const std::string& pad, bool maken, std::string& fout);
 
 }  // namespace eeprom

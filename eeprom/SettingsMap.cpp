@@ -6,6 +6,7 @@
 
 #include "InstellingVelden.h"
 #include "TextUtil.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -186,7 +187,8 @@ bool ControleerLengte(std::string& waarde, std::string_view tekst, int n) {
 }
 
 std::string LengteMelding(int n) {
-    return std::to_string(n) + " Karakters ingeven.";
+    return vertaling::Vul(vertaling::Vertaal("SettingsMap", "%1 Karakters ingeven."),
+                          {std::to_string(n)});
 }
 
 void PakDigits(Image& image, std::size_t offset, std::size_t bytes, std::string_view text) {

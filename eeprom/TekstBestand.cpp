@@ -9,6 +9,7 @@
 #include "BestandSoort.h"
 #include "Descriptor.h"
 #include "Systeemfout.h"
+#include "Vertaling.h"
 
 namespace eeprom {
 namespace {
@@ -17,12 +18,23 @@ std::string Naam(const std::string& pad) {
     return "'" + pad + "'";
 }
 
-std::string Soort(mode_t mode) {
-    const char* soort = BestandSoort(mode);
-    return soort != nullptr ? soort : "geen gewoon bestand";
+std::string GeenGewoonBestand(const std::string& pad, mode_t mode) {
+    std::string soort = BestandSoort(mode);
+    if (soort.empty()) soort = vertaling::Vertaal("TekstBestand", "geen gewoon bestand");
+    return vertaling::Vul(vertaling::Vertaal("TekstBestand", "%1 is %2, geen gewoon bestand"),
+                          {Naam(pad), soort});
+}
+
+std::string NietGelezen(const std::string& pad, int fout) {
+    return vertaling::Vul(vertaling::Vertaal("TekstBestand", "%1 kan niet gelezen worden: %2"),
+                          {Naam(pad), LeesfoutTekst(fout)});
 }
 
 }  // namespace
+
+std::string KanaalTabelMaat() {
+    return vertaling::Vertaal("TekstBestand", "een volledige kanaaltabel is ongeveer 33 KB");
+}
 
 bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& fout,
                       std::size_t max, const std::string& maat) {
@@ -31,28 +43,29 @@ bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& 
     // in between; O_NONBLOCK keeps that open from waiting on a FIFO put there meanwhile.
     struct stat vooraf {};
     if (::stat(pad.c_str(), &vooraf) == 0 && !S_ISREG(vooraf.st_mode)) {
-        fout = Naam(pad) + " is " + Soort(vooraf.st_mode) + ", geen gewoon bestand";
+        fout = GeenGewoonBestand(pad, vooraf.st_mode);
         return false;
     }
     const int ruw = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (ruw < 0) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
+        fout = NietGelezen(pad, errno);
         return false;
     }
     const Fd sluiter(ruw);  // closed when the read ends, however it ends
     struct stat st {};
     if (::fstat(ruw, &st) != 0) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
+        fout = NietGelezen(pad, errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        fout = Naam(pad) + " is " + Soort(st.st_mode) + ", geen gewoon bestand";
+        fout = GeenGewoonBestand(pad, st.st_mode);
         return false;
     }
     const auto grootte = static_cast<unsigned long long>(st.st_size);
     auto teGroot = [&](unsigned long long n) {
-        fout = Naam(pad) + " is te groot: " + std::to_string(n) + " bytes, hoogstens " +
-               std::to_string(max) + " (" + maat + ")";
+        fout = vertaling::Vul(
+            vertaling::Vertaal("TekstBestand", "%1 is te groot: %2 bytes, hoogstens %3 (%4)"),
+            {Naam(pad), std::to_string(n), std::to_string(max), maat});
         return false;
     };
     if (grootte > max) return teGroot(grootte);
@@ -65,7 +78,7 @@ bool LeesTekstBestand(const std::string& pad, std::string& inhoud, std::string& 
         const ssize_t r = ::read(ruw, &gelezen[n], gelezen.size() - n);
         if (r < 0) {
             if (errno == EINTR) continue;
-            fout = Naam(pad) + " kan niet gelezen worden: " + LeesfoutTekst(errno);
+            fout = NietGelezen(pad, errno);
             return false;
         }
         if (r == 0) break;
