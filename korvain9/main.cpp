@@ -213,8 +213,9 @@ int Editor(int argc, char* argv[]) {
 // Whatever escapes start-up or the event loop ends the program with a message, never an abort
 // (an error inside an event handler ends only that operation: TToepassing).
 int main(int argc, char** argv) {
-    const int code = eeprom::ZonderAfbreken("korvain9", "het programma is gestopt",
-                                            [&] { return Editor(argc, argv); });
+    const int code = eeprom::ZonderAfbreken(
+        "korvain9", VERTAALBAAR("ZonderAfbreken", "het programma is gestopt"),
+        [&] { return Editor(argc, argv); });
     // Every window is gone and the port closed: a signal that ended the program ends it now.
     if (const int signaal = TOnderbreking::Ontvangen()) TOnderbreking::SterfDoor(signaal);
     return code;
