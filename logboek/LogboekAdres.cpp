@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "Vertaling.h"
+
 namespace logboek {
 
 TLogboekAdres TLogboekAdres::SQLite(std::string pad) {
@@ -18,7 +20,8 @@ std::optional<TLogboekAdres> TLogboekAdres::UitUri(const std::string& uri, std::
     const QString schema = url.scheme().toLower();
     if (!url.isValid() ||
         (schema != QLatin1String("postgresql") && schema != QLatin1String("postgres"))) {
-        fout = "geen adres van de vorm postgresql://gebruiker@host:poort/database";
+        fout = vertaling::Vertaal(
+            "LogboekAdres", "geen adres van de vorm postgresql://gebruiker@host:poort/database");
         return std::nullopt;
     }
     TLogboekAdres a;
@@ -30,7 +33,7 @@ std::optional<TLogboekAdres> TLogboekAdres::UitUri(const std::string& uri, std::
     QString database = url.path(QUrl::FullyDecoded);
     if (database.startsWith(QLatin1Char('/'))) database.remove(0, 1);
     if (database.contains(QLatin1Char('/'))) {
-        fout = "de naam van de database mag geen / bevatten";
+        fout = vertaling::Vertaal("LogboekAdres", "de naam van de database mag geen / bevatten");
         return std::nullopt;
     }
     a.database_ = database.toStdString();

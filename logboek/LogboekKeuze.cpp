@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Configuratie.h"
+#include "Vertaling.h"
 
 namespace logboek {
 namespace {
@@ -24,18 +25,24 @@ std::string XdgPad(const char* xdg, const char* standaard, const char* naam) {
 bool AlleenVoorEigenaar(const std::string& pad, std::string& fout) {
     struct stat st {};
     if (::stat(pad.c_str(), &st) != 0) {
-        fout = pad + " kan niet gelezen worden";
+        fout =
+            vertaling::Vul(vertaling::Vertaal("LogboekKeuze", "%1 kan niet gelezen worden"), {pad});
         return false;
     }
     if (st.st_uid != ::geteuid()) {
-        fout = pad + " bevat een paswoord maar is niet van u; het paswoord wordt niet gebruikt";
+        fout = vertaling::Vul(vertaling::Vertaal("LogboekKeuze",
+                                                 "%1 bevat een paswoord maar is niet van u; het "
+                                                 "paswoord wordt niet gebruikt"),
+                              {pad});
         return false;
     }
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        fout = pad +
-               " bevat een paswoord maar is ook voor anderen leesbaar; het paswoord wordt niet "
-               "gebruikt (maak het alleen voor u leesbaar: chmod 600 " +
-               pad + ", of zet het paswoord in ~/.pgpass)";
+        fout = vertaling::Vul(vertaling::Vertaal("LogboekKeuze",
+                                                 "%1 bevat een paswoord maar is ook voor anderen "
+                                                 "leesbaar; het paswoord wordt niet gebruikt (maak "
+                                                 "het alleen voor u leesbaar: chmod 600 %1, of zet "
+                                                 "het paswoord in ~/.pgpass)"),
+                              {pad});
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "LogboekRust.h"
 #include "LogboekWachtMap.h"
+#include "Vertaling.h"
 
 namespace logboek {
 
@@ -56,7 +57,9 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
     // Another program keeps the file locked: the row waits beside it, never lost.
     std::string fout;
     if (!wachtMap.Bewaar(rij, fout)) {
-        u.fout += "; de regel kon ook niet bewaard worden: " + fout;
+        u.fout += vertaling::Vul(
+            vertaling::Vertaal("LogboekSchrijver", "; de regel kon ook niet bewaard worden: %1"),
+            {fout});
         return u;
     }
     u.opgeslagen = true;
@@ -77,8 +80,10 @@ TSynchronisatie TLogboekSchrijver::Synchroniseer() const {
             TLogboek lokaal(keuze_.lokaal, true, bezigWachtMs_);
             if (lokaal.Open()) (void)wachtMap.VerplaatsNaar(lokaal);
         }
-        s.fout =
-            "er is geen gedeeld logboek ingesteld (KORVAIN9_LOGBOEK of " + ConfiguratiePad() + ")";
+        s.fout = vertaling::Vul(vertaling::Vertaal("LogboekSchrijver",
+                                                   "er is geen gedeeld logboek ingesteld "
+                                                   "(KORVAIN9_LOGBOEK of %1)"),
+                                {ConfiguratiePad()});
         return s;
     }
     TLogboek lokaal(keuze_.lokaal, wacht, bezigWachtMs_);

@@ -4,6 +4,8 @@
 
 #include <QEventLoop>
 
+#include "Vertaling.h"
+
 namespace cli {
 
 TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
@@ -26,7 +28,10 @@ TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat
         resultaat->uitkomst = TOverdrachtUitkomst::PoortFout;
         resultaat->poort = engine.PoortNaam();
         resultaat->begonnen = false;
-        resultaat->oorzaak = wat + " kon niet beginnen: er loopt al een overdracht.";
+        resultaat->oorzaak =
+            vertaling::Vul(vertaling::Vertaal("OverdrachtLus",
+                                              "%1 kon niet beginnen: er loopt al een overdracht."),
+                           {wat});
     }
     return *resultaat;
 }
@@ -44,7 +49,9 @@ TRunResultaat DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht) {
     QObject::disconnect(klaar);
     if (!uitkomst) {
         uitkomst.emplace();
-        uitkomst->tekst = "er is niets gedaan";
+        const tweetalig::TTekst niets = tweetalig::Vertaal("OverdrachtLus", "er is niets gedaan");
+        uitkomst->tekst = niets.getoond;
+        uitkomst->tekstNl = niets.nl;
     }
     return *uitkomst;
 }
