@@ -8,7 +8,7 @@
 // engine recorded) in the traces' folder, and where asked in a file of its own.
 //
 // Recording never stops or changes a transfer: a part that cannot be written is told as a
-// Dutch warning, to each owner (a window, a command, a fleet run) once for as long as the cause
+// warning, to each owner (a window, a command, a fleet run) once for as long as the cause
 // stays the same (TEenmaligeMeldingen), so that a fleet of sixteen radios or a day at the bench
 // does not repeat the same complaint, while a new cause, or a failure after the part worked
 // again, is told.

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>Afsluitcode</name>
+    <message>
+        <source>beëindigd</source>
+        <translation>terminated</translation>
+    </message>
+    <message>
+        <source>opgehangen</source>
+        <translation>hung up</translation>
+    </message>
+    <message>
+        <source>onderbroken</source>
+        <translation>interrupted</translation>
+    </message>
+</context>
+<context>
     <name>ImageBestanden</name>
     <message>
         <source>&apos;%1&apos; is geen gewoon bestand</source>
