@@ -4,8 +4,6 @@
 
 #include <QEventLoop>
 
-#include "Vertaling.h"
-
 namespace cli {
 
 TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat,
@@ -28,10 +26,8 @@ TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat
         resultaat->uitkomst = TOverdrachtUitkomst::PoortFout;
         resultaat->poort = engine.PoortNaam();
         resultaat->begonnen = false;
-        resultaat->oorzaak =
-            vertaling::Vul(vertaling::Vertaal("OverdrachtLus",
-                                              "%1 kon niet beginnen: er loopt al een overdracht."),
-                           {wat});
+        // Dutch, as every cause a transfer's result carries: the ledger records it.
+        resultaat->oorzaak = wat + " kon niet beginnen: er loopt al een overdracht.";
     }
     return *resultaat;
 }

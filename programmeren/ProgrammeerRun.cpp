@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "SettingsMap.h"
-#include "Vertaling.h"
 
 namespace {
 
@@ -160,12 +159,9 @@ void TProgrammeerRun::StartOverdracht(TRunStap stap) {
     r.geopend = false;
     r.begonnen = false;
     r.grootte = opdracht_.grootte;
-    r.oorzaak = programmeren ? vertaling::Vertaal("ProgrammeerRun",
-                                                  "programmeren kon niet beginnen: er loopt al "
-                                                  "een overdracht.")
-                             : vertaling::Vertaal("ProgrammeerRun",
-                                                  "lezen kon niet beginnen: er loopt al een "
-                                                  "overdracht.");
+    // Dutch, as every cause a transfer's result carries (the ledger records them).
+    r.oorzaak = std::string(programmeren ? "programmeren" : "lezen") +
+                " kon niet beginnen: er loopt al een overdracht.";
     geweigerd_ = true;
     Verwerk(r);
     geweigerd_ = false;

@@ -303,10 +303,6 @@
 <context>
     <name>OverdrachtLus</name>
     <message>
-        <source>%1 kon niet beginnen: er loopt al een overdracht.</source>
-        <translation>%1 could not begin: a transfer is already running.</translation>
-    </message>
-    <message>
         <source>er is niets gedaan</source>
         <translation>nothing was done</translation>
     </message>
@@ -371,14 +367,6 @@
     <message>
         <source>afgebroken</source>
         <translation>aborted</translation>
-    </message>
-    <message>
-        <source>programmeren kon niet beginnen: er loopt al een overdracht.</source>
-        <translation>programming could not begin: a transfer is already running.</translation>
-    </message>
-    <message>
-        <source>lezen kon niet beginnen: er loopt al een overdracht.</source>
-        <translation>reading could not begin: a transfer is already running.</translation>
     </message>
     <message>
         <source>onderbroken voor het programmeren: niets verstuurd</source>
