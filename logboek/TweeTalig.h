@@ -27,24 +27,12 @@ struct TTekst {
 // own look-up so that its tools collect these texts too: both arguments string literals.
 [[nodiscard]] TTekst Vertaal(const char* context, const char* bron);
 
-// `a` followed by `b`, in each language.
-[[nodiscard]] TTekst operator+(const TTekst& a, const TTekst& b);
-
-namespace detail {
-inline const std::string& Nl(const TTekst& t) {
-    return t.nl;
-}
-inline const std::string& Getoond(const TTekst& t) {
-    return t.getoond;
-}
-}  // namespace detail
-
 // `sjabloon` with %1 to %9 filled in, each language with its own form of every value (one
 // pass, as vertaling::Vul).
 template <typename... Waarden>
 [[nodiscard]] TTekst Vul(const TTekst& sjabloon, const Waarden&... waarden) {
-    return {vertaling::Vul(sjabloon.nl, {detail::Nl(TTekst(waarden))...}),
-            vertaling::Vul(sjabloon.getoond, {detail::Getoond(TTekst(waarden))...})};
+    return {vertaling::Vul(sjabloon.nl, {TTekst(waarden).nl...}),
+            vertaling::Vul(sjabloon.getoond, {TTekst(waarden).getoond...})};
 }
 
 }  // namespace tweetalig
