@@ -13,8 +13,8 @@
 // once. Every object has its own connection and is used on the thread that made it: a thread that
 // writes makes its own TLogboek.
 //
-// Nothing throws: a failure is answered as false or nothing, with the cause in Fout() (Dutch,
-// with the database's own words after it, never the password).
+// Nothing throws: a failure is answered as false or nothing, with the cause in Fout() (in the
+// user's language, with the database's own words after it, never the password).
 
 #include <chrono>
 #include <cstddef>
