@@ -19,7 +19,9 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
     TSchrijfUitkomst u;
     const TLogboekRust rust(keuze_.staatMap);
     const TLogboekWachtMap wachtMap(keuze_.staatMap);
-    if (keuze_.gedeeld && !rust.Rust(*keuze_.gedeeld, u.gedeeldFout)) {
+    const bool rustend = keuze_.gedeeld && rust.Rust(*keuze_.gedeeld, u.gedeeldFout);
+    u.gedeeldFoutNl = u.gedeeldFout;
+    if (keuze_.gedeeld && !rustend) {
         TLogboek gedeeld(*keuze_.gedeeld);
         rij.wacht = false;
         const bool open = gedeeld.Open();
@@ -35,6 +37,7 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
             return u;
         }
         u.gedeeldFout = gedeeld.Fout();
+        u.gedeeldFoutNl = gedeeld.FoutNl();
         const TVraagBewaking::Einde afgebroken = gedeeld.Afgebroken();
         // Stopped by a signal: the program is ending, and its other rows must not wait for
         // the server either; the other programs still ask it.
@@ -43,6 +46,7 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
         }
     } else if (keuze_.gedeeldGenoemd && !keuze_.gedeeld) {
         u.gedeeldFout = keuze_.fout;
+        u.gedeeldFoutNl = keuze_.foutNl;
     }
     rij.wacht = keuze_.gedeeldGenoemd;
     TLogboek lokaal(keuze_.lokaal, true, bezigWachtMs_);
@@ -53,20 +57,25 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
         return u;
     }
     u.fout = lokaal.Fout();
+    u.foutNl = lokaal.FoutNl();
     if (!lokaal.Bezet()) return u;
     // Another program keeps the file locked: the row waits beside it, never lost.
     std::string fout;
     if (!wachtMap.Bewaar(rij, fout)) {
-        u.fout += vertaling::Vul(
-            vertaling::Vertaal("LogboekSchrijver", "; de regel kon ook niet bewaard worden: %1"),
-            {fout});
+        const tweetalig::TTekst ook = tweetalig::Vul(
+            tweetalig::Vertaal("LogboekSchrijver", "; de regel kon ook niet bewaard worden: %1"),
+            fout);
+        u.fout += ook.getoond;
+        u.foutNl += ook.nl;
         return u;
     }
     u.opgeslagen = true;
     u.wachtLokaal = rij.wacht;
     u.wachtMap = wachtMap.Map();
     u.bezetFout = u.fout;
+    u.bezetFoutNl = u.foutNl;
     u.fout.clear();
+    u.foutNl.clear();
     return u;
 }
 

@@ -235,7 +235,7 @@ TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
                                      "overdracht of korvain9-cli logboek --synchroniseer")
                 : tweetalig::Vertaal("NaOverdracht",
                                      "het gedeelde logboek kan niet gebruikt worden: %1"),
-            u.gedeeldFout));
+            tweetalig::TTekst(u.gedeeldFoutNl, u.gedeeldFout)));
     }
     if (u.wachtMap.empty()) {
         if (u.opgeslagen) meldingen.Gelukt(TMeldingSoort::Bezet);
@@ -245,14 +245,14 @@ TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
                                                       "programma: %1; de regel wacht in %2 en gaat "
                                                       "mee met de volgende overdracht of "
                                                       "korvain9-cli logboek --synchroniseer"),
-                                   u.bezetFout, u.wachtMap));
+                                   tweetalig::TTekst(u.bezetFoutNl, u.bezetFout), u.wachtMap));
     }
     if (u.opgeslagen) {
         meldingen.Gelukt(TMeldingSoort::Logboek);
     } else if (meldingen.Vertel(TMeldingSoort::Logboek, u.fout)) {
         v.Waarschuw(tweetalig::Vul(
             tweetalig::Vertaal("NaOverdracht", "het logboek kon niet geschreven worden: %1"),
-            u.fout));
+            tweetalig::TTekst(u.foutNl, u.fout)));
     }
     return v;
 }

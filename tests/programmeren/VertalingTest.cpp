@@ -1,6 +1,7 @@
 // The texts of a programming run, a fleet run and the ledger in English when the user asks for
 // it, and in Dutch otherwise; what other programs read (a fleet report's JSON and CSV) stays
 // Dutch either way.
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -152,14 +153,21 @@ TEST(VertalingProgrammeren, TheRunsFleetAndLedgerTextsAreDutchUnlessEnglishIsAsk
 // the ledger's warnings reach its JSON and CSV in Dutch, and the table in English.
 TEST(VertalingProgrammeren, TheFleetReportsJsonAndCsvStayDutchInEnglish) {
     const TijdelijkeMap map;
-    logboek::TLogboekKeuze keuze;
-    keuze.lokaal = logboek::TLogboekAdres::SQLite((map.Pad() / "logboek.sqlite").string());
-    keuze.staatMap = (map.Pad() / "staat").string();
-    keuze.gedeeldGenoemd = true;  // named, but unusable: its warning follows every row
-    keuze.fout = "kapot";
-
     const Taal taal("en");
     ASSERT_TRUE(taal.Geladen()) << taal.Fout();
+    // A shared ledger named with an address that is none: its warning follows every row.
+    const char* eerder = std::getenv("KORVAIN9_LOGBOEK");
+    const std::string bewaard = eerder != nullptr ? eerder : "";
+    ::setenv("KORVAIN9_LOGBOEK", "kapot", 1);
+    logboek::TLogboekKeuze keuze = logboek::KiesLogboek();
+    if (eerder != nullptr) {
+        ::setenv("KORVAIN9_LOGBOEK", bewaard.c_str(), 1);
+    } else {
+        ::unsetenv("KORVAIN9_LOGBOEK");
+    }
+    keuze.lokaal = logboek::TLogboekAdres::SQLite((map.Pad() / "logboek.sqlite").string());
+    keuze.staatMap = (map.Pad() / "staat").string();
+
     cli::VlootResultaat r = GestopteRadio();
     logboek::TEenmaligeMeldingen meldingen;
     const logboek::TVastlegging v =
@@ -167,11 +175,15 @@ TEST(VertalingProgrammeren, TheFleetReportsJsonAndCsvStayDutchInEnglish) {
             .LegVast(OnvolledigeLezing(), {}, meldingen);
     ASSERT_EQ(v.waarschuwingen.size(), 1u);
     ASSERT_EQ(v.waarschuwingenNl.size(), 1u);
-    EXPECT_EQ(v.waarschuwingen[0].rfind("the shared log cannot be used: kapot; ", 0), 0u)
+    EXPECT_EQ(v.waarschuwingen[0].rfind("the shared log cannot be used: KORVAIN9_LOGBOEK: not an "
+                                        "address of the form postgresql://",
+                                        0),
+              0u)
         << v.waarschuwingen[0];
-    EXPECT_EQ(
-        v.waarschuwingenNl[0].rfind("het gedeelde logboek kan niet gebruikt worden: kapot; ", 0),
-        0u)
+    EXPECT_EQ(v.waarschuwingenNl[0].rfind("het gedeelde logboek kan niet gebruikt worden: "
+                                          "KORVAIN9_LOGBOEK: geen adres van de vorm postgresql://",
+                                          0),
+              0u)
         << v.waarschuwingenNl[0];
     r.waarschuwingen = v.waarschuwingen;
     r.waarschuwingenNl = v.waarschuwingenNl;
@@ -182,6 +194,7 @@ TEST(VertalingProgrammeren, TheFleetReportsJsonAndCsvStayDutchInEnglish) {
     EXPECT_NE(json.find("het gedeelde logboek"), std::string::npos) << json;
     EXPECT_EQ(json.find("interrupted"), std::string::npos) << json;
     EXPECT_EQ(json.find("shared log"), std::string::npos) << json;
+    EXPECT_EQ(json.find("not an address"), std::string::npos) << json;
     const std::string csv = cli::VlootCsv({}, {r}, 3);
     EXPECT_NE(csv.find(nl), std::string::npos) << csv;
     EXPECT_NE(csv.find("het gedeelde logboek"), std::string::npos) << csv;
