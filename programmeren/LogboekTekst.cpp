@@ -45,6 +45,10 @@ std::string RadioTekst(const TLogboekRij& r) {
     return r.fabriekscode + "/" + r.oproepcode + "/" + r.ident + "/" + r.softwareversie;
 }
 
+std::string RichtingTekst(const TLogboekRij& r) {
+    return OpgeslagenWoord(r.richting);
+}
+
 std::string UitkomstTekst(const TLogboekRij& r) {
     std::string u = OpgeslagenWoord(r.uitkomst);
     if (r.verschillen) {
@@ -79,9 +83,8 @@ std::string LogboekRegels(const std::vector<TLogboekRij>& rijen) {
          vertaling::Vertaal("LogboekTekst", "Reservekopie")});
     for (const TLogboekRij& r : rijen) {
         // Every field was written by some bench, maybe another one: shown, never obeyed.
-        Regel regel{std::to_string(r.id), LokaleTijd(r.tijd),          OfStreep(r.host),
-                    OfStreep(r.poort),    OpgeslagenWoord(r.richting), RadioTekst(r),
-                    UitkomstTekst(r),     OfStreep(r.backup)};
+        Regel regel{std::to_string(r.id), LokaleTijd(r.tijd), OfStreep(r.host), OfStreep(r.poort),
+                    RichtingTekst(r),     RadioTekst(r),      UitkomstTekst(r), OfStreep(r.backup)};
         for (std::string& cel : regel) cel = eeprom::ZichtbareTekst(cel);
         regels.push_back(std::move(regel));
     }

@@ -126,6 +126,13 @@ const std::vector<Geval>& Gevallen() {
              return logboek::UitkomstTekst(rij);
          },
          "gelukt, 3 verschillen (wacht)", "succeeded, 3 differences (waiting)"},
+        {"the ledger's direction column",
+         [] {
+             logboek::TLogboekRij rij;
+             rij.richting = "gecontroleerd";
+             return logboek::RichtingTekst(rij);
+         },
+         "gecontroleerd", "verified"},
         {"a ledger outcome this version does not know",
          [] {
              logboek::TLogboekRij rij;
