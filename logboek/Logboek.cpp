@@ -21,6 +21,7 @@
 #include "LogboekVelden.h"
 #include "Onderbreking.h"
 #include "PriveOpslag.h"
+#include "TweeTalig.h"
 
 namespace logboek {
 namespace {
@@ -111,9 +112,11 @@ std::string Regel(QString tekst) {
     return tekst.simplified().toStdString();
 }
 
-std::string Oorzaak(const QSqlError& e) {
+// The database's own words, in whatever language it speaks; "onbekende fout" without any.
+tweetalig::TTekst Oorzaak(const QSqlError& e) {
     const std::string tekst = Regel(e.text());
-    return tekst.empty() ? std::string("onbekende fout") : tekst;
+    if (tekst.empty()) return tweetalig::Vertaal("Logboek", "onbekende fout");
+    return tekst;
 }
 
 // The columns of a row as selected and read back: id, the recorded fields, wacht.
@@ -230,7 +233,7 @@ bool TLogboek::Voer(QSqlQuery& q, const QString& sql) {
     return q.exec(sql);
 }
 
-bool TLogboek::Mislukt(const std::string& wat, const QSqlError& fout) {
+bool TLogboek::Mislukt(const tweetalig::TTekst& wat, const QSqlError& fout) {
     const bool sqlite = adres_.soort() == TLogboekAdres::Soort::SQLite;
     // SQLite's own codes: SQLITE_BUSY (5) and SQLITE_LOCKED (6), also as extended codes.
     bool getal = false;
@@ -246,18 +249,24 @@ bool TLogboek::Mislukt(const std::string& wat, const QSqlError& fout) {
     }
     switch (afgebroken_) {
         case TVraagBewaking::Einde::Tijd:
-            return Mislukt(wat, "geen antwoord binnen " + std::to_string(kStatementMs / 1000) +
-                                    " s; " + Oorzaak(fout));
+            return Mislukt(
+                wat, tweetalig::Vul(tweetalig::Vertaal("Logboek", "geen antwoord binnen %1 s; %2"),
+                                    std::to_string(kStatementMs / 1000), Oorzaak(fout)));
         case TVraagBewaking::Einde::Signaal:
-            return Mislukt(wat, "onderbroken; " + Oorzaak(fout));
+            return Mislukt(wat, tweetalig::Vul(tweetalig::Vertaal("Logboek", "onderbroken; %1"),
+                                               Oorzaak(fout)));
         case TVraagBewaking::Einde::Geen:
             break;
     }
     return Mislukt(wat, Oorzaak(fout));
 }
 
-bool TLogboek::Mislukt(const std::string& wat, const std::string& oorzaak) {
-    fout_ = Verborgen(adres_.Tekst() + ": " + wat + (oorzaak.empty() ? "" : " (" + oorzaak + ")"));
+bool TLogboek::Mislukt(const tweetalig::TTekst& wat, const tweetalig::TTekst& oorzaak) {
+    const auto tekst = [this](const std::string& w, const std::string& o) {
+        return Verborgen(adres_.Tekst() + ": " + w + (o.empty() ? "" : " (" + o + ")"));
+    };
+    fout_ = tekst(wat.getoond, oorzaak.getoond);
+    foutNl_ = tekst(wat.nl, oorzaak.nl);
     return false;
 }
 
@@ -275,32 +284,34 @@ std::string TLogboek::Verborgen(std::string tekst) const {
 bool TLogboek::OpenSQLite(bool maken, int bezigWachtMs) {
     const QString pad = QString::fromStdString(adres_.Pad());
     if (pad.isEmpty()) {
-        return Mislukt("geen map voor het logboek", "HOME en XDG_DATA_HOME zijn niet gezet");
+        return Mislukt(tweetalig::Vertaal("Logboek", "geen map voor het logboek"),
+                       tweetalig::Vertaal("Logboek", "HOME en XDG_DATA_HOME zijn niet gezet"));
     }
     if (!QFileInfo::exists(pad) && !maken) {
         bestaat_ = false;
-        return Mislukt("er is nog geen logboek", std::string());
+        return Mislukt(tweetalig::Vertaal("Logboek", "er is nog geen logboek"), std::string());
     }
     // The ledger names every radio, port and user: folder and files are for the user alone,
     // made so before SQLite opens them (its journals take the database's permissions).
     std::string fout;
     if (maken && !eeprom::MaakPriveMap(QFileInfo(pad).absolutePath().toStdString(), 1, fout)) {
-        return Mislukt("kan niet gemaakt worden", fout);
+        return Mislukt(tweetalig::Vertaal("Logboek", "kan niet gemaakt worden"), fout);
     }
     for (const char* deel : {"", "-wal", "-shm", "-journal"}) {
         if (!eeprom::MaakPriveBestand(adres_.Pad() + deel, maken && deel[0] == '\0', fout)) {
-            return Mislukt("kan niet gemaakt worden", fout);
+            return Mislukt(tweetalig::Vertaal("Logboek", "kan niet gemaakt worden"), fout);
         }
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        return Mislukt("het stuurprogramma QSQLITE van Qt ontbreekt",
-                       "installeer het pakket libqt6sql6-sqlite");
+        return Mislukt(tweetalig::Vertaal("Logboek", "het stuurprogramma QSQLITE van Qt ontbreekt"),
+                       tweetalig::Vertaal("Logboek", "installeer het pakket libqt6sql6-sqlite"));
     }
     QSqlDatabase db =
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromStdString(verbinding_));
     db.setDatabaseName(pad);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(bezigWachtMs));
-    if (!db.open()) return Mislukt("kan niet geopend worden", db.lastError());
+    if (!db.open())
+        return Mislukt(tweetalig::Vertaal("Logboek", "kan niet geopend worden"), db.lastError());
     // Waiting for the file is this object's own: it ends after the busy time, or at once when
     // a stop was asked (Ctrl+C, SIGTERM, SIGHUP), so that an ending program does not wait for
     // another one; its row then waits beside the ledger.
@@ -313,18 +324,18 @@ bool TLogboek::OpenSQLite(bool maken, int bezigWachtMs) {
     QSqlQuery q(db);
     // WAL: readers never wait for a writer, and writers of several programs take turns.
     if (!Voer(q, QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        return Mislukt("kan niet geopend worden", q.lastError());
+        return Mislukt(tweetalig::Vertaal("Logboek", "kan niet geopend worden"), q.lastError());
     }
     if (!Voer(q, QStringLiteral("PRAGMA synchronous=FULL"))) {
-        return Mislukt("kan niet geopend worden", q.lastError());
+        return Mislukt(tweetalig::Vertaal("Logboek", "kan niet geopend worden"), q.lastError());
     }
     return true;
 }
 
 bool TLogboek::OpenPostgreSQL() {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        return Mislukt("het stuurprogramma QPSQL van Qt ontbreekt",
-                       "installeer het pakket libqt6sql6-psql");
+        return Mislukt(tweetalig::Vertaal("Logboek", "het stuurprogramma QPSQL van Qt ontbreekt"),
+                       tweetalig::Vertaal("Logboek", "installeer het pakket libqt6sql6-psql"));
     }
     QSqlDatabase db =
         QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QString::fromStdString(verbinding_));
@@ -342,7 +353,8 @@ bool TLogboek::OpenPostgreSQL() {
     if (!wachtGegeven)
         opties << QStringLiteral("connect_timeout=") + QLatin1String(kStandaardWachtS);
     db.setConnectOptions(opties.join(QLatin1Char(';')));
-    if (!db.open()) return Mislukt("is niet bereikbaar", db.lastError());
+    if (!db.open())
+        return Mislukt(tweetalig::Vertaal("Logboek", "is niet bereikbaar"), db.lastError());
     const QVariant pg = db.driver()->handle();
     // Qt names the type by libpq's struct or by its typedef, depending on its version.
     if (pg.isValid() &&
@@ -355,7 +367,7 @@ bool TLogboek::OpenPostgreSQL() {
     // the watch above is for a server that does not answer at all.
     QSqlQuery q(db);
     if (!Voer(q, QStringLiteral("SET statement_timeout = %1").arg(kStatementMs))) {
-        return Mislukt("is niet bereikbaar", q.lastError());
+        return Mislukt(tweetalig::Vertaal("Logboek", "is niet bereikbaar"), q.lastError());
     }
     return true;
 }
@@ -393,12 +405,12 @@ bool TLogboek::MigreerSQLite() {
         return q.value(0).toInt();
     };
     std::optional<int> v = versie();
-    if (!v) return Mislukt("kan niet gelezen worden", q.lastError());
+    if (!v) return Mislukt(tweetalig::Vertaal("Logboek", "kan niet gelezen worden"), q.lastError());
     if (*v == kSchemaVersie) return true;
     if (*v > kSchemaVersie) return Nieuwer(*v);
     // One program migrates; one that started at the same time waits and finds it done.
     if (!Voer(q, QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Mislukt("kan niet bijgewerkt worden", q.lastError());
+        return Mislukt(tweetalig::Vertaal("Logboek", "kan niet bijgewerkt worden"), q.lastError());
     }
     v = versie();
     QSqlError fout;
@@ -412,13 +424,14 @@ bool TLogboek::MigreerSQLite() {
     QSqlQuery terug(db);
     Voer(terug, QStringLiteral("ROLLBACK"));
     if (ok && *v > kSchemaVersie) return Nieuwer(*v);
-    return Mislukt("kan niet bijgewerkt worden", fout);
+    return Mislukt(tweetalig::Vertaal("Logboek", "kan niet bijgewerkt worden"), fout);
 }
 
 bool TLogboek::Nieuwer(int versie) {
-    return Mislukt("is van een nieuwere versie van het programma (schema " +
-                       std::to_string(versie) + ", dit programma kent " +
-                       std::to_string(kSchemaVersie) + ")",
+    return Mislukt(tweetalig::Vul(tweetalig::Vertaal("Logboek",
+                                                     "is van een nieuwere versie van het programma "
+                                                     "(schema %1, dit programma kent %2)"),
+                                  std::to_string(versie), std::to_string(kSchemaVersie)),
                    std::string());
 }
 
@@ -436,7 +449,7 @@ bool TLogboek::MigreerPostgreSQL() {
     const auto voer = [this](QSqlQuery& query, const QString& sql) { return Voer(query, sql); };
     QSqlQuery q(db);
     if (!Voer(q, QStringLiteral("BEGIN")))
-        return Mislukt("kan niet bijgewerkt worden", q.lastError());
+        return Mislukt(tweetalig::Vertaal("Logboek", "kan niet bijgewerkt worden"), q.lastError());
     QSqlError fout;
     const QString versieTabel = QLatin1String(kVersieTabel);
     int v = 0;
@@ -462,7 +475,7 @@ bool TLogboek::MigreerPostgreSQL() {
     if (ok && Voer(q, QStringLiteral("COMMIT"))) return true;
     if (ok) fout = q.lastError();
     Voer(terug, QStringLiteral("ROLLBACK"));
-    return Mislukt("kan niet bijgewerkt worden", fout);
+    return Mislukt(tweetalig::Vertaal("Logboek", "kan niet bijgewerkt worden"), fout);
 }
 
 bool TLogboek::Schrijf(const TLogboekRij& rij, bool* nieuw) {
@@ -478,11 +491,14 @@ bool TLogboek::Schrijf(const TLogboekRij& rij, bool* nieuw) {
     if (!Bereid(q, QStringLiteral("INSERT INTO ") + QLatin1String(kTabel) + QStringLiteral(" (") +
                        kolommen + QStringLiteral("wacht) VALUES (") + plaatsen +
                        QStringLiteral("?) ON CONFLICT (uuid) DO NOTHING"))) {
-        return Mislukt("de rij kan niet geschreven worden", q.lastError());
+        return Mislukt(tweetalig::Vertaal("Logboek", "de rij kan niet geschreven worden"),
+                       q.lastError());
     }
     for (const TVeld& v : Velden()) q.addBindValue(Waarde(rij, v));
     q.addBindValue(rij.wacht ? 1 : 0);
-    if (!Voer(q)) return Mislukt("de rij kan niet geschreven worden", q.lastError());
+    if (!Voer(q))
+        return Mislukt(tweetalig::Vertaal("Logboek", "de rij kan niet geschreven worden"),
+                       q.lastError());
     // Nothing changed when the uuid was there already: another program wrote it first.
     if (nieuw != nullptr) *nieuw = q.numRowsAffected() > 0;
     return true;
@@ -535,12 +551,12 @@ std::optional<std::vector<TLogboekRij>> TLogboek::LeesRijen(const QString& sql,
     QSqlQuery q(Verbinding(verbinding_));
     q.setForwardOnly(true);
     if (!Bereid(q, sql)) {
-        Mislukt("kan niet gelezen worden", q.lastError());
+        Mislukt(tweetalig::Vertaal("Logboek", "kan niet gelezen worden"), q.lastError());
         return std::nullopt;
     }
     for (const QVariant& w : waarden) q.addBindValue(w);
     if (!Voer(q)) {
-        Mislukt("kan niet gelezen worden", q.lastError());
+        Mislukt(tweetalig::Vertaal("Logboek", "kan niet gelezen worden"), q.lastError());
         return std::nullopt;
     }
     std::vector<TLogboekRij> rijen;
@@ -561,7 +577,10 @@ std::optional<TLogboekRij> TLogboek::Rij(const std::string& sleutel) {
         waarden << QVariant::fromValue<qlonglong>(std::stoll(sleutel));
     } else {
         if (sleutel.size() < 4) {
-            Mislukt("'" + sleutel + "' is geen nummer en te kort voor een uuid", std::string());
+            Mislukt(tweetalig::Vul(vertaling::Vertaal(
+                                       "Logboek", "'%1' is geen nummer en te kort voor een uuid"),
+                                   sleutel),
+                    std::string());
             return std::nullopt;
         }
         std::string begin;
@@ -578,9 +597,13 @@ std::optional<TLogboekRij> TLogboek::Rij(const std::string& sleutel) {
     if (!rijen) return std::nullopt;
     if (rijen->size() == 1) return (*rijen)[0];
     if (rijen->empty()) {
-        Mislukt("geen overdracht '" + sleutel + "'", std::string());
+        Mislukt(tweetalig::Vul(tweetalig::Vertaal("Logboek", "geen overdracht '%1'"), sleutel),
+                std::string());
     } else {
-        Mislukt("'" + sleutel + "' past bij meer dan een overdracht; geef meer van de uuid",
+        Mislukt(tweetalig::Vul(tweetalig::Vertaal("Logboek",
+                                                  "'%1' past bij meer dan een "
+                                                  "overdracht; geef meer van de uuid"),
+                               sleutel),
                 std::string());
     }
     return std::nullopt;
@@ -599,10 +622,11 @@ bool TLogboek::Verzonden(const std::string& uuid) {
     QSqlQuery q(db);
     if (!Bereid(q, QStringLiteral("UPDATE ") + QLatin1String(kTabel) +
                        QStringLiteral(" SET wacht = 0 WHERE uuid = ?"))) {
-        return Mislukt("kan niet bijgewerkt worden", q.lastError());
+        return Mislukt(tweetalig::Vertaal("Logboek", "kan niet bijgewerkt worden"), q.lastError());
     }
     q.addBindValue(QString::fromStdString(uuid));
-    if (!Voer(q)) return Mislukt("kan niet bijgewerkt worden", q.lastError());
+    if (!Voer(q))
+        return Mislukt(tweetalig::Vertaal("Logboek", "kan niet bijgewerkt worden"), q.lastError());
     return true;
 }
 
@@ -613,7 +637,7 @@ std::optional<std::int64_t> TLogboek::AantalWachtend() {
     if (!Voer(q, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(kTabel) +
                      QStringLiteral(" WHERE wacht = 1")) ||
         !q.next()) {
-        Mislukt("kan niet gelezen worden", q.lastError());
+        Mislukt(tweetalig::Vertaal("Logboek", "kan niet gelezen worden"), q.lastError());
         return std::nullopt;
     }
     return q.value(0).toLongLong();

@@ -13,8 +13,8 @@
 // once. Every object has its own connection and is used on the thread that made it: a thread that
 // writes makes its own TLogboek.
 //
-// Nothing throws: a failure is answered as false or nothing, with the cause in Fout() (Dutch,
-// with the database's own words after it, never the password).
+// Nothing throws: a failure is answered as false or nothing, with the cause in Fout() (in the
+// user's language, with the database's own words after it, never the password).
 
 #include <chrono>
 #include <cstddef>
@@ -26,6 +26,7 @@
 
 #include "LogboekAdres.h"
 #include "LogboekRij.h"
+#include "TweeTalig.h"
 #include "VraagBewaking.h"
 
 class QSqlError;
@@ -72,6 +73,8 @@ public:
     // False when a SQLite ledger was not made because its file is not there.
     [[nodiscard]] bool Bestaat() const { return bestaat_; }
     [[nodiscard]] const std::string& Fout() const { return fout_; }
+    // The same in Dutch, for what programs read (the database's own words as they came).
+    [[nodiscard]] const std::string& FoutNl() const { return foutNl_; }
     [[nodiscard]] const TLogboekAdres& Adres() const { return adres_; }
     // The last failure was a SQLite file that another program kept locked past the busy time.
     [[nodiscard]] bool Bezet() const { return bezet_; }
@@ -101,8 +104,8 @@ private:
     bool Migreer();
     bool MigreerSQLite();
     bool MigreerPostgreSQL();
-    bool Mislukt(const std::string& wat, const std::string& oorzaak);
-    bool Mislukt(const std::string& wat, const QSqlError& fout);
+    bool Mislukt(const tweetalig::TTekst& wat, const tweetalig::TTekst& oorzaak);
+    bool Mislukt(const tweetalig::TTekst& wat, const QSqlError& fout);
     // Prepares `sql`, runs a prepared statement, or runs `sql`, watched on a PostgreSQL ledger.
     bool Bereid(QSqlQuery& q, const QString& sql);
     bool Voer(QSqlQuery& q);
@@ -122,6 +125,7 @@ private:
     bool bezet_ = false;
     TVraagBewaking::Einde afgebroken_ = TVraagBewaking::Einde::Geen;
     std::string fout_;
+    std::string foutNl_;
     std::unique_ptr<TVraagBewaking> bewaking_;
     TBezigWacht bezigWacht_;
 };

@@ -13,12 +13,21 @@ TLogboekAdres TLogboekAdres::SQLite(std::string pad) {
 }
 
 std::optional<TLogboekAdres> TLogboekAdres::UitUri(const std::string& uri, std::string& fout) {
+    tweetalig::TTekst reden;
+    std::optional<TLogboekAdres> adres = UitUri(uri, reden);
+    if (!adres) fout = reden.getoond;
+    return adres;
+}
+
+std::optional<TLogboekAdres> TLogboekAdres::UitUri(const std::string& uri,
+                                                   tweetalig::TTekst& fout) {
     const QString tekst = QString::fromStdString(uri).trimmed();
     const QUrl url(tekst, QUrl::StrictMode);
     const QString schema = url.scheme().toLower();
     if (!url.isValid() ||
         (schema != QLatin1String("postgresql") && schema != QLatin1String("postgres"))) {
-        fout = "geen adres van de vorm postgresql://gebruiker@host:poort/database";
+        fout = tweetalig::Vertaal(
+            "LogboekAdres", "geen adres van de vorm postgresql://gebruiker@host:poort/database");
         return std::nullopt;
     }
     TLogboekAdres a;
@@ -30,7 +39,7 @@ std::optional<TLogboekAdres> TLogboekAdres::UitUri(const std::string& uri, std::
     QString database = url.path(QUrl::FullyDecoded);
     if (database.startsWith(QLatin1Char('/'))) database.remove(0, 1);
     if (database.contains(QLatin1Char('/'))) {
-        fout = "de naam van de database mag geen / bevatten";
+        fout = tweetalig::Vertaal("LogboekAdres", "de naam van de database mag geen / bevatten");
         return std::nullopt;
     }
     a.database_ = database.toStdString();

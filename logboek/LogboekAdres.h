@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "TweeTalig.h"
+
 namespace logboek {
 
 class TLogboekAdres {
@@ -27,6 +29,9 @@ public:
     // never quotes the URI (it may hold a password).
     [[nodiscard]] static std::optional<TLogboekAdres> UitUri(const std::string& uri,
                                                              std::string& fout);
+    // The same with the reason in Dutch as well.
+    [[nodiscard]] static std::optional<TLogboekAdres> UitUri(const std::string& uri,
+                                                             tweetalig::TTekst& fout);
 
     [[nodiscard]] Soort soort() const { return soort_; }
     [[nodiscard]] const std::string& Pad() const { return pad_; }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Configuratie.h"
+#include "TweeTalig.h"
 
 namespace logboek {
 namespace {
@@ -21,21 +22,27 @@ std::string XdgPad(const char* xdg, const char* standaard, const char* naam) {
 }
 
 // A file that holds a password may only be readable by its owner, who must be this user.
-bool AlleenVoorEigenaar(const std::string& pad, std::string& fout) {
+bool AlleenVoorEigenaar(const std::string& pad, tweetalig::TTekst& fout) {
     struct stat st {};
     if (::stat(pad.c_str(), &st) != 0) {
-        fout = pad + " kan niet gelezen worden";
+        fout =
+            tweetalig::Vul(tweetalig::Vertaal("LogboekKeuze", "%1 kan niet gelezen worden"), pad);
         return false;
     }
     if (st.st_uid != ::geteuid()) {
-        fout = pad + " bevat een paswoord maar is niet van u; het paswoord wordt niet gebruikt";
+        fout = tweetalig::Vul(tweetalig::Vertaal("LogboekKeuze",
+                                                 "%1 bevat een paswoord maar is niet van u; het "
+                                                 "paswoord wordt niet gebruikt"),
+                              pad);
         return false;
     }
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        fout = pad +
-               " bevat een paswoord maar is ook voor anderen leesbaar; het paswoord wordt niet "
-               "gebruikt (maak het alleen voor u leesbaar: chmod 600 " +
-               pad + ", of zet het paswoord in ~/.pgpass)";
+        fout = tweetalig::Vul(tweetalig::Vertaal("LogboekKeuze",
+                                                 "%1 bevat een paswoord maar is ook voor anderen "
+                                                 "leesbaar; het paswoord wordt niet gebruikt (maak "
+                                                 "het alleen voor u leesbaar: chmod 600 %1, of zet "
+                                                 "het paswoord in ~/.pgpass)"),
+                              pad);
         return false;
     }
     return true;
@@ -73,14 +80,16 @@ TLogboekKeuze KiesLogboek() {
         return k;
     }
     k.gedeeldGenoemd = true;
-    std::string fout;
+    tweetalig::TTekst fout;
     std::optional<TLogboekAdres> adres = TLogboekAdres::UitUri(*uri, fout);
     if (!adres) {
-        k.fout = k.bron + ": " + fout;
+        k.fout = k.bron + ": " + fout.getoond;
+        k.foutNl = k.bron + ": " + fout.nl;
         return k;
     }
     if (adres->HeeftPaswoord() && k.bron != kOmgeving && !AlleenVoorEigenaar(k.bron, fout)) {
-        k.fout = fout;
+        k.fout = fout.getoond;
+        k.foutNl = fout.nl;
         return k;
     }
     k.gedeeld = std::move(adres);

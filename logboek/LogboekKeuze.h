@@ -28,8 +28,9 @@ struct TLogboekKeuze {
     // locked wait in its folder logboek-wacht, and a shared ledger that did not answer is
     // remembered there for every program of this user. Empty: neither.
     std::string staatMap;
-    std::string bron;  // where it is named: "KORVAIN9_LOGBOEK" or the file's path
-    std::string fout;  // why a named one is refused; never holds the password
+    std::string bron;    // where it is named: "KORVAIN9_LOGBOEK" or the file's path
+    std::string fout;    // why a named one is refused; never holds the password
+    std::string foutNl;  // the same in Dutch, for what programs read
 };
 
 // The choice as the environment and the configuration file make it now.

@@ -4,6 +4,7 @@
 
 #include "LogboekRust.h"
 #include "LogboekWachtMap.h"
+#include "Vertaling.h"
 
 namespace logboek {
 
@@ -18,7 +19,9 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
     TSchrijfUitkomst u;
     const TLogboekRust rust(keuze_.staatMap);
     const TLogboekWachtMap wachtMap(keuze_.staatMap);
-    if (keuze_.gedeeld && !rust.Rust(*keuze_.gedeeld, u.gedeeldFout)) {
+    const bool rustend = keuze_.gedeeld && rust.Rust(*keuze_.gedeeld, u.gedeeldFout);
+    u.gedeeldFoutNl = u.gedeeldFout;
+    if (keuze_.gedeeld && !rustend) {
         TLogboek gedeeld(*keuze_.gedeeld);
         rij.wacht = false;
         const bool open = gedeeld.Open();
@@ -34,6 +37,7 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
             return u;
         }
         u.gedeeldFout = gedeeld.Fout();
+        u.gedeeldFoutNl = gedeeld.FoutNl();
         const TVraagBewaking::Einde afgebroken = gedeeld.Afgebroken();
         // Stopped by a signal: the program is ending, and its other rows must not wait for
         // the server either; the other programs still ask it.
@@ -42,6 +46,7 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
         }
     } else if (keuze_.gedeeldGenoemd && !keuze_.gedeeld) {
         u.gedeeldFout = keuze_.fout;
+        u.gedeeldFoutNl = keuze_.foutNl;
     }
     rij.wacht = keuze_.gedeeldGenoemd;
     TLogboek lokaal(keuze_.lokaal, true, bezigWachtMs_);
@@ -52,18 +57,25 @@ TSchrijfUitkomst TLogboekSchrijver::Schrijf(TLogboekRij rij) const {
         return u;
     }
     u.fout = lokaal.Fout();
+    u.foutNl = lokaal.FoutNl();
     if (!lokaal.Bezet()) return u;
     // Another program keeps the file locked: the row waits beside it, never lost.
     std::string fout;
     if (!wachtMap.Bewaar(rij, fout)) {
-        u.fout += "; de regel kon ook niet bewaard worden: " + fout;
+        const tweetalig::TTekst ook = tweetalig::Vul(
+            tweetalig::Vertaal("LogboekSchrijver", "; de regel kon ook niet bewaard worden: %1"),
+            fout);
+        u.fout += ook.getoond;
+        u.foutNl += ook.nl;
         return u;
     }
     u.opgeslagen = true;
     u.wachtLokaal = rij.wacht;
     u.wachtMap = wachtMap.Map();
     u.bezetFout = u.fout;
+    u.bezetFoutNl = u.foutNl;
     u.fout.clear();
+    u.foutNl.clear();
     return u;
 }
 
@@ -77,8 +89,10 @@ TSynchronisatie TLogboekSchrijver::Synchroniseer() const {
             TLogboek lokaal(keuze_.lokaal, true, bezigWachtMs_);
             if (lokaal.Open()) (void)wachtMap.VerplaatsNaar(lokaal);
         }
-        s.fout =
-            "er is geen gedeeld logboek ingesteld (KORVAIN9_LOGBOEK of " + ConfiguratiePad() + ")";
+        s.fout = vertaling::Vul(vertaling::Vertaal("LogboekSchrijver",
+                                                   "er is geen gedeeld logboek ingesteld "
+                                                   "(KORVAIN9_LOGBOEK of %1)"),
+                                {ConfiguratiePad()});
         return s;
     }
     TLogboek lokaal(keuze_.lokaal, wacht, bezigWachtMs_);

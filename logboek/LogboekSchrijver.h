@@ -28,6 +28,11 @@ struct TSchrijfUitkomst {
     // The local ledger was locked: the row waits in this folder. Empty when it did not.
     std::string wachtMap;
     std::string bezetFout;  // why the local ledger could not take it then
+    // The three reasons in Dutch, for what programs read. A shared ledger left alone after it
+    // failed (see TLogboekRust) keeps the one reason it was remembered with.
+    std::string foutNl;
+    std::string gedeeldFoutNl;
+    std::string bezetFoutNl;
 };
 
 struct TSynchronisatie {

@@ -15,6 +15,7 @@
 
 #include "LogboekVelden.h"
 #include "PriveOpslag.h"
+#include "Vertaling.h"
 
 namespace logboek {
 namespace {
@@ -103,11 +104,13 @@ std::optional<TLogboekRij> TLogboekWachtMap::Lees(const std::string& tekst) {
 
 bool TLogboekWachtMap::Bewaar(const TLogboekRij& rij, std::string& fout) const {
     if (map_.empty()) {
-        fout = "geen map om de regel te bewaren (HOME en XDG_STATE_HOME zijn niet gezet)";
+        fout = vertaling::Vertaal(
+            "LogboekWachtMap",
+            "geen map om de regel te bewaren (HOME en XDG_STATE_HOME zijn niet gezet)");
         return false;
     }
     if (!IsUuid(rij.uuid)) {
-        fout = "de regel heeft geen geldige uuid";
+        fout = vertaling::Vertaal("LogboekWachtMap", "de regel heeft geen geldige uuid");
         return false;
     }
     // In ".../korvain9/logboek-wacht" both parts are the program's own; a state folder named
@@ -141,7 +144,11 @@ TVerplaatsing TLogboekWachtMap::VerplaatsNaar(TLogboek& logboek) const {
         // look at: it is never taken for a row, and never thrown away.
         if (!rij || p.filename().string() != rij->uuid + kAchter) {
             ++v.over;
-            if (v.fout.empty()) v.fout = p.string() + " is geen regel van het logboek";
+            if (v.fout.empty()) {
+                v.fout = vertaling::Vul(
+                    vertaling::Vertaal("LogboekWachtMap", "%1 is geen regel van het logboek"),
+                    {p.string()});
+            }
             continue;
         }
         bool nieuw = false;

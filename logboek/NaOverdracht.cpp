@@ -62,12 +62,23 @@ std::string Gebruiker() {
     return naam != nullptr ? naam : std::to_string(::geteuid());
 }
 
+tweetalig::TTekst NietGeschreven(const std::string& bestand, const std::string& fout) {
+    return tweetalig::Vul(
+        tweetalig::Vertaal("NaOverdracht", "het spoor kon niet geschreven worden naar %1: %2"),
+        bestand, fout);
+}
+
 std::string BestandsNaam(const std::string& pad) {
     const auto slash = pad.rfind('/');
     return slash == std::string::npos ? pad : pad.substr(slash + 1);
 }
 
 }  // namespace
+
+void TVastlegging::Waarschuw(const tweetalig::TTekst& waarschuwing) {
+    waarschuwingen.push_back(waarschuwing.getoond);
+    waarschuwingenNl.push_back(waarschuwing.nl);
+}
 
 TNaOverdracht::TNaOverdracht() : TNaOverdracht(eeprom::BackupMap()) {}
 
@@ -97,9 +108,10 @@ void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrach
         v.spoor = b.pad;
         meldingen.Gelukt(TMeldingSoort::Spoor);
     } else if (meldingen.Vertel(TMeldingSoort::Spoor, MapOorzaak(sporenMap_, b.fout))) {
-        v.waarschuwingen.push_back("het spoor van de overdracht kon niet bewaard worden in " +
-                                   (sporenMap_.empty() ? std::string("?") : sporenMap_) + ": " +
-                                   b.fout);
+        v.Waarschuw(tweetalig::Vul(tweetalig::Vertaal("NaOverdracht",
+                                                      "het spoor van de overdracht kon niet "
+                                                      "bewaard worden in %1: %2"),
+                                   sporenMap_.empty() ? std::string("?") : sporenMap_, b.fout));
     }
     if (context.spoorBestand.empty()) return;
     // The user asked for this file: a failure is told every time. It holds the password as
@@ -112,8 +124,7 @@ void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrach
         std::string fout;
         if (!eeprom::LeesTekstBestand(context.spoorBestand, inhoud, fout, kMaxSpoorBestand,
                                       kSpoorMaat)) {
-            v.waarschuwingen.push_back("het spoor kon niet geschreven worden naar " +
-                                       context.spoorBestand + ": " + fout);
+            v.Waarschuw(NietGeschreven(context.spoorBestand, fout));
             return;
         }
         if (!inhoud.empty() && inhoud.back() != '\n') inhoud += '\n';
@@ -122,8 +133,7 @@ void TNaOverdracht::LegSpoorVast(const TOverdrachtResultaat& r, const TOverdrach
     const eeprom::FileResult f =
         eeprom::SchrijfPriveBestand(context.spoorBestand, inhoud.data(), inhoud.size());
     if (!f.ok) {
-        v.waarschuwingen.push_back("het spoor kon niet geschreven worden naar " +
-                                   context.spoorBestand + ": " + f.oorzaak);
+        v.Waarschuw(NietGeschreven(context.spoorBestand, f.oorzaak));
     }
 }
 
@@ -198,9 +208,10 @@ TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
             v.backup = b.pad;
             meldingen.Gelukt(TMeldingSoort::Backup);
         } else if (meldingen.Vertel(TMeldingSoort::Backup, MapOorzaak(backupMap_, b.fout))) {
-            v.waarschuwingen.push_back("de reservekopie kon niet bewaard worden in " +
-                                       (backupMap_.empty() ? std::string("?") : backupMap_) + ": " +
-                                       b.fout);
+            v.Waarschuw(tweetalig::Vul(
+                tweetalig::Vertaal("NaOverdracht",
+                                   "de reservekopie kon niet bewaard worden in %1: %2"),
+                backupMap_.empty() ? std::string("?") : backupMap_, b.fout));
         }
     }
 
@@ -216,24 +227,32 @@ TVastlegging TNaOverdracht::LegVast(const TOverdrachtResultaat& r,
     if (u.gedeeldFout.empty()) {
         meldingen.Gelukt(TMeldingSoort::Gedeeld);
     } else if (meldingen.Vertel(TMeldingSoort::Gedeeld, u.gedeeldFout)) {
-        v.waarschuwingen.push_back(
-            "het gedeelde logboek kan niet gebruikt worden: " + u.gedeeldFout +
-            (u.opgeslagen ? "; de regel wacht in het lokale logboek tot een volgende overdracht "
-                            "of korvain9-cli logboek --synchroniseer"
-                          : ""));
+        v.Waarschuw(tweetalig::Vul(
+            u.opgeslagen
+                ? tweetalig::Vertaal("NaOverdracht",
+                                     "het gedeelde logboek kan niet gebruikt worden: %1; de "
+                                     "regel wacht in het lokale logboek tot een volgende "
+                                     "overdracht of korvain9-cli logboek --synchroniseer")
+                : tweetalig::Vertaal("NaOverdracht",
+                                     "het gedeelde logboek kan niet gebruikt worden: %1"),
+            tweetalig::TTekst(u.gedeeldFoutNl, u.gedeeldFout)));
     }
     if (u.wachtMap.empty()) {
         if (u.opgeslagen) meldingen.Gelukt(TMeldingSoort::Bezet);
     } else if (meldingen.Vertel(TMeldingSoort::Bezet, u.wachtMap + '\n' + u.bezetFout)) {
-        v.waarschuwingen.push_back("het logboek is bezet door een ander programma: " + u.bezetFout +
-                                   "; de regel wacht in " + u.wachtMap +
-                                   " en gaat mee met de volgende overdracht of korvain9-cli "
-                                   "logboek --synchroniseer");
+        v.Waarschuw(tweetalig::Vul(tweetalig::Vertaal("NaOverdracht",
+                                                      "het logboek is bezet door een ander "
+                                                      "programma: %1; de regel wacht in %2 en gaat "
+                                                      "mee met de volgende overdracht of "
+                                                      "korvain9-cli logboek --synchroniseer"),
+                                   tweetalig::TTekst(u.bezetFoutNl, u.bezetFout), u.wachtMap));
     }
     if (u.opgeslagen) {
         meldingen.Gelukt(TMeldingSoort::Logboek);
     } else if (meldingen.Vertel(TMeldingSoort::Logboek, u.fout)) {
-        v.waarschuwingen.push_back("het logboek kon niet geschreven worden: " + u.fout);
+        v.Waarschuw(tweetalig::Vul(
+            tweetalig::Vertaal("NaOverdracht", "het logboek kon niet geschreven worden: %1"),
+            tweetalig::TTekst(u.foutNl, u.fout)));
     }
     return v;
 }

@@ -8,7 +8,7 @@
 // engine recorded) in the traces' folder, and where asked in a file of its own.
 //
 // Recording never stops or changes a transfer: a part that cannot be written is told as a
-// Dutch warning, to each owner (a window, a command, a fleet run) once for as long as the cause
+// warning, to each owner (a window, a command, a fleet run) once for as long as the cause
 // stays the same (TEenmaligeMeldingen), so that a fleet of sixteen radios or a day at the bench
 // does not repeat the same complaint, while a new cause, or a failure after the part worked
 // again, is told.
@@ -28,6 +28,7 @@
 #include "LogboekRij.h"
 #include "Overdracht.h"
 #include "Sporen.h"
+#include "TweeTalig.h"
 
 namespace logboek {
 
@@ -59,9 +60,15 @@ struct TVastlegging {
     // The ledger's row as it was written (its uuid is its key); uuid empty when it could be
     // written nowhere.
     TLogboekRij rij;
-    // Dutch, lower-case sentences ("de reservekopie kon niet bewaard worden in ...: ..."),
-    // each cause once to its owner (see TEenmaligeMeldingen). The caller shows them its own way.
+    // Lower-case sentences ("de reservekopie kon niet bewaard worden in ...: ..."), each cause
+    // once to its owner (see TEenmaligeMeldingen), in the user's language. The caller shows
+    // them its own way. `waarschuwingenNl`: the same in Dutch, for what programs read (a fleet
+    // report's JSON and CSV); the cause within each is as the part that failed gave it.
     std::vector<std::string> waarschuwingen;
+    std::vector<std::string> waarschuwingenNl;
+
+    // Adds a warning in both forms.
+    void Waarschuw(const tweetalig::TTekst& waarschuwing);
 };
 
 class TNaOverdracht {

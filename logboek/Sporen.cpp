@@ -12,6 +12,7 @@
 
 #include "PriveOpslag.h"
 #include "UsbIdentiteit.h"
+#include "Vertaling.h"
 
 namespace logboek {
 namespace {
@@ -153,7 +154,7 @@ TSpoorBewaard BewaarSpoor(const std::string& map, const std::string& naam,
                           const std::string& tekst) {
     TSpoorBewaard b;
     if (map.empty()) {
-        b.fout = "geen map voor sporen (HOME is niet gezet)";
+        b.fout = vertaling::Vertaal("Sporen", "geen map voor sporen (HOME is niet gezet)");
         return b;
     }
     // A trace holds the radio's password: folder and file are for the user alone.

@@ -40,7 +40,7 @@ constexpr std::size_t kSporenBewaard = 20;
 struct TSpoorBewaard {
     bool ok = false;
     std::string pad;   // the file written
-    std::string fout;  // Dutch, when not ok
+    std::string fout;  // in the user's language, when not ok
 };
 
 // Writes `tekst` as a new trace in `map` (made when needed), then keeps the newest 20.

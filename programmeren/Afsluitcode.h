@@ -2,6 +2,9 @@
 // The exit codes of korvain9-cli, the part of its interface that scripts rely on.
 
 #include <csignal>
+#include <string>
+
+#include "Vertaling.h"
 
 namespace cli {
 
@@ -23,9 +26,11 @@ enum Afsluitcode : int {
     return signaal == SIGTERM ? kBeeindigd : signaal == SIGHUP ? kOpgehangen : kOnderbroken;
 }
 
-// What a message calls the end that signal made.
-[[nodiscard]] inline const char* SignaalWoord(int signaal) {
-    return signaal == SIGTERM ? "beëindigd" : signaal == SIGHUP ? "opgehangen" : "onderbroken";
+// What a message calls the end that signal made, in the user's language.
+[[nodiscard]] inline std::string SignaalWoord(int signaal) {
+    return signaal == SIGTERM  ? vertaling::Vertaal("Afsluitcode", "beëindigd")
+           : signaal == SIGHUP ? vertaling::Vertaal("Afsluitcode", "opgehangen")
+                               : vertaling::Vertaal("Afsluitcode", "onderbroken");
 }
 
 }  // namespace cli

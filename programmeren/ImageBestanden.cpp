@@ -6,29 +6,27 @@
 
 #include "ImageFile.h"
 #include "Systeemfout.h"
+#include "Vertaling.h"
 
 namespace cli {
-namespace {
-
-std::string Naam(const std::string& pad) {
-    return "'" + pad + "'";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& soort,
                std::string& fout) {
     struct stat st {};
     const bool bestaat = ::stat(pad.c_str(), &st) == 0;
     if (bestaat && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        fout = Naam(pad) + " is geen gewoon bestand";
+        fout = vertaling::Vul(vertaling::Vertaal("ImageBestanden", "'%1' is geen gewoon bestand"),
+                              {pad});
         return false;
     }
     if (bestaat && S_ISREG(st.st_mode)) {
         const auto grootte = static_cast<std::size_t>(st.st_size);
         if (grootte != eeprom::kImageSize && grootte != eeprom::kImageSize2K) {
-            fout = Naam(pad) + " is geen image: " + std::to_string(grootte) +
-                   " bytes, een image is 8192 bytes (8K) of 2048 bytes (2K)";
+            fout = vertaling::Vul(vertaling::Vertaal("ImageBestanden",
+                                                     "'%1' is geen image: %2 bytes, een image is "
+                                                     "8192 bytes (8K) of 2048 bytes (2K)"),
+                                  {pad, std::to_string(grootte)});
             return false;
         }
     }
@@ -37,7 +35,9 @@ bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& 
     eeprom::ImageKind gelezenSoort = soort;
     const eeprom::FileResult r = eeprom::LaadImageBestand(pad, gelezen, gelezenSoort);
     if (!r.ok) {
-        fout = Naam(pad) + " kan niet gelezen worden: " + r.oorzaak;
+        fout =
+            vertaling::Vul(vertaling::Vertaal("ImageBestanden", "'%1' kan niet gelezen worden: %2"),
+                           {pad, r.oorzaak});
         return false;
     }
     image = gelezen;
@@ -55,15 +55,21 @@ bool SchrijfUitvoer(const std::string& pad, const std::string& bytes, std::ostre
         uit.flush();
         if (!uit) {
             const int err = errno;
-            fout = "de standaarduitvoer kan niet geschreven worden";
-            if (err != 0) fout += ": " + eeprom::SysteemfoutTekst(err);
+            fout = err != 0 ? vertaling::Vul(vertaling::Vertaal("ImageBestanden",
+                                                                "de standaarduitvoer kan niet "
+                                                                "geschreven worden: %1"),
+                                             {eeprom::SysteemfoutTekst(err)})
+                            : vertaling::Vertaal("ImageBestanden",
+                                                 "de standaarduitvoer kan niet geschreven worden");
             return false;
         }
         return true;
     }
     const eeprom::FileResult r = eeprom::SchrijfBestandVeilig(pad, bytes.data(), bytes.size());
     if (!r.ok) {
-        fout = Naam(pad) + " kan niet geschreven worden: " + r.oorzaak;
+        fout = vertaling::Vul(
+            vertaling::Vertaal("ImageBestanden", "'%1' kan niet geschreven worden: %2"),
+            {pad, r.oorzaak});
         return false;
     }
     return true;

@@ -13,8 +13,8 @@ namespace cli {
 // Reads an image file into image, which the caller has zeroed, as a freshly started editor's
 // "&Open" would. Only the two sizes an EEPROM has are taken: 8192 bytes (8K) and 2048 bytes
 // (2K); any other size is refused, since a file of another size is not an image of this radio
-// and must not be programmed or converted as if it were. On failure fout says why, in Dutch,
-// naming the file, and image and soort are untouched.
+// and must not be programmed or converted as if it were. On failure fout says why, in the user's
+// language, naming the file, and image and soort are untouched.
 [[nodiscard]] bool LaadImage(const std::string& pad, eeprom::Image& image, eeprom::ImageKind& soort,
                              std::string& fout);
 

@@ -11,12 +11,28 @@
 #include "JsonUitvoer.h"
 #include "LogboekVelden.h"
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 
 namespace logboek {
 namespace {
 
 std::string OfStreep(const std::string& tekst) {
     return tekst.empty() ? "-" : tekst;
+}
+
+// The values a row stores for its direction and outcome, shown in the user's language. The
+// row keeps the Dutch word; a word this version does not know (a newer one wrote it) is shown
+// as stored.
+[[maybe_unused]] constexpr const char* kOpgeslagenWoorden[] = {
+    VERTAALBAAR("LogboekTekst", "gelezen"),       VERTAALBAAR("LogboekTekst", "geprogrammeerd"),
+    VERTAALBAAR("LogboekTekst", "gecontroleerd"), VERTAALBAAR("LogboekTekst", "gelukt"),
+    VERTAALBAAR("LogboekTekst", "geen antwoord"), VERTAALBAAR("LogboekTekst", "verkeerd antwoord"),
+    VERTAALBAAR("LogboekTekst", "onvolledig"),    VERTAALBAAR("LogboekTekst", "verbroken"),
+    VERTAALBAAR("LogboekTekst", "poortfout"),     VERTAALBAAR("LogboekTekst", "afgebroken"),
+};
+
+std::string OpgeslagenWoord(const std::string& woord) {
+    return woord.empty() ? woord : vertaling::Vertaal("LogboekTekst", woord.c_str());
 }
 
 }  // namespace
@@ -29,14 +45,20 @@ std::string RadioTekst(const TLogboekRij& r) {
     return r.fabriekscode + "/" + r.oproepcode + "/" + r.ident + "/" + r.softwareversie;
 }
 
+std::string RichtingTekst(const TLogboekRij& r) {
+    return OpgeslagenWoord(r.richting);
+}
+
 std::string UitkomstTekst(const TLogboekRij& r) {
-    std::string u = r.uitkomst;
+    std::string u = OpgeslagenWoord(r.uitkomst);
     if (r.verschillen) {
-        u += *r.verschillen == 0 ? ", gelijk"
-                                 : ", " + std::to_string(*r.verschillen) +
-                                       (*r.verschillen == 1 ? " verschil" : " verschillen");
+        const std::string n = std::to_string(*r.verschillen);
+        u += *r.verschillen == 0 ? vertaling::Vertaal("LogboekTekst", ", gelijk")
+             : *r.verschillen == 1
+                 ? vertaling::Vul(vertaling::Vertaal("LogboekTekst", ", %1 verschil"), {n})
+                 : vertaling::Vul(vertaling::Vertaal("LogboekTekst", ", %1 verschillen"), {n});
     }
-    if (r.wacht) u += " (wacht)";
+    if (r.wacht) u += vertaling::Vertaal("LogboekTekst", " (wacht)");
     return u;
 }
 
@@ -53,11 +75,16 @@ std::string LogboekRegels(const std::vector<TLogboekRij>& rijen) {
     std::vector<Regel> regels;
     regels.reserve(rijen.size() + 1);
     regels.push_back(
-        {"Nr", "Tijd", "Bank", "Poort", "Richting", "Radio", "Uitkomst", "Reservekopie"});
+        {vertaling::Vertaal("LogboekTekst", "Nr"), vertaling::Vertaal("LogboekTekst", "Tijd"),
+         vertaling::Vertaal("LogboekTekst", "Bank"), vertaling::Vertaal("LogboekTekst", "Poort"),
+         vertaling::Vertaal("LogboekTekst", "Richting"),
+         vertaling::Vertaal("LogboekTekst", "Radio"),
+         vertaling::Vertaal("LogboekTekst", "Uitkomst"),
+         vertaling::Vertaal("LogboekTekst", "Reservekopie")});
     for (const TLogboekRij& r : rijen) {
         // Every field was written by some bench, maybe another one: shown, never obeyed.
         Regel regel{std::to_string(r.id), LokaleTijd(r.tijd), OfStreep(r.host), OfStreep(r.poort),
-                    r.richting,           RadioTekst(r),      UitkomstTekst(r), OfStreep(r.backup)};
+                    RichtingTekst(r),     RadioTekst(r),      UitkomstTekst(r), OfStreep(r.backup)};
         for (std::string& cel : regel) cel = eeprom::ZichtbareTekst(cel);
         regels.push_back(std::move(regel));
     }

@@ -13,7 +13,11 @@ namespace logboek {
 // The radio as its identity values name it: "FaBrieksCode/OproepCode/Ident/SoftWareVersie",
 // "-" for a transfer that read or gave no image.
 [[nodiscard]] std::string RadioTekst(const TLogboekRij& r);
-// The outcome with a verification's count of differences and a row still waiting marked.
+// The direction as the row stores it ("gelezen", "geprogrammeerd", "gecontroleerd"), in the
+// user's language.
+[[nodiscard]] std::string RichtingTekst(const TLogboekRij& r);
+// The outcome with a verification's count of differences and a row still waiting marked, in
+// the user's language.
 [[nodiscard]] std::string UitkomstTekst(const TLogboekRij& r);
 
 // The row's start in local time, "2026-05-20 14:30:12"; the stored text when it is no time.

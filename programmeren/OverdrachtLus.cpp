@@ -26,6 +26,7 @@ TOverdrachtResultaat DraaiOverdracht(TOverdracht& engine, const std::string& wat
         resultaat->uitkomst = TOverdrachtUitkomst::PoortFout;
         resultaat->poort = engine.PoortNaam();
         resultaat->begonnen = false;
+        // Dutch, as every cause a transfer's result carries: the ledger records it.
         resultaat->oorzaak = wat + " kon niet beginnen: er loopt al een overdracht.";
     }
     return *resultaat;
@@ -44,7 +45,9 @@ TRunResultaat DraaiRun(TProgrammeerRun& run, TRunOpdracht opdracht) {
     QObject::disconnect(klaar);
     if (!uitkomst) {
         uitkomst.emplace();
-        uitkomst->tekst = "er is niets gedaan";
+        const tweetalig::TTekst niets = tweetalig::Vertaal("OverdrachtLus", "er is niets gedaan");
+        uitkomst->tekst = niets.getoond;
+        uitkomst->tekstNl = niets.nl;
     }
     return *uitkomst;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 
 namespace cli {
 namespace {
@@ -35,8 +36,10 @@ std::optional<TPoortKeuze> TPoortKeuze::Lees(const std::string& tekst) {
 }
 
 std::string TPoortKeuze::Fout(const std::string& tekst) {
-    return "'" + eeprom::ToonbareTekst(tekst) +
-           "' is geen poort: kies 1 tot 4, COM1 tot COM4 of een apparaat";
+    return vertaling::Vul(vertaling::Vertaal("PoortKeuze",
+                                             "'%1' is geen poort: kies 1 tot 4, COM1 tot COM4 of "
+                                             "een apparaat"),
+                          {eeprom::ToonbareTekst(tekst)});
 }
 
 std::string TPoortKeuze::Kort() const {

@@ -1,7 +1,7 @@
 #pragma once
 // TPoortKeuze: a port as the command line takes it (--poort, each place of --poorten, the Poort
 // column of radios.csv, the ledger's --poort filter), read by one parser and refused with one
-// Dutch message, so that every command accepts the same forms:
+// message, so that every command accepts the same forms:
 //   "1" to "4", and "COM1" to "COM4" in any case, as the editor names them: the port number;
 //   any text with a '/': a device (a link of the ports folder, /dev/serial/by-path/..., a
 //   simulator's pseudo-terminal); a relative path is made absolute from the working folder,

@@ -6,38 +6,59 @@
 
 namespace {
 
-std::string Aantal(int gedaan, int van) {
-    return std::to_string(gedaan) + " van " + std::to_string(van) + " bytes";
+using tweetalig::TTekst;
+
+// "100 van 8192 bytes: de radio is maar voor een deel geprogrammeerd ...": programming that
+// ended after `gedaan` of `van` bytes.
+TTekst Deels(int gedaan, int van) {
+    return tweetalig::Vul(tweetalig::Vertaal("ProgrammeerRun",
+                                             "%1 van %2 bytes: de radio is maar voor een deel "
+                                             "geprogrammeerd en moet opnieuw geprogrammeerd "
+                                             "worden"),
+                          std::to_string(gedaan), std::to_string(van));
 }
 
-const std::string kDeels =
-    ": de radio is maar voor een deel geprogrammeerd en moet opnieuw geprogrammeerd worden";
-const std::string kNietGecontroleerd = "geprogrammeerd, niet gecontroleerd: onderbroken";
+TTekst NietGeprogrammeerd(const TTekst& waarom) {
+    return tweetalig::Vul(tweetalig::Vertaal("ProgrammeerRun", "niet geprogrammeerd: %1"), waarom);
+}
+
+TTekst NietGecontroleerd() {
+    return tweetalig::Vertaal("ProgrammeerRun", "geprogrammeerd, niet gecontroleerd: onderbroken");
+}
 
 }  // namespace
 
-std::string RunLinkTekst(const TOverdrachtResultaat& r) {
+TTekst RunLinkTekst(const TOverdrachtResultaat& r) {
     const bool programmeren = r.richting == TOverdrachtRichting::Programmeren;
     switch (r.uitkomst) {
         case TOverdrachtUitkomst::GeenAntwoord:
-            return programmeren ? "geen echo" : "geen antwoord";
+            return programmeren ? tweetalig::Vertaal("ProgrammeerRun", "geen echo")
+                                : tweetalig::Vertaal("ProgrammeerRun", "geen antwoord");
         case TOverdrachtUitkomst::VerkeerdAntwoord:
-            return "verkeerd antwoord (zonder de bevestiging F8 46)";
+            return tweetalig::Vertaal("ProgrammeerRun",
+                                      "verkeerd antwoord (zonder de bevestiging F8 46)");
         case TOverdrachtUitkomst::Onvolledig:
-            if (programmeren) return "de echo stopte";
-            return "onvolledig antwoord: " + Aantal(r.aantal, r.grootte + 12);
+            if (programmeren) return tweetalig::Vertaal("ProgrammeerRun", "de echo stopte");
+            return tweetalig::Vul(
+                tweetalig::Vertaal("ProgrammeerRun", "onvolledig antwoord: %1 van %2 bytes"),
+                std::to_string(r.aantal), std::to_string(r.grootte + 12));
         case TOverdrachtUitkomst::Verbroken:
-            return "verbinding verbroken";
+            return tweetalig::Vertaal("ProgrammeerRun", "verbinding verbroken");
         case TOverdrachtUitkomst::PoortFout:
-            if (!r.begonnen)
-                return std::string("poortfout: ") + (programmeren ? "programmeren" : "lezen") +
-                       " kon niet beginnen";
-            return "poortfout: " + r.PoortOorzaak();
+            if (!r.begonnen) {
+                return programmeren
+                           ? tweetalig::Vertaal("ProgrammeerRun",
+                                                "poortfout: programmeren kon niet beginnen")
+                           : tweetalig::Vertaal("ProgrammeerRun",
+                                                "poortfout: lezen kon niet beginnen");
+            }
+            return tweetalig::Vul(tweetalig::Vertaal("ProgrammeerRun", "poortfout: %1"),
+                                  r.PoortOorzaak());
         case TOverdrachtUitkomst::Gelukt:
         case TOverdrachtUitkomst::Afgebroken:
             break;
     }
-    return "afgebroken";
+    return tweetalig::Vertaal("ProgrammeerRun", "afgebroken");
 }
 
 TProgrammeerRun::TProgrammeerRun(TOverdracht& engine, TRunVastlegger legVast, QObject* parent)
@@ -138,6 +159,7 @@ void TProgrammeerRun::StartOverdracht(TRunStap stap) {
     r.geopend = false;
     r.begonnen = false;
     r.grootte = opdracht_.grootte;
+    // Dutch, as every cause a transfer's result carries (the ledger records them).
     r.oorzaak = std::string(programmeren ? "programmeren" : "lezen") +
                 " kon niet beginnen: er loopt al een overdracht.";
     geweigerd_ = true;
@@ -209,7 +231,7 @@ void TProgrammeerRun::Rust(TRunStap stap) {
     if (stap_ == stap) rust_->start(engine_.HerstelMs());
 }
 
-TProgrammeerRun::Vervolg TProgrammeerRun::Einde(TRunUitkomst uitkomst, std::string tekst,
+TProgrammeerRun::Vervolg TProgrammeerRun::Einde(TRunUitkomst uitkomst, tweetalig::TTekst tekst,
                                                 const TOverdrachtResultaat* oorzaak) {
     Vervolg v;
     v.uitkomst = uitkomst;
@@ -226,10 +248,12 @@ TProgrammeerRun::Vervolg TProgrammeerRun::Volgt(TRunStap stap) {
 
 TProgrammeerRun::Vervolg TProgrammeerRun::Afgebroken(const TOverdrachtResultaat* oorzaak) const {
     const bool geprogrammeerd = resultaat_.programmering && resultaat_.programmering->Gelukt();
-    std::string tekst = geprogrammeerd ? kNietGecontroleerd
-                        : opdracht_.programmeren
-                            ? "onderbroken voor het programmeren: niets verstuurd"
-                            : "onderbroken: niets gelezen";
+    tweetalig::TTekst tekst =
+        geprogrammeerd ? NietGecontroleerd()
+        : opdracht_.programmeren
+            ? tweetalig::Vertaal("ProgrammeerRun",
+                                 "onderbroken voor het programmeren: niets verstuurd")
+            : tweetalig::Vertaal("ProgrammeerRun", "onderbroken: niets gelezen");
     return Einde(TRunUitkomst::Afgebroken, std::move(tekst), oorzaak);
 }
 
@@ -244,19 +268,22 @@ TProgrammeerRun::Vervolg TProgrammeerRun::NaLezen(const TOverdrachtResultaat& r,
                                                   const logboek::TVastlegging& v) const {
     const bool afgebroken = r.uitkomst == TOverdrachtUitkomst::Afgebroken;
     if (!opdracht_.programmeren) {
-        if (r.Gelukt()) return Einde(TRunUitkomst::Gelezen, "gelezen");
+        if (r.Gelukt()) {
+            return Einde(TRunUitkomst::Gelezen, tweetalig::Vertaal("ProgrammeerRun", "gelezen"));
+        }
         if (afgebroken || Gestopt()) return Afgebroken(&r);
         return Einde(TRunUitkomst::Mislukt, RunLinkTekst(r), &r);
     }
     if (afgebroken || Gestopt()) return Afgebroken(&r);
     if (!r.Gelukt()) {
-        return Einde(TRunUitkomst::NietGeprogrammeerd, "niet geprogrammeerd: " + RunLinkTekst(r),
-                     &r);
+        return Einde(TRunUitkomst::NietGeprogrammeerd, NietGeprogrammeerd(RunLinkTekst(r)), &r);
     }
     // Programming follows only once what the radio held is safe in a file.
     if (opdracht_.reservekopieVereist && v.backup.empty()) {
         return Einde(TRunUitkomst::NietGeprogrammeerd,
-                     "niet geprogrammeerd: de reservekopie van de radio kon niet bewaard worden");
+                     tweetalig::Vertaal("ProgrammeerRun",
+                                        "niet geprogrammeerd: de reservekopie van de radio kon "
+                                        "niet bewaard worden"));
     }
     return Volgt(TRunStap::RustNaLezen);
 }
@@ -271,16 +298,28 @@ TProgrammeerRun::Vervolg TProgrammeerRun::NaProgrammeren(const TOverdrachtResult
                                                          const logboek::TVastlegging&) const {
     if (!r.Gelukt()) {
         if (!r.geopend) {
-            return Einde(TRunUitkomst::Mislukt, "niet geprogrammeerd: " + RunLinkTekst(r), &r);
+            return Einde(TRunUitkomst::Mislukt, NietGeprogrammeerd(RunLinkTekst(r)), &r);
         }
-        const std::string na = Aantal(r.aantal, opdracht_.grootte) + kDeels;
+        const tweetalig::TTekst na = Deels(r.aantal, opdracht_.grootte);
         if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || Gestopt()) {
-            return Einde(TRunUitkomst::Afgebroken, "onderbroken tijdens programmeren na " + na, &r);
+            return Einde(
+                TRunUitkomst::Afgebroken,
+                tweetalig::Vul(
+                    tweetalig::Vertaal("ProgrammeerRun", "onderbroken tijdens programmeren na %1"),
+                    na),
+                &r);
         }
-        return Einde(TRunUitkomst::Mislukt, RunLinkTekst(r) + " tijdens programmeren na " + na, &r);
+        return Einde(
+            TRunUitkomst::Mislukt,
+            tweetalig::Vul(tweetalig::Vertaal("ProgrammeerRun", "%1 tijdens programmeren na %2"),
+                           RunLinkTekst(r), na),
+            &r);
     }
-    if (!opdracht_.controleren) return Einde(TRunUitkomst::Geprogrammeerd, "geprogrammeerd");
-    if (Gestopt()) return Einde(TRunUitkomst::Afgebroken, kNietGecontroleerd);
+    if (!opdracht_.controleren) {
+        return Einde(TRunUitkomst::Geprogrammeerd,
+                     tweetalig::Vertaal("ProgrammeerRun", "geprogrammeerd"));
+    }
+    if (Gestopt()) return Einde(TRunUitkomst::Afgebroken, NietGecontroleerd());
     return Volgt(TRunStap::RustNaProgrammeren);
 }
 
@@ -297,11 +336,15 @@ void TProgrammeerRun::NaTeruglezen(const TOverdrachtResultaat& r) {
         const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Controleren);
         if (r.uitkomst == TOverdrachtUitkomst::Afgebroken || Gestopt()) {
             return Meld(r, logboek::TDoel::Controleren, v,
-                        Einde(TRunUitkomst::Afgebroken, kNietGecontroleerd, &r));
+                        Einde(TRunUitkomst::Afgebroken, NietGecontroleerd(), &r));
         }
         return Meld(r, logboek::TDoel::Controleren, v,
                     Einde(TRunUitkomst::NietGecontroleerd,
-                          "geprogrammeerd, maar teruglezen mislukt: " + RunLinkTekst(r), &r));
+                          tweetalig::Vul(tweetalig::Vertaal("ProgrammeerRun",
+                                                            "geprogrammeerd, maar teruglezen "
+                                                            "mislukt: %1"),
+                                         RunLinkTekst(r)),
+                          &r));
     }
     // Compared before it is recorded: the record says whether the radio checked out.
     Zet(TRunStap::Vergelijken);
@@ -310,16 +353,24 @@ void TProgrammeerRun::NaTeruglezen(const TOverdrachtResultaat& r) {
         listing::VerschillendeAdressen(resultaat_.programmering->image, r.image);
     const std::size_t n = resultaat_.verschillen.size();
     const logboek::TVastlegging v = LegVast(r, logboek::TDoel::Controleren, n);
-    std::string paswoord;
+    tweetalig::TTekst paswoord;
     if (resultaat_.metOudPaswoord) {
-        paswoord = " (teruggelezen met het oude paswoord: de radio antwoordt niet op het nieuwe)";
+        paswoord = tweetalig::Vertaal("ProgrammeerRun",
+                                      " (teruggelezen met het oude paswoord: de radio antwoordt "
+                                      "niet op het nieuwe)");
     } else if (resultaat_.nieuwPaswoord) {
-        paswoord = " (teruggelezen met het nieuwe paswoord)";
+        paswoord = tweetalig::Vertaal("ProgrammeerRun", " (teruggelezen met het nieuwe paswoord)");
     }
+    const tweetalig::TTekst verschilt =
+        n == 1 ? tweetalig::Vertaal("ProgrammeerRun", "verschilt na programmeren: %1 adres%2")
+               : tweetalig::Vertaal("ProgrammeerRun", "verschilt na programmeren: %1 adressen%2");
     Meld(r, logboek::TDoel::Controleren, v,
-         n > 0 ? Einde(TRunUitkomst::Verschilt, "verschilt na programmeren: " + std::to_string(n) +
-                                                    (n == 1 ? " adres" : " adressen") + paswoord)
-               : Einde(TRunUitkomst::Gecontroleerd, "geprogrammeerd en gecontroleerd" + paswoord));
+         n > 0 ? Einde(TRunUitkomst::Verschilt,
+                       tweetalig::Vul(verschilt, std::to_string(n), paswoord))
+               : Einde(TRunUitkomst::Gecontroleerd,
+                       tweetalig::Vul(tweetalig::Vertaal("ProgrammeerRun",
+                                                         "geprogrammeerd en gecontroleerd%1"),
+                                      paswoord)));
 }
 
 void TProgrammeerRun::Afbreken(const TOverdrachtResultaat* oorzaak) {
@@ -330,7 +381,8 @@ void TProgrammeerRun::Beeindig(Vervolg einde) {
     rust_->stop();
     eigen_ = false;
     resultaat_.uitkomst = einde.uitkomst;
-    resultaat_.tekst = std::move(einde.tekst);
+    resultaat_.tekst = std::move(einde.tekst.getoond);
+    resultaat_.tekstNl = std::move(einde.tekst.nl);
     resultaat_.oorzaak = std::move(einde.oorzaak);
     // A copy: a receiver may start the next run before the others have seen this one.
     const TRunResultaat resultaat = resultaat_;

@@ -32,6 +32,7 @@
 
 #include "NaOverdracht.h"
 #include "Overdracht.h"
+#include "TweeTalig.h"
 #include "Vergelijking.h"
 
 class QTimer;
@@ -89,12 +90,15 @@ enum class TRunUitkomst {
     Afgebroken,          // stopped; the text says what the radio holds
 };
 
-// The outcome of a run: its kind, one Dutch line, and the transfer that decided it.
+// The outcome of a run: its kind, one line in the user's language and the same in Dutch, and
+// the transfer that decided it.
 struct TRunResultaat {
     TRunUitkomst uitkomst = TRunUitkomst::Mislukt;
-    // What happened, in Dutch, in the words of a report line ("geprogrammeerd en
-    // gecontroleerd", "geprogrammeerd, maar teruglezen mislukt: geen antwoord").
+    // What happened, in the words of a report line ("geprogrammeerd en gecontroleerd",
+    // "geprogrammeerd, maar teruglezen mislukt: geen antwoord"), in the user's language;
+    // `tekstNl` the same in Dutch, for what programs read (a fleet report's JSON and CSV).
     std::string tekst;
+    std::string tekstNl;
     // The transfer that decided the ending: its outcome and Dutch cause (`oorzaak`). None when
     // no transfer ran, and for a run that went as asked.
     std::optional<TOverdrachtResultaat> oorzaak;
@@ -118,7 +122,7 @@ struct TRunResultaat {
 
 // What went wrong on the link, in a few words for a report line: "geen antwoord", "de echo
 // stopte", "onvolledig antwoord: 100 van 8204 bytes", "poortfout: ...".
-[[nodiscard]] std::string RunLinkTekst(const TOverdrachtResultaat& r);
+[[nodiscard]] tweetalig::TTekst RunLinkTekst(const TOverdrachtResultaat& r);
 
 class TProgrammeerRun : public QObject {
     Q_OBJECT
@@ -167,7 +171,7 @@ private:
     struct Vervolg {
         TRunStap stap = TRunStap::Klaar;
         TRunUitkomst uitkomst = TRunUitkomst::Mislukt;
-        std::string tekst;
+        tweetalig::TTekst tekst;
         std::optional<TOverdrachtResultaat> oorzaak;
     };
 
@@ -197,7 +201,7 @@ private:
     // A stop was asked (Stop, or the owner's own check).
     [[nodiscard]] bool Gestopt() const;
     // The run's ending with `uitkomst` and `tekst`; `oorzaak` the transfer that decided it.
-    [[nodiscard]] static Vervolg Einde(TRunUitkomst uitkomst, std::string tekst,
+    [[nodiscard]] static Vervolg Einde(TRunUitkomst uitkomst, tweetalig::TTekst tekst,
                                        const TOverdrachtResultaat* oorzaak = nullptr);
     // The step `stap` follows.
     [[nodiscard]] static Vervolg Volgt(TRunStap stap);

@@ -9,12 +9,14 @@
 #include "Suggestie.h"
 #include "TextUtil.h"
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 
 namespace cli {
 namespace {
 
 std::string Plaats(int regel, std::string_view kolom) {
-    return "regel " + std::to_string(regel) + ", kolom " + std::string(kolom);
+    return vertaling::Vul(vertaling::Vertaal("RadioTabel", "regel %1, kolom %2"),
+                          {std::to_string(regel), std::string(kolom)});
 }
 
 }  // namespace
@@ -31,11 +33,14 @@ std::optional<RadioTabel> RadioTabel::Lees(
     std::string& fout) {
     const eeprom::CsvInhoud csv = eeprom::LeesCsv(tekst);
     if (!csv.fout.empty()) {
-        fout = "regel " + std::to_string(csv.foutRegel) + ": " + csv.fout;
+        fout = vertaling::Vul(vertaling::Vertaal("RadioTabel", "regel %1: %2"),
+                              {std::to_string(csv.foutRegel), csv.fout});
         return std::nullopt;
     }
     if (csv.records.empty()) {
-        fout = "geen kopregel: de eerste kolom noemt de sleutel (Poort of een instelling)";
+        fout = vertaling::Vertaal(
+            "RadioTabel",
+            "geen kopregel: de eerste kolom noemt de sleutel (Poort of een instelling)");
         return std::nullopt;
     }
     // A spreadsheet whose used range is wider than the table writes empty columns after it.
@@ -53,18 +58,28 @@ std::optional<RadioTabel> RadioTabel::Lees(
         }
         const eeprom::InstellingVeld* veld = eeprom::ZoekInstelling(naam);
         if (!veld) {
-            fout = Plaats(kopRegel, std::to_string(k + 1)) + ": '" + eeprom::ToonbareTekst(naam) +
-                   "' is geen instelling uit de listing" +
-                   (k == 0 ? " en niet Poort" : std::string()) + BedoeldeInstelling(naam, k == 0);
+            fout = vertaling::Vul(
+                k == 0 ? vertaling::Vertaal("RadioTabel",
+                                            "%1: '%2' is geen instelling uit de listing en niet "
+                                            "Poort%3")
+                       : vertaling::Vertaal("RadioTabel",
+                                            "%1: '%2' is geen instelling uit de listing%3"),
+                {Plaats(kopRegel, std::to_string(k + 1)), eeprom::ToonbareTekst(naam),
+                 BedoeldeInstelling(naam, k == 0)});
             return std::nullopt;
         }
         if (std::find(kolommen.begin(), kolommen.end(), veld) != kolommen.end()) {
-            fout = Plaats(kopRegel, veld->label) + ": deze kolom staat er twee keer";
+            fout = vertaling::Vul(
+                vertaling::Vertaal("RadioTabel", "%1: deze kolom staat er twee keer"),
+                {Plaats(kopRegel, veld->label)});
             return std::nullopt;
         }
         if (veld->invoer == eeprom::VeldInvoer::Soort) {
-            fout = Plaats(kopRegel, veld->label) +
-                   ": de soort van de radio (8K of 2K) wordt niet per radio gezet";
+            fout = vertaling::Vul(
+                vertaling::Vertaal(
+                    "RadioTabel",
+                    "%1: de soort van de radio (8K of 2K) wordt niet per radio gezet"),
+                {Plaats(kopRegel, veld->label)});
             return std::nullopt;
         }
         if (k == 0) {
@@ -84,15 +99,18 @@ std::optional<RadioTabel> RadioTabel::Lees(
             continue;  // a spreadsheet's empty row
         }
         if (rec.velden.size() != kolommen.size()) {
-            fout = "regel " + std::to_string(rec.regel) + ": " + std::to_string(rec.velden.size()) +
-                   " kolommen, de kopregel heeft er " + std::to_string(kolommen.size());
+            fout = vertaling::Vul(
+                vertaling::Vertaal("RadioTabel", "regel %1: %2 kolommen, de kopregel heeft er %3"),
+                {std::to_string(rec.regel), std::to_string(rec.velden.size()),
+                 std::to_string(kolommen.size())});
             return std::nullopt;
         }
         RadioRegel regel;
         regel.regel = rec.regel;
         const std::string sleutel(eeprom::Trim(rec.velden[0]));
         if (sleutel.empty()) {
-            fout = Plaats(rec.regel, t.sleutelNaam_) + ": de sleutel is leeg";
+            fout = vertaling::Vul(vertaling::Vertaal("RadioTabel", "%1: de sleutel is leeg"),
+                                  {Plaats(rec.regel, t.sleutelNaam_)});
             return std::nullopt;
         }
         if (t.OpPoort()) {
@@ -117,9 +135,11 @@ std::optional<RadioTabel> RadioTabel::Lees(
                     ? eerder.sleutel == regel.sleutel
                     : eeprom::VeldGelijk(*t.sleutelVeld_, eerder.sleutelBits, regel.sleutelBits);
             if (zelfde) {
-                fout = "regel " + std::to_string(rec.regel) + " en regel " +
-                       std::to_string(eerder.regel) + " hebben dezelfde sleutel " + t.sleutelNaam_ +
-                       " '" + sleutel + "'";
+                fout = vertaling::Vul(vertaling::Vertaal("RadioTabel",
+                                                         "regel %1 en regel %2 hebben dezelfde "
+                                                         "sleutel %3 '%4'"),
+                                      {std::to_string(rec.regel), std::to_string(eerder.regel),
+                                       t.sleutelNaam_, sleutel});
                 return std::nullopt;
             }
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Vertaling.h"
+
 namespace cli {
 
 std::size_t Afstand(std::string_view a, std::string_view b) {
@@ -64,7 +66,8 @@ std::optional<std::string> Suggestie(std::string_view getypt,
 std::string BedoeldeU(std::string_view getypt, const std::vector<std::string_view>& kandidaten,
                       bool hoofdletters) {
     const std::optional<std::string> s = Suggestie(getypt, kandidaten, hoofdletters);
-    return s ? "; bedoelde u '" + *s + "'?" : std::string();
+    return s ? vertaling::Vul(vertaling::Vertaal("Suggestie", "; bedoelde u '%1'?"), {*s})
+             : std::string();
 }
 
 }  // namespace cli

@@ -106,12 +106,18 @@ logboek::TVastlegging VlootRadio::LegVast(const TOverdrachtResultaat& r, logboek
     logboek::TVastlegging v = legVast_(r, doel, verschillen);
     if (!v.backup.empty()) resultaat_.backups.push_back(v.backup);
     for (const std::string& w : v.waarschuwingen) resultaat_.waarschuwingen.push_back(w);
+    for (const std::string& w : v.waarschuwingenNl) resultaat_.waarschuwingenNl.push_back(w);
     return v;
 }
 
-void VlootRadio::Einde(VlootUitkomst uitkomst, std::string tekst) {
+void VlootRadio::Einde(VlootUitkomst uitkomst, tweetalig::TTekst tekst) {
     resultaat_.uitkomst = uitkomst;
-    resultaat_.tekst = std::move(tekst);
+    resultaat_.tekst = std::move(tekst.getoond);
+    resultaat_.tekstNl = std::move(tekst.nl);
+}
+
+void VlootRadio::Einde(VlootUitkomst uitkomst, const TRunResultaat& run) {
+    Einde(uitkomst, tweetalig::TTekst(run.tekstNl, run.tekst));
 }
 
 VlootResultaat VlootRadio::Draai() {
@@ -123,10 +129,11 @@ VlootResultaat VlootRadio::Draai() {
         Werk();
     } catch (const std::exception& e) {
         run_.Verlaat();
-        Einde(VlootUitkomst::Verbinding, std::string("interne fout: ") + e.what());
+        Einde(VlootUitkomst::Verbinding,
+              tweetalig::Vul(tweetalig::Vertaal("VlootRadio", "interne fout: %1"), e.what()));
     } catch (...) {
         run_.Verlaat();
-        Einde(VlootUitkomst::Verbinding, "interne fout");
+        Einde(VlootUitkomst::Verbinding, tweetalig::Vertaal("VlootRadio", "interne fout"));
     }
     Stap(VlootStap::Klaar);
     resultaat_.seconden = std::chrono::duration<double>(Klok::now() - begin).count();
@@ -134,10 +141,13 @@ VlootResultaat VlootRadio::Draai() {
 }
 
 void VlootRadio::Werk() {
-    const std::string onderbrokenNiets = "onderbroken voor het programmeren: niets verstuurd";
+    const tweetalig::TTekst onderbrokenNiets =
+        tweetalig::Vertaal("VlootRadio", "onderbroken voor het programmeren: niets verstuurd");
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
     if (!engine_.ZetPoort(poort_)) {
-        return Einde(VlootUitkomst::Verbinding, "poortfout: " + poort_ + " is geen poort");
+        return Einde(VlootUitkomst::Verbinding,
+                     tweetalig::Vul(tweetalig::Vertaal("VlootRadio", "poortfout: %1 is geen poort"),
+                                    poort_));
     }
 
     // 1. What the radio holds.
@@ -147,7 +157,7 @@ void VlootRadio::Werk() {
     if (gelezen.uitkomst == TRunUitkomst::Afgebroken || Gestopt()) {
         return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
     }
-    if (!gelezen.Gelukt()) return Einde(VlootUitkomst::Verbinding, gelezen.tekst);
+    if (!gelezen.Gelukt()) return Einde(VlootUitkomst::Verbinding, gelezen);
     eeprom::Image radio{};
     std::copy(gelezen.lezing->image.begin(), gelezen.lezing->image.end(), radio.begin());
 
@@ -156,22 +166,27 @@ void VlootRadio::Werk() {
     if (plan_.radios) resultaat_.sleutel = plan_.radios->SleutelWaarde(poort_, radio);
     if (soort != plan_.soort) {
         const bool plan8 = plan_.soort == eeprom::ImageKind::K8;
-        return Einde(VlootUitkomst::Geweigerd,
-                     std::string("niet geprogrammeerd: ") +
-                         (plan8 ? "8K-plan, 2K-radio" : "2K-plan, 8K-radio"));
+        return Einde(
+            VlootUitkomst::Geweigerd,
+            plan8 ? tweetalig::Vertaal("VlootRadio", "niet geprogrammeerd: 8K-plan, 2K-radio")
+                  : tweetalig::Vertaal("VlootRadio", "niet geprogrammeerd: 2K-plan, 8K-radio"));
     }
     Stap(VlootStap::Samenvoegen);
     const RadioRegel* regel = nullptr;
     if (plan_.radios) {
         regel = plan_.radios->Zoek(poort_, radio);
         if (!regel) {
-            return Einde(VlootUitkomst::GeenRegel, "niet geprogrammeerd: geen regel in radios.csv");
+            return Einde(
+                VlootUitkomst::GeenRegel,
+                tweetalig::Vertaal("VlootRadio", "niet geprogrammeerd: geen regel in radios.csv"));
         }
         std::string eigenaar;
         if (plan_.regels && !plan_.regels->Neem(regel->regel, poort_, eigenaar)) {
             return Einde(VlootUitkomst::DubbeleRegel,
-                         "niet geprogrammeerd: regel " + std::to_string(regel->regel) +
-                             " van radios.csv hoort al bij " + eigenaar);
+                         tweetalig::Vul(tweetalig::Vertaal("VlootRadio",
+                                                           "niet geprogrammeerd: regel %1 van "
+                                                           "radios.csv hoort al bij %2"),
+                                        std::to_string(regel->regel), eigenaar));
         }
     }
     eeprom::Image nieuw = eeprom::VoegSamen(radio, plan_.image, soort, plan_.behoud);
@@ -180,9 +195,15 @@ void VlootRadio::Werk() {
     if (plan_.proef) {
         resultaat_.wijzigingen = listing::VergelijkImages(radio, soort, nieuw, soort);
         const std::size_t n = resultaat_.wijzigingen.size();
-        return Einde(VlootUitkomst::Proef, n == 0 ? "proef: geen wijzigingen"
-                                                  : "proef: " + std::to_string(n) +
-                                                        (n == 1 ? " wijziging" : " wijzigingen"));
+        if (n == 0) {
+            return Einde(VlootUitkomst::Proef,
+                         tweetalig::Vertaal("VlootRadio", "proef: geen wijzigingen"));
+        }
+        return Einde(
+            VlootUitkomst::Proef,
+            tweetalig::Vul(n == 1 ? tweetalig::Vertaal("VlootRadio", "proef: %1 wijziging")
+                                  : tweetalig::Vertaal("VlootRadio", "proef: %1 wijzigingen"),
+                           std::to_string(n)));
     }
     if (Gestopt()) return Einde(VlootUitkomst::Onderbroken, onderbrokenNiets);
 
@@ -204,15 +225,16 @@ void VlootRadio::Werk() {
     resultaat_.verschillen = run.verschillen.size();
     switch (run.uitkomst) {
         case TRunUitkomst::Gecontroleerd:
-            return Einde(VlootUitkomst::Gecontroleerd, run.tekst);
+            return Einde(VlootUitkomst::Gecontroleerd, run);
         case TRunUitkomst::Verschilt:
-            return Einde(VlootUitkomst::Verschilt, run.tekst);
+            return Einde(VlootUitkomst::Verschilt, run);
         case TRunUitkomst::Geprogrammeerd:
-            return Einde(VlootUitkomst::Geprogrammeerd, "geprogrammeerd, niet gecontroleerd");
+            return Einde(VlootUitkomst::Geprogrammeerd,
+                         tweetalig::Vertaal("VlootRadio", "geprogrammeerd, niet gecontroleerd"));
         case TRunUitkomst::Afgebroken:
-            return Einde(VlootUitkomst::Onderbroken, run.tekst);
+            return Einde(VlootUitkomst::Onderbroken, run);
         default:
-            return Einde(VlootUitkomst::Verbinding, run.tekst);
+            return Einde(VlootUitkomst::Verbinding, run);
     }
 }
 

@@ -84,14 +84,20 @@ struct VlootResultaat {
     std::string apparaat;  // the device it stands for
     std::string sleutel;   // its key's value by radios.csv (empty without one)
     VlootUitkomst uitkomst = VlootUitkomst::Verbinding;
-    std::string tekst;  // the outcome in Dutch, as the report shows it
+    // The outcome as the report shows it, in the user's language; `tekstNl` the same in Dutch,
+    // for the report's JSON and CSV.
+    std::string tekst;
+    std::string tekstNl;
     double seconden = 0;
     std::size_t verschillen = 0;  // addresses that differ after programming
     // The password the read-back took when the new one differs from the old: "nieuw" or "oud".
     std::string terugPaswoord;
     std::vector<listing::Verschil> wijzigingen;  // dry run: what the radio would get
     std::vector<std::string> backups;
+    // The ledger's warnings in the user's language; `waarschuwingenNl` in Dutch, for the
+    // report's JSON and CSV.
     std::vector<std::string> waarschuwingen;
+    std::vector<std::string> waarschuwingenNl;
 };
 
 // A radio's progress, written by its thread and read by the one that shows it.
@@ -134,7 +140,9 @@ private:
     void Stap(VlootStap stap);
     // Stopped, or a signal came: no transfer starts any more.
     [[nodiscard]] bool Gestopt() const;
-    void Einde(VlootUitkomst uitkomst, std::string tekst);
+    void Einde(VlootUitkomst uitkomst, tweetalig::TTekst tekst);
+    // The run's own outcome line.
+    void Einde(VlootUitkomst uitkomst, const TRunResultaat& run);
     void Werk();
 
     std::string poort_;

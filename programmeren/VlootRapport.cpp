@@ -14,6 +14,7 @@
 #include "JsonUitvoer.h"
 #include "RadioTabel.h"
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 
 namespace cli {
 namespace {
@@ -52,6 +53,18 @@ const char* UitkomstCode(VlootUitkomst u) {
             return "onderbroken";
     }
     return "";
+}
+
+// The outcome line in Dutch, as the JSON and the CSV keep it whatever the user's language. A
+// result made with one form only (no Dutch of its own) has that one.
+const std::string& TekstNl(const VlootResultaat& r) {
+    return r.tekstNl.empty() ? r.tekst : r.tekstNl;
+}
+
+// The same for its warnings.
+const std::vector<std::string>& WaarschuwingenNl(const VlootResultaat& r) {
+    return r.waarschuwingenNl.size() == r.waarschuwingen.size() ? r.waarschuwingenNl
+                                                                : r.waarschuwingen;
 }
 
 QJsonArray Lijst(const std::vector<std::string>& teksten) {
@@ -105,10 +118,11 @@ std::string VlootTekst(const VlootRun& run, const std::vector<VlootResultaat>& r
             uit += "\n";
         }
     }
-    std::vector<std::string> kop{"Poort", "Apparaat"};
+    std::vector<std::string> kop{vertaling::Vertaal("VlootRapport", "Poort"),
+                                 vertaling::Vertaal("VlootRapport", "Apparaat")};
     if (sleutelKolom) kop.push_back(eeprom::ZichtbareTekst(run.sleutel));
-    kop.push_back("Uitkomst");
-    kop.push_back("Tijd");
+    kop.push_back(vertaling::Vertaal("VlootRapport", "Uitkomst"));
+    kop.push_back(vertaling::Vertaal("VlootRapport", "Tijd"));
     std::vector<std::vector<std::string>> rijen{kop};
     for (const VlootResultaat& r : radios) {
         std::vector<std::string> rij{eeprom::ZichtbareTekst(r.poort),
@@ -145,27 +159,35 @@ std::string VlootSamenvatting(const std::vector<VlootResultaat>& radios) {
         VlootUitkomst uitkomst;
         const char* tekst;
     } soorten[] = {
-        {VlootUitkomst::Gecontroleerd, "gecontroleerd"},
-        {VlootUitkomst::Proef, "gelezen als proef"},
-        {VlootUitkomst::Geprogrammeerd, "geprogrammeerd (niet gecontroleerd)"},
-        {VlootUitkomst::Verschilt, "verschilt na programmeren"},
-        {VlootUitkomst::GeenRegel, "niet geprogrammeerd (geen regel in radios.csv)"},
-        {VlootUitkomst::DubbeleRegel, "niet geprogrammeerd (regel van een andere radio)"},
-        {VlootUitkomst::Geweigerd, "niet geprogrammeerd (andere soort dan het plan)"},
-        {VlootUitkomst::Verbinding, "met een verbindingsfout"},
-        {VlootUitkomst::Onderbroken, "onderbroken"},
+        {VlootUitkomst::Gecontroleerd, VERTAALBAAR("VlootRapport", "%1 gecontroleerd")},
+        {VlootUitkomst::Proef, VERTAALBAAR("VlootRapport", "%1 gelezen als proef")},
+        {VlootUitkomst::Geprogrammeerd,
+         VERTAALBAAR("VlootRapport", "%1 geprogrammeerd (niet gecontroleerd)")},
+        {VlootUitkomst::Verschilt, VERTAALBAAR("VlootRapport", "%1 verschilt na programmeren")},
+        {VlootUitkomst::GeenRegel,
+         VERTAALBAAR("VlootRapport", "%1 niet geprogrammeerd (geen regel in radios.csv)")},
+        {VlootUitkomst::DubbeleRegel,
+         VERTAALBAAR("VlootRapport", "%1 niet geprogrammeerd (regel van een andere radio)")},
+        {VlootUitkomst::Geweigerd,
+         VERTAALBAAR("VlootRapport", "%1 niet geprogrammeerd (andere soort dan het plan)")},
+        {VlootUitkomst::Verbinding, VERTAALBAAR("VlootRapport", "%1 met een verbindingsfout")},
+        {VlootUitkomst::Onderbroken, VERTAALBAAR("VlootRapport", "%1 onderbroken")},
     };
-    std::string s = std::to_string(radios.size()) + (radios.size() == 1 ? " radio" : " radio's");
-    const char* scheiding = ": ";
+    std::string delen;
     for (const auto& soort : soorten) {
         const auto n = std::count_if(radios.begin(), radios.end(), [&](const VlootResultaat& r) {
             return r.uitkomst == soort.uitkomst;
         });
         if (n == 0) continue;
-        s += scheiding + std::to_string(n) + " " + soort.tekst;
-        scheiding = ", ";
+        delen +=
+            (delen.empty() ? ": " : ", ") +
+            vertaling::Vul(vertaling::Vertaal("VlootRapport", soort.tekst), {std::to_string(n)});
     }
-    return s + ".\n";
+    const std::string aantal = std::to_string(radios.size());
+    return vertaling::Vul(radios.size() == 1 ? vertaling::Vertaal("VlootRapport", "%1 radio%2.")
+                                             : vertaling::Vertaal("VlootRapport", "%1 radio's%2."),
+                          {aantal, delen}) +
+           "\n";
 }
 
 std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& radios,
@@ -186,7 +208,7 @@ std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& ra
         o["sleutel"] = run.sleutel.empty() || r.sleutel.empty() ? QJsonValue()
                                                                 : QJsonValue(JsonTekst(r.sleutel));
         o["uitkomst"] = UitkomstCode(r.uitkomst);
-        o["tekst"] = JsonTekst(r.tekst);
+        o["tekst"] = JsonTekst(TekstNl(r));
         o["seconden"] = std::round(r.seconden * 10) / 10;
         if (r.uitkomst == VlootUitkomst::Gecontroleerd || r.uitkomst == VlootUitkomst::Verschilt) {
             o["verschillen"] = static_cast<qint64>(r.verschillen);
@@ -196,7 +218,7 @@ std::string VlootJson(const VlootRun& run, const std::vector<VlootResultaat>& ra
             o["wijzigingen"] = VerschillenLijst(r.wijzigingen);
         }
         o["backups"] = Lijst(r.backups);
-        if (!r.waarschuwingen.empty()) o["waarschuwingen"] = Lijst(r.waarschuwingen);
+        if (!r.waarschuwingen.empty()) o["waarschuwingen"] = Lijst(WaarschuwingenNl(r));
         lijst.append(o);
     }
     doc["radios"] = lijst;
@@ -225,9 +247,9 @@ std::string VlootCsv(const VlootRun& run, const std::vector<VlootResultaat>& rad
                                  std::to_string(afsluitcode), eeprom::ZichtbareTekst(r.poort),
                                  eeprom::ZichtbareTekst(r.apparaat),
                                  run.sleutel.empty() ? "" : eeprom::ZichtbareTekst(r.sleutel),
-                                 UitkomstCode(r.uitkomst), eeprom::ZichtbareTekst(r.tekst),
+                                 UitkomstCode(r.uitkomst), eeprom::ZichtbareTekst(TekstNl(r)),
                                  seconden, vergeleken ? std::to_string(r.verschillen) : "",
-                                 r.terugPaswoord, samen(r.backups), samen(r.waarschuwingen)});
+                                 r.terugPaswoord, samen(r.backups), samen(WaarschuwingenNl(r))});
     }
     return uit;
 }

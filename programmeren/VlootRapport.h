@@ -1,7 +1,7 @@
 #pragma once
 // The end of a fleet run: a table with one row per port (port, device, the key's value, the
-// outcome in Dutch, the time taken) and a line that sums it up, or the same as one JSON
-// document; and the exit code.
+// outcome, the time taken) and a line that sums it up, in the user's language; or the same as
+// one JSON document or CSV, whose texts are Dutch whatever the user reads; and the exit code.
 
 #include <string>
 #include <vector>

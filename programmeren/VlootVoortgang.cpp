@@ -6,29 +6,30 @@
 #include <vector>
 
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 #include "Voortgangsregel.h"
 
 namespace cli {
 namespace {
 
-const char* StapNaam(VlootStap stap) {
+std::string StapNaam(VlootStap stap) {
     switch (stap) {
         case VlootStap::Wachten:
-            return "wacht";
+            return vertaling::Vertaal("VlootVoortgang", "wacht");
         case VlootStap::Lezen:
-            return "lezen";
+            return vertaling::Vertaal("VlootVoortgang", "lezen");
         case VlootStap::Samenvoegen:
-            return "samenvoegen";
+            return vertaling::Vertaal("VlootVoortgang", "samenvoegen");
         case VlootStap::Programmeren:
-            return "programmeren";
+            return vertaling::Vertaal("VlootVoortgang", "programmeren");
         case VlootStap::Rusten:
-            return "rust voor het teruglezen";
+            return vertaling::Vertaal("VlootVoortgang", "rust voor het teruglezen");
         case VlootStap::Teruglezen:
-            return "teruglezen";
+            return vertaling::Vertaal("VlootVoortgang", "teruglezen");
         case VlootStap::Klaar:
-            return "klaar";
+            return vertaling::Vertaal("VlootVoortgang", "klaar");
     }
-    return "";
+    return {};
 }
 
 }  // namespace

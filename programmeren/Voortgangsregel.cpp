@@ -6,6 +6,8 @@
 #include <ostream>
 #include <utility>
 
+#include "Vertaling.h"
+
 namespace cli {
 
 Voortgangsregel::Voortgangsregel(std::ostream& uit, bool aan, Klok klok)
@@ -35,8 +37,8 @@ std::string Voortgangsregel::Tekst(const std::string& wat, int gedaan, int totaa
         const double schatting = std::min(tijd * (totaal - gedaan) / bytes, kMaxMinuten * 60.0 - 1);
         const long nog = std::lround(schatting);
         char tijdTekst[48];
-        std::snprintf(tijdTekst, sizeof tijdTekst, ", nog %ld:%02ld", nog / 60, nog % 60);
-        rest += tijdTekst;
+        std::snprintf(tijdTekst, sizeof tijdTekst, "%ld:%02ld", nog / 60, nog % 60);
+        rest += vertaling::Vul(vertaling::Vertaal("Voortgangsregel", ", nog %1"), {tijdTekst});
     }
     // The line fits a terminal, so that a carriage return rewrites it in place: a long name
     // is cut (never inside a character of several bytes), the figures stay whole.
