@@ -260,7 +260,7 @@ void TVlootVenster::showEvent(QShowEvent* event) {
 }
 
 bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::string& fout,
-                             bool starten) {
+                             bool starten, std::string* weergave) {
     if (HuidigImage->isChecked()) {
         const std::optional<TVlootHuidigImage> h = huidig_ ? huidig_(starten) : std::nullopt;
         if (!h) {
@@ -275,6 +275,7 @@ bool TVlootVenster::LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::stri
         plan.image = h->image;
         plan.soort = h->soort;
         run.plan = h->naam;
+        if (weergave != nullptr) *weergave = h->weergave.empty() ? h->naam : h->weergave;
     } else {
         run.plan = PlanBestand->text().trimmed().toStdString();
         if (run.plan.empty()) {
@@ -291,13 +292,14 @@ void TVlootVenster::ToonPlan() {
     cli::VlootPlan plan;
     cli::VlootRun run;
     std::string fout;
-    if (!LeesPlan(plan, run, fout)) {
+    std::string weergave;
+    if (!LeesPlan(plan, run, fout, false, &weergave)) {
         PlanInfo->setText(Tekst(fout));
         return;
     }
     const std::string naam =
         HuidigImage->isChecked()
-            ? run.plan
+            ? weergave
             : QFileInfo(QString::fromStdString(run.plan)).fileName().toStdString();
     PlanInfo->setText(
         QStringLiteral("%1 (%2) · SHA-256 %3")

@@ -39,7 +39,8 @@ class TVlootPoorten;
 struct TVlootHuidigImage {
     eeprom::Image image{};
     eeprom::ImageKind soort = eeprom::ImageKind::K8;
-    std::string naam;  // what the plan is called in the report and the ledger
+    std::string naam;      // what the plan is called in the report and the ledger
+    std::string weergave;  // what the window calls it, in the user's language
     // The editor could not take an edit still open (a field half typed): no plan now; the
     // editor has said why.
     bool geweigerd = false;
@@ -120,9 +121,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The plan as chosen now; nothing with the reason in fout.
+    // The plan as chosen now; nothing with the reason in fout. `weergave` gets what the window
+    // calls the editor's image.
     [[nodiscard]] bool LeesPlan(cli::VlootPlan& plan, cli::VlootRun& run, std::string& fout,
-                                bool starten = false);
+                                bool starten = false, std::string* weergave = nullptr);
     void ToonPlan();
     void KiesPlanBestand();
     void KiesRadiosBestand();

@@ -115,7 +115,12 @@ int Editor(int argc, char* argv[]) {
         const QString naam = HuidigBestand.isEmpty()
                                  ? QStringLiteral("huidig image")
                                  : QStringLiteral("huidig image (%1)").arg(HuidigBestand);
-        return TVlootHuidigImage{EEprom, ImageSoort, naam.toStdString()};
+        const QString weergave =
+            HuidigBestand.isEmpty()
+                ? QCoreApplication::translate("Korvain9Start", "huidig image")
+                : QCoreApplication::translate("Korvain9Start", "huidig image (%1)")
+                      .arg(HuidigBestand);
+        return TVlootHuidigImage{EEprom, ImageSoort, naam.toStdString(), weergave.toStdString()};
     });
     // Logout, shutdown, kill, a closed terminal or Ctrl+C: a transfer still running ends with
     // its closing bytes (every radio of a fleet run too: the fleet window waits for them as it

@@ -528,6 +528,18 @@ TEST_F(VlootVenster, AWrongChoiceIsToldAndNothingIsSent) {
         << venster->Melding->text().toStdString();
     EXPECT_EQ(gevraagd.back(), true);
     EXPECT_TRUE(sims[0]->Ontvangen().empty());
+
+    // The window names the editor's image in the user's language; the report and the ledger
+    // keep the name they have always recorded.
+    venster = std::make_unique<TVlootVenster>(nullptr, [](bool) {
+        TVlootHuidigImage h;
+        h.naam = "huidig image";
+        h.weergave = "current image";
+        return std::optional<TVlootHuidigImage>(h);
+    });
+    venster->show();
+    EXPECT_EQ(venster->PlanInfo->text().toStdString().rfind("current image (8K) ", 0), 0u)
+        << venster->PlanInfo->text().toStdString();
 }
 
 // An adapter plugged in (here: a link of the ports folder to a simulator) shows in the list

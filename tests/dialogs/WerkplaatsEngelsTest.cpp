@@ -91,7 +91,7 @@ protected:
             return [lees] {
                 // An image open in the editor, so that starting stops at the ports.
                 TVlootVenster v(nullptr, [](bool) {
-                    return TVlootHuidigImage{{}, eeprom::ImageKind::K8, "plan"};
+                    return TVlootHuidigImage{{}, eeprom::ImageKind::K8, "plan", "plan"};
                 });
                 return lees(v);
             };

@@ -289,6 +289,9 @@ bool IsNederlands(const QString& tekst) {
     QString zonderOpmaak = tekst;
     zonderOpmaak.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     zonderOpmaak.remove(QLatin1Char('&'));
+    // File names and paths are the user's (or the program's own, such as logboek.sqlite).
+    zonderOpmaak.remove(
+        QRegularExpression(QStringLiteral("\\S*/\\S*|\\S+\\.(sqlite|bin|csv|json|txt)\\b")));
     for (const QString& woord : zonderOpmaak.toLower().split(
              QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts)) {
         if (woorden.contains(woord)) return true;
