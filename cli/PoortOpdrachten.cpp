@@ -192,9 +192,11 @@ std::string PoortenJson(const poorten::TInventaris& inv) {
         }
         QJsonValue toegang(QJsonValue::Null);
         if (p.id.bestaat) {
+            // Read by scripts: the same Dutch whatever the user's language.
+            constexpr poorten::TTekstTaal nl = poorten::TTekstTaal::Nederlands;
             toegang = QJsonObject{{"mag", p.toegang.Mag()},
-                                  {"uitleg", JsonTekst(p.toegang.Uitleg())},
-                                  {"advies", JsonTekstOfNull(p.toegang.Advies())}};
+                                  {"uitleg", JsonTekst(p.toegang.Uitleg(nl))},
+                                  {"advies", JsonTekstOfNull(p.toegang.Advies(nl))}};
         }
         poorten.append(QJsonObject{{"apparaat", JsonTekst(p.id.apparaat)},
                                    {"bestaat", p.id.bestaat},

@@ -21,8 +21,11 @@
 #include "VaComm.h"
 #include "VaConst.h"
 #include "VaUtils.h"
+#include "Vertaling.h"
 
 namespace {
+
+using poorten::TTekstTaal;
 
 constexpr std::uint8_t kBevestiging[] = {0xF8, 0x46};  // the acknowledgement, positions 10-11
 constexpr int kBevestigingPositie = 10;
@@ -31,11 +34,17 @@ constexpr int kVoorImage = 12;  // reply bytes before the image
 constexpr std::uint8_t kSluitLezen[] = {0xF9, 0x27, 0xFF};
 constexpr std::uint8_t kSluitProgrammeren[] = {0xF9, 0x27, 0xFF, 0x0D};
 
-std::string Samen(const std::vector<std::string>& paden) {
-    std::string s;
-    for (std::size_t i = 0; i < paden.size(); ++i) {
-        if (i > 0) s += i + 1 == paden.size() ? " en " : ", ";
-        s += paden[i];
+// A text marked with VERTAALBAAR("Overdracht", ...) in the language asked for.
+std::string T(TTekstTaal taal, const char* bron) {
+    return poorten::InTaal(taal, "Overdracht", bron);
+}
+
+std::string Samen(const std::vector<std::string>& paden, TTekstTaal taal) {
+    std::string s = paden.empty() ? std::string() : paden[0];
+    for (std::size_t i = 1; i < paden.size(); ++i) {
+        s = vertaling::Vul(i + 1 == paden.size() ? T(taal, VERTAALBAAR("Overdracht", "%1 en %2"))
+                                                 : T(taal, VERTAALBAAR("Overdracht", "%1, %2")),
+                           {s, paden[i]});
     }
     return s;
 }
@@ -47,51 +56,75 @@ std::string Regels(const std::string& eerste, const std::string& tweede) {
     return eerste + "\n" + tweede;
 }
 
-// Why the device of a failed opening could not be opened, as one Dutch line.
-std::string OpenOorzaak(const std::string& poort, int fout, const std::string& pad) {
+// Why the device of a failed opening could not be opened, as one line.
+std::string OpenOorzaak(const std::string& poort, int fout, const std::string& pad,
+                        TTekstTaal taal) {
+    using vertaling::Vul;
     if (VaIsMissingDeviceError(fout) || pad.empty()) {
         const std::vector<std::string> paden = VaDeviceCandidates(poort);
-        if (paden.empty()) return poort + " is geen poort: kies poort 1 tot 4";
+        if (paden.empty()) {
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "%1 is geen poort: kies poort 1 tot 4")),
+                       {poort});
+        }
         struct stat st;
         if (paden.size() == 1 && ::lstat(paden[0].c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
             char doel[4096];
             const ssize_t n = ::readlink(paden[0].c_str(), doel, sizeof doel - 1);
             if (n > 0) {
-                return paden[0] + " wijst naar " + std::string(doel, static_cast<std::size_t>(n)) +
-                       ", dat niet bestaat";
+                return Vul(T(taal, VERTAALBAAR("Overdracht", "%1 wijst naar %2, dat niet bestaat")),
+                           {paden[0], std::string(doel, static_cast<std::size_t>(n))});
             }
         }
-        return Samen(paden) + (paden.size() == 1 ? " bestaat niet" : " bestaan niet");
+        return Vul(paden.size() == 1 ? T(taal, VERTAALBAAR("Overdracht", "%1 bestaat niet"))
+                                     : T(taal, VERTAALBAAR("Overdracht", "%1 bestaan niet")),
+                   {Samen(paden, taal)});
     }
     switch (fout) {
         case EACCES:
         case EPERM:
-            return "geen toegang tot " + pad + ": voeg uw gebruiker toe aan de groep " +
-                   ApparaatGroep(pad);
+            return Vul(
+                T(taal, VERTAALBAAR("Overdracht",
+                                    "geen toegang tot %1: voeg uw gebruiker toe aan de groep %2")),
+                {pad, ApparaatGroep(pad)});
         case EWOULDBLOCK:
         case EBUSY:
-            return pad + " is in gebruik door een ander programma";
+            return Vul(
+                T(taal, VERTAALBAAR("Overdracht", "%1 is in gebruik door een ander programma")),
+                {pad});
         case ENOTTY:
-            return pad + " is geen seriële poort";
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "%1 is geen seriële poort")), {pad});
         case EIO:
-            return pad + " geeft geen antwoord: er is daar geen seriële poort aanwezig";
+            return Vul(
+                T(taal,
+                  VERTAALBAAR("Overdracht",
+                              "%1 geeft geen antwoord: er is daar geen seriële poort aanwezig")),
+                {pad});
         default:
-            return pad + " kan niet geopend worden: " + eeprom::SysteemfoutTekst(fout);
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "%1 kan niet geopend worden: %2")),
+                       {pad, eeprom::SysteemfoutTekst(fout)});
     }
 }
 
 // The cause of a PoortFout: the phrase, and whether a sentence of it ends with a full stop.
-std::pair<std::string, bool> PoortFoutOorzaak(const TOverdrachtResultaat& r) {
-    if (!r.begonnen) return {r.oorzaak, false};  // the loop that refused it said why
+std::pair<std::string, bool> PoortFoutOorzaak(const TOverdrachtResultaat& r, TTekstTaal taal) {
+    if (!r.begonnen) {
+        // The loop that refused it said why.
+        return {taal == TTekstTaal::Nederlands ? r.BewaarOorzaak() : r.oorzaak, false};
+    }
     if (!r.geopend) {
         // The device could not be opened; else a setting was refused (the port's text says it).
         const bool apparaat = r.poortFout && (r.poortFout->kind == TVaErrorKind::InvalidPort ||
                                               r.poortFout->kind == TVaErrorKind::OpenFailed);
-        if (apparaat) return {OpenOorzaak(r.poort, r.poortFout->code, r.poortFout->device), false};
-        return {r.poort + " openen mislukt", true};
+        if (apparaat) {
+            return {OpenOorzaak(r.poort, r.poortFout->code, r.poortFout->device, taal), false};
+        }
+        return {vertaling::Vul(T(taal, VERTAALBAAR("Overdracht", "%1 openen mislukt")), {r.poort}),
+                true};
     }
-    return {(r.richting == TOverdrachtRichting::Lezen ? "Lezen via " : "Programmeren via ") +
-                r.poort + " mislukt",
+    return {vertaling::Vul(r.richting == TOverdrachtRichting::Lezen
+                               ? T(taal, VERTAALBAAR("Overdracht", "Lezen via %1 mislukt"))
+                               : T(taal, VERTAALBAAR("Overdracht", "Programmeren via %1 mislukt")),
+                           {r.poort}),
             true};
 }
 
@@ -105,70 +138,109 @@ std::string ApparaatGroep(const std::string& pad) {
     return "dialout";
 }
 
-std::string PoortFoutNl(const TVaError& fout) {
+std::string PoortFoutNl(const TVaError& fout, TTekstTaal taal) {
+    using vertaling::Vul;
     const std::string oorzaak = eeprom::SysteemfoutTekst(fout.code);
     switch (fout.kind) {
         case TVaErrorKind::InvalidPort:
-            return "ongeldig poortnummer (COM" + std::to_string(fout.portNum) + ")";
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "ongeldig poortnummer (COM%1)")),
+                       {std::to_string(fout.portNum)});
         case TVaErrorKind::OpenFailed:
-            return "apparaat COM" + std::to_string(fout.portNum) + " kan niet geopend worden";
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "apparaat COM%1 kan niet geopend worden")),
+                       {std::to_string(fout.portNum)});
         case TVaErrorKind::PortIsOpen:
-            return "dat kan niet terwijl de poort open is";
+            return T(taal, VERTAALBAAR("Overdracht", "dat kan niet terwijl de poort open is"));
         case TVaErrorKind::LineSettings:
-            return "de lijninstellingen van de poort konden niet gezet worden: " + oorzaak;
+            return Vul(
+                T(taal,
+                  VERTAALBAAR("Overdracht",
+                              "de lijninstellingen van de poort konden niet gezet worden: %1")),
+                {oorzaak});
         case TVaErrorKind::Buffers:
-            return "de buffers van de poort konden niet ingesteld worden: " + oorzaak;
+            return Vul(
+                T(taal, VERTAALBAAR("Overdracht",
+                                    "de buffers van de poort konden niet ingesteld worden: %1")),
+                {oorzaak});
         case TVaErrorKind::Timeouts:
-            return "de time-outs van de poort konden niet ingesteld worden: " + oorzaak;
+            return Vul(
+                T(taal, VERTAALBAAR("Overdracht",
+                                    "de time-outs van de poort konden niet ingesteld worden: %1")),
+                {oorzaak});
         case TVaErrorKind::EventMask:
-            return "de poort kon niet bewaakt worden: " + oorzaak;
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "de poort kon niet bewaakt worden: %1")),
+                       {oorzaak});
         case TVaErrorKind::Write:
         case TVaErrorKind::WriteTimeout:
-            return "schrijven naar de poort mislukt: " + oorzaak;
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "schrijven naar de poort mislukt: %1")),
+                       {oorzaak});
         case TVaErrorKind::Read:
-            return "lezen van de poort mislukt: " + oorzaak;
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "lezen van de poort mislukt: %1")),
+                       {oorzaak});
         case TVaErrorKind::Statistics:
-            return "de toestand van de poort kon niet gelezen worden: " + oorzaak;
+            return Vul(T(taal, VERTAALBAAR("Overdracht",
+                                           "de toestand van de poort kon niet gelezen worden: %1")),
+                       {oorzaak});
         case TVaErrorKind::Other:
             break;
     }
     // A text of the owner's own: no English word is passed on.
-    return "onbekende fout van de seriële poort";
+    return T(taal, VERTAALBAAR("Overdracht", "onbekende fout van de seriële poort"));
 }
 
-std::string OverdrachtOorzaak(const TOverdrachtResultaat& r) {
+std::string OverdrachtOorzaak(const TOverdrachtResultaat& r, TTekstTaal taal) {
+    using vertaling::Vul;
     const std::string& p = r.poort;
     const bool programmeren = r.richting == TOverdrachtRichting::Programmeren;
     switch (r.uitkomst) {
         case TOverdrachtUitkomst::Gelukt:
             return {};
         case TOverdrachtUitkomst::PoortFout: {
-            const auto [frase, punt] = PoortFoutOorzaak(r);
+            const auto [frase, punt] = PoortFoutOorzaak(r, taal);
             return punt ? frase + "." : frase;
         }
         case TOverdrachtUitkomst::GeenAntwoord:
-            return programmeren ? "Programmeren via " + p +
-                                      " mislukt: de radio antwoordt niet: geen echo; controleer "
-                                      "kabel en voeding."
-                                : "De radio op " + p +
-                                      " antwoordde niet; controleer kabel, voeding en paswoord.";
+            return Vul(
+                programmeren
+                    ? T(taal, VERTAALBAAR("Overdracht",
+                                          "Programmeren via %1 mislukt: de radio antwoordt "
+                                          "niet: geen echo; controleer kabel en voeding."))
+                    : T(taal, VERTAALBAAR("Overdracht",
+                                          "De radio op %1 antwoordde niet; controleer kabel, "
+                                          "voeding en paswoord.")),
+                {p});
         case TOverdrachtUitkomst::VerkeerdAntwoord:
-            return "De radio op " + p + " antwoordde zonder de bevestiging F8 46.";
+            return Vul(
+                T(taal, VERTAALBAAR("Overdracht",
+                                    "De radio op %1 antwoordde zonder de bevestiging F8 46.")),
+                {p});
         case TOverdrachtUitkomst::Onvolledig:
-            return programmeren
-                       ? "Programmeren via " + p + " mislukt: de echo van de radio stopte na " +
-                             std::to_string(r.echo) +
-                             " bytes; de radio moet opnieuw geprogrammeerd worden."
-                       : "Het antwoord van de radio op " + p + " stopte na " +
-                             std::to_string(r.aantal) + " van de " +
-                             std::to_string(r.grootte + 12) + " bytes.";
+            if (programmeren) {
+                return Vul(T(taal, VERTAALBAAR("Overdracht",
+                                               "Programmeren via %1 mislukt: de echo van de radio "
+                                               "stopte na %2 bytes; de radio moet opnieuw "
+                                               "geprogrammeerd worden.")),
+                           {p, std::to_string(r.echo)});
+            }
+            return Vul(
+                T(taal,
+                  VERTAALBAAR("Overdracht",
+                              "Het antwoord van de radio op %1 stopte na %2 van de %3 bytes.")),
+                {p, std::to_string(r.aantal), std::to_string(r.grootte + 12)});
         case TOverdrachtUitkomst::Verbroken:
             // Cut short while programming, the radio holds part of an image at best. (One line
             // that still fits the window's cause line.)
-            return "Verbinding met " + p + " verbroken: de adapter of kabel is weggevallen" +
-                   (programmeren ? "; de radio moet opnieuw geprogrammeerd worden." : ".");
+            return Vul(programmeren
+                           ? T(taal, VERTAALBAAR("Overdracht",
+                                                 "Verbinding met %1 verbroken: de adapter of kabel "
+                                                 "is weggevallen; de radio moet opnieuw "
+                                                 "geprogrammeerd worden."))
+                           : T(taal, VERTAALBAAR("Overdracht",
+                                                 "Verbinding met %1 verbroken: de adapter of kabel "
+                                                 "is weggevallen.")),
+                       {p});
         case TOverdrachtUitkomst::Afgebroken:
-            return "De overdracht via " + p + " is afgebroken.";
+            return Vul(T(taal, VERTAALBAAR("Overdracht", "De overdracht via %1 is afgebroken.")),
+                       {p});
     }
     return {};
 }
@@ -188,8 +260,16 @@ std::string TOverdrachtResultaat::TekstNl() const {
     return Regels(Melding().empty() ? std::string() : PoortFoutNl(*poortFout), oorzaak);
 }
 
-std::string TOverdrachtResultaat::PoortOorzaak() const {
-    return PoortFoutOorzaak(*this).first;
+std::string TOverdrachtResultaat::BewaarOorzaak() const {
+    return oorzaakNl.empty() ? oorzaak : oorzaakNl;
+}
+
+std::string TOverdrachtResultaat::BewaarTekst() const {
+    return Regels(Melding(), BewaarOorzaak());
+}
+
+std::string TOverdrachtResultaat::PoortOorzaak(TTekstTaal taal) const {
+    return PoortFoutOorzaak(*this, taal).first;
 }
 
 TOverdracht::TOverdracht(QObject* parent)
@@ -431,11 +511,26 @@ TOverdrachtStart TOverdracht::NietBegonnen(TOverdrachtRichting richting, int gro
     r.beginMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::system_clock::now().time_since_epoch())
                     .count();
-    r.oorzaak = std::string(richting == TOverdrachtRichting::Lezen ? "lezen" : "programmeren") +
-                " kon niet beginnen: " +
-                (grootte != kGrootte8K && grootte != kGrootte2K
-                     ? "de grootte " + std::to_string(grootte) + " is geen 8192 of 2048."
-                     : "er is geen image.");
+    const bool lezen = richting == TOverdrachtRichting::Lezen;
+    const bool maat = grootte != kGrootte8K && grootte != kGrootte2K;
+    const auto weigering = [&](TTekstTaal taal) {
+        if (maat) {
+            return vertaling::Vul(
+                lezen ? T(taal, VERTAALBAAR("Overdracht",
+                                            "lezen kon niet beginnen: de grootte %1 is geen "
+                                            "8192 of 2048."))
+                      : T(taal, VERTAALBAAR("Overdracht",
+                                            "programmeren kon niet beginnen: de grootte %1 is "
+                                            "geen 8192 of 2048.")),
+                {std::to_string(grootte)});
+        }
+        return lezen ? T(taal,
+                         VERTAALBAAR("Overdracht", "lezen kon niet beginnen: er is geen image."))
+                     : T(taal, VERTAALBAAR("Overdracht",
+                                           "programmeren kon niet beginnen: er is geen image."));
+    };
+    r.oorzaak = weigering(TTekstTaal::Gebruiker);
+    r.oorzaakNl = weigering(TTekstTaal::Nederlands);
     emit Klaar(r);
     return {TStartUitkomst::Mislukt, std::move(r)};
 }
@@ -469,6 +564,7 @@ TOverdrachtResultaat TOverdracht::Beeindig(TOverdrachtResultaat r) {
     if (open) Noteer("poort gesloten");
     r.spoor = std::move(spoor_);
     r.oorzaak = OverdrachtOorzaak(r);
+    r.oorzaakNl = OverdrachtOorzaak(r, TTekstTaal::Nederlands);
     stand_ = Stand::Rust;
     image_ = nullptr;
     emit Klaar(r);

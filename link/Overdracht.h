@@ -71,6 +71,7 @@
 
 #include "LijnVoortgang.h"
 #include "Spoor.h"
+#include "TekstTaal.h"
 #include "VaClasses.h"
 
 class QTimer;
@@ -100,9 +101,12 @@ struct TOverdrachtResultaat {
     std::string poort;  // as chosen: "COM1" or the device path
     // The port's failure that ended the transfer (PoortFout: kind, errno, device), else none.
     std::optional<TVaError> poortFout;
-    // One Dutch line with the cause, naming the port; empty on success. The engine makes it
-    // from the other fields when the transfer ends (OverdrachtOorzaak).
+    // One line with the cause in the user's language, naming the port; empty on success. The
+    // engine makes it from the other fields when the transfer ends (OverdrachtOorzaak).
     std::string oorzaak;
+    // The same in Dutch whatever the language: what the log and the trace keep. Empty when
+    // whoever set `oorzaak` gave no Dutch of it (it is Dutch then).
+    std::string oorzaakNl;
     // Read: the bytes received (the 12 bytes before the image included). Programming: the data
     // bytes handed to the port, plus 1 once the closing bytes went out (8192 or 2048 then).
     int aantal = 0;
@@ -130,19 +134,27 @@ struct TOverdrachtResultaat {
     [[nodiscard]] std::string Melding() const;
     // What a user is told: the port's own text and the cause, each on its own line.
     [[nodiscard]] std::string Tekst() const;
-    // The same in Dutch only, for the command line: the port's failure in Dutch words.
+    // The same in the program's own words only, for the command line: the port's failure in
+    // words of the user's language instead of the port's own text.
     [[nodiscard]] std::string TekstNl() const;
+    // The cause as kept in the log and the trace: Dutch whatever the user's language.
+    [[nodiscard]] std::string BewaarOorzaak() const;
+    // Tekst() as kept in the trace: the port's own text and the Dutch cause.
+    [[nodiscard]] std::string BewaarTekst() const;
     // The cause of a PoortFout as a phrase for a report line (no closing full stop).
-    [[nodiscard]] std::string PoortOorzaak() const;
+    [[nodiscard]] std::string PoortOorzaak(
+        poorten::TTekstTaal taal = poorten::TTekstTaal::Gebruiker) const;
 };
 
-// A failure of the serial port in Dutch: "schrijven naar de poort mislukt: time-out: er ging
-// niets meer door". The cause is the Dutch text of its error number.
-[[nodiscard]] std::string PoortFoutNl(const TVaError& fout);
+// A failure of the serial port in the program's own words: "schrijven naar de poort mislukt:
+// time-out: er ging niets meer door". The cause is the text of its error number.
+[[nodiscard]] std::string PoortFoutNl(const TVaError& fout,
+                                      poorten::TTekstTaal taal = poorten::TTekstTaal::Gebruiker);
 
-// The Dutch cause of a transfer's ending, made from the result's outcome, port, error and
-// counts: what the engine puts in `oorzaak`. Empty on success.
-[[nodiscard]] std::string OverdrachtOorzaak(const TOverdrachtResultaat& r);
+// The cause of a transfer's ending, made from the result's outcome, port, error and counts:
+// what the engine puts in `oorzaak` (and, in Dutch, in `oorzaakNl`). Empty on success.
+[[nodiscard]] std::string OverdrachtOorzaak(
+    const TOverdrachtResultaat& r, poorten::TTekstTaal taal = poorten::TTekstTaal::Gebruiker);
 
 // How a start call (Lees, Programmeer) answered.
 enum class TStartUitkomst {

@@ -4,3 +4,4 @@ add_library(korvain_spoor STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Spoor.cpp ${CMAKE_CURRENT_LIST_DIR}/Spoor.h
   ${CMAKE_CURRENT_LIST_DIR}/SpoorTekst.cpp ${CMAKE_CURRENT_LIST_DIR}/SpoorTekst.h)
 target_include_directories(korvain_spoor PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(korvain_spoor PUBLIC korvain_eeprom)

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <sstream>
 
+#include "Vertaling.h"
+
 namespace {
 
 constexpr const char* kKop = "# korvain9-spoor 1";
@@ -116,7 +118,8 @@ bool LeesSporen(const std::string& tekst, std::vector<TGelezenSpoor>& sporen, st
     std::istringstream s(tekst);
     int nummer = 0;
     const auto mis = [&](const std::string& wat) {
-        fout = "regel " + std::to_string(nummer) + ": " + wat;
+        fout = vertaling::Vul(vertaling::Vertaal("SpoorTekst", "regel %1: %2"),
+                              {std::to_string(nummer), wat});
         return false;
     };
     for (std::string regel; std::getline(s, regel);) {
@@ -135,16 +138,20 @@ bool LeesSporen(const std::string& tekst, std::vector<TGelezenSpoor>& sporen, st
             }
             continue;
         }
-        if (uit.empty()) return mis("geen kop \"" + std::string(kKop) + "\" ervoor");
+        if (uit.empty()) {
+            return mis(
+                vertaling::Vul(vertaling::Vertaal("SpoorTekst", "geen kop \"%1\" ervoor"), {kKop}));
+        }
         std::istringstream w(regel);
         std::string tijd;
         std::string teken;
-        if (!(w >> tijd >> teken)) return mis("onvolledig");
+        if (!(w >> tijd >> teken)) return mis(vertaling::Vertaal("SpoorTekst", "onvolledig"));
         char* einde = nullptr;
         const double ms = std::strtod(tijd.c_str(), &einde);
         // A transfer lasts minutes: a time beyond ten days is no time of one.
         if (einde == tijd.c_str() || *einde || !std::isfinite(ms) || ms < 0 || ms > kMaxMs) {
-            return mis("'" + tijd + "' is geen tijd");
+            return mis(
+                vertaling::Vul(vertaling::Vertaal("SpoorTekst", "'%1' is geen tijd"), {tijd}));
         }
         const auto us = static_cast<std::int64_t>(std::llround(ms * 1000.0));
         TSpoor& spoor = uit.back().spoor;
@@ -155,7 +162,10 @@ bool LeesSporen(const std::string& tekst, std::vector<TGelezenSpoor>& sporen, st
             spoor.VoegGebeurtenisToe(us, begin == std::string::npos ? "" : rest.substr(begin));
             continue;
         }
-        if (teken != "->" && teken != "<-") return mis("'" + teken + "' is geen richting");
+        if (teken != "->" && teken != "<-") {
+            return mis(
+                vertaling::Vul(vertaling::Vertaal("SpoorTekst", "'%1' is geen richting"), {teken}));
+        }
         std::vector<std::uint8_t> bytes;
         std::vector<bool> verborgen;
         for (std::string hex; w >> hex;) {
@@ -166,16 +176,21 @@ bool LeesSporen(const std::string& tekst, std::vector<TGelezenSpoor>& sporen, st
             }
             const int hoog = hex.size() == 2 ? HexCijfer(hex[0]) : -1;
             const int laag = hex.size() == 2 ? HexCijfer(hex[1]) : -1;
-            if (hoog < 0 || laag < 0) return mis("'" + hex + "' is geen byte");
+            if (hoog < 0 || laag < 0) {
+                return mis(
+                    vertaling::Vul(vertaling::Vertaal("SpoorTekst", "'%1' is geen byte"), {hex}));
+            }
             bytes.push_back(static_cast<std::uint8_t>(hoog * 16 + laag));
             verborgen.push_back(false);
         }
-        if (bytes.empty()) return mis("geen bytes");
+        if (bytes.empty()) return mis(vertaling::Vertaal("SpoorTekst", "geen bytes"));
         spoor.VoegToe(us, teken == "->" ? TSpoorSoort::Uit : TSpoorSoort::In, bytes.data(),
                       bytes.size(), verborgen);
     }
     if (uit.empty()) {
-        fout = "geen spoor gevonden (het begint met \"" + std::string(kKop) + "\")";
+        fout = vertaling::Vul(
+            vertaling::Vertaal("SpoorTekst", "geen spoor gevonden (het begint met \"%1\")"),
+            {kKop});
         return false;
     }
     sporen = std::move(uit);

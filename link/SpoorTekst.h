@@ -49,7 +49,7 @@ struct TGelezenSpoor {
 // The trace as text, header first.
 [[nodiscard]] std::string SchrijfSpoor(const TSpoor& spoor, const TSpoorKop& kop);
 
-// Every trace in a text. False, with the line and what is wrong with it in `fout` (Dutch),
+// Every trace in a text. False, with the line and what is wrong with it in `fout`,
 // when a line cannot be read; then nothing is answered.
 [[nodiscard]] bool LeesSporen(const std::string& tekst, std::vector<TGelezenSpoor>& sporen,
                               std::string& fout);

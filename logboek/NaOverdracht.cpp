@@ -167,7 +167,8 @@ TLogboekRij TNaOverdracht::Rij(const TOverdrachtResultaat& r, const TOverdrachtC
         r.grootte > 0 ? static_cast<std::size_t>(r.grootte) : r.image.size();
     if (grootte > 0) rij.soort = Soort(grootte) == eeprom::ImageKind::K8 ? "8K" : "2K";
     rij.uitkomst = UitkomstTekst(r.uitkomst);
-    rij.oorzaak = !r.oorzaak.empty() ? r.oorzaak : r.Melding();
+    const std::string oorzaak = r.BewaarOorzaak();
+    rij.oorzaak = !oorzaak.empty() ? oorzaak : r.Melding();
     rij.duurMs = r.duurMs;
     rij.bytes = r.aantal;
     if (r.Gelukt() && !r.image.empty() && r.image.size() <= eeprom::kImageSize) {

@@ -138,7 +138,7 @@ TSpoorKop SpoorKop(const TOverdrachtResultaat& r, const std::string& programma) 
     if (r.grootte > 0) kop.Zet("grootte", std::to_string(r.grootte));
     kop.Zet("uitkomst", UitkomstTekst(r.uitkomst));
     kop.Zet("bytes", std::to_string(r.aantal));
-    if (!r.Tekst().empty()) kop.Zet("oorzaak", r.Tekst());
+    if (const std::string oorzaak = r.BewaarTekst(); !oorzaak.empty()) kop.Zet("oorzaak", oorzaak);
     return kop;
 }
 

@@ -5,18 +5,21 @@
 
 #include <sys/stat.h>
 
+#include "Vertaling.h"
+
 namespace poorten {
 
 std::string TComToewijzing::Hoe() const {
     switch (via) {
         case TKoppeling::PoortenMap:
-            return "link " + pad.substr(pad.find_last_of('/') + 1) + " in de poortenmap";
+            return vertaling::Vul(vertaling::Vertaal("ComKoppeling", "link %1 in de poortenmap"),
+                                  {pad.substr(pad.find_last_of('/') + 1)});
         case TKoppeling::TtyUsbNummer:
-            return "ttyUSB-nummer";
+            return vertaling::Vertaal("ComKoppeling", "ttyUSB-nummer");
         case TKoppeling::TtySNummer:
             break;
     }
-    return "ttyS-nummer";
+    return vertaling::Vertaal("ComKoppeling", "ttyS-nummer");
 }
 
 bool BestaatOpSysteem(const std::string& pad) {

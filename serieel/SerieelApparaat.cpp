@@ -7,17 +7,19 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "Vertaling.h"
+
 namespace poorten {
 
 std::string GeenApparaatSoort(const std::string& pad) {
     struct stat st;
     if (::stat(pad.c_str(), &st) < 0) return {};
-    if (S_ISDIR(st.st_mode)) return "een map";
-    if (S_ISREG(st.st_mode)) return "een gewoon bestand";
-    if (S_ISFIFO(st.st_mode)) return "een FIFO (named pipe)";
-    if (S_ISSOCK(st.st_mode)) return "een socket";
-    if (S_ISBLK(st.st_mode)) return "een blokapparaat";
-    if (!S_ISCHR(st.st_mode)) return "geen apparaat";
+    if (S_ISDIR(st.st_mode)) return vertaling::Vertaal("SerieelApparaat", "een map");
+    if (S_ISREG(st.st_mode)) return vertaling::Vertaal("SerieelApparaat", "een gewoon bestand");
+    if (S_ISFIFO(st.st_mode)) return vertaling::Vertaal("SerieelApparaat", "een FIFO (named pipe)");
+    if (S_ISSOCK(st.st_mode)) return vertaling::Vertaal("SerieelApparaat", "een socket");
+    if (S_ISBLK(st.st_mode)) return vertaling::Vertaal("SerieelApparaat", "een blokapparaat");
+    if (!S_ISCHR(st.st_mode)) return vertaling::Vertaal("SerieelApparaat", "geen apparaat");
     // The class the kernel gives the device ("tty", "mem", "misc", ...). Pseudo-terminal
     // slaves have no entry there; they are terminals.
     const std::string klasse = "/sys/dev/char/" + std::to_string(major(st.st_rdev)) + ":" +
@@ -27,7 +29,9 @@ std::string GeenApparaatSoort(const std::string& pad) {
     if (n <= 0) return {};
     const std::string link(doel, static_cast<std::size_t>(n));
     const std::string naam = link.substr(link.find_last_of('/') + 1);
-    return naam == "tty" || naam.empty() ? std::string() : "een apparaat van de klasse " + naam;
+    if (naam == "tty" || naam.empty()) return {};
+    return vertaling::Vul(vertaling::Vertaal("SerieelApparaat", "een apparaat van de klasse %1"),
+                          {naam});
 }
 
 int SerieelApparaatFout(int fd) {

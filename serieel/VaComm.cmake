@@ -12,4 +12,4 @@ add_library(korvain_serieel STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ComKoppeling.cpp ${CMAKE_CURRENT_LIST_DIR}/ComKoppeling.h
   ${CMAKE_CURRENT_LIST_DIR}/SerieelApparaat.cpp ${CMAKE_CURRENT_LIST_DIR}/SerieelApparaat.h)
 target_include_directories(korvain_serieel PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(korvain_serieel PUBLIC Qt6::Core)
+target_link_libraries(korvain_serieel PUBLIC korvain_eeprom Qt6::Core)

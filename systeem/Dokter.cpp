@@ -11,8 +11,13 @@
 
 #include "SerieelApparaat.h"
 #include "Systeemfout.h"
+#include "Vertaling.h"
 
 namespace poorten {
+
+using vertaling::Vertaal;
+using vertaling::Vul;
+
 namespace {
 
 std::string Klein(std::string s) {
@@ -124,10 +129,10 @@ std::string Beschrijving(const TUsbIdentiteit& id, TPoortSoort soort) {
         p.soort = soort;
         return p.SoortTekst();
     }
-    std::string s = id.productNaam.empty() ? "USB-adapter" : id.productNaam;
-    s += " (" + (id.stuurprogramma.empty() ? std::string() : id.stuurprogramma + ", ") +
-         id.VendorProduct() + ")";
-    return s;
+    const std::string naam =
+        id.productNaam.empty() ? Vertaal("Dokter", "USB-adapter") : id.productNaam;
+    return naam + " (" + (id.stuurprogramma.empty() ? std::string() : id.stuurprogramma + ", ") +
+           id.VendorProduct() + ")";
 }
 
 // On the running system: why the device is no serial port, as opening it would find; empty
@@ -135,7 +140,8 @@ std::string Beschrijving(const TUsbIdentiteit& id, TPoortSoort soort) {
 // another program holds it).
 std::string WaaromGeenPoort(const std::string& apparaat) {
     const std::string soort = GeenApparaatSoort(apparaat);
-    if (!soort.empty()) return apparaat + " is " + soort + ", geen seriële poort.";
+    if (!soort.empty())
+        return Vul(Vertaal("Dokter", "%1 is %2, geen seriële poort."), {apparaat, soort});
     const TDescriptor fd(::open(apparaat.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (fd.fd() < 0) {
         const int fout = errno;
@@ -148,42 +154,50 @@ std::string WaaromGeenPoort(const std::string& apparaat) {
             case EIO:
             case ENXIO:
             case ENODEV:
-                return apparaat + " geeft geen antwoord: er zit geen seriële poort achter.";
+                return Vul(
+                    Vertaal("Dokter", "%1 geeft geen antwoord: er zit geen seriële poort achter."),
+                    {apparaat});
             default:
-                return apparaat + " kan niet geopend worden: " + eeprom::SysteemfoutTekst(fout) +
-                       ".";
+                return Vul(Vertaal("Dokter", "%1 kan niet geopend worden: %2."),
+                           {apparaat, eeprom::SysteemfoutTekst(fout)});
         }
     }
     if (SerieelApparaatFout(fd.fd()) == 0) return {};
-    return apparaat +
-           " is een apparaat dat niet op tcgetattr antwoordt, zoals een terminal doet, dus geen "
-           "seriële poort.";
+    return Vul(Vertaal("Dokter",
+                       "%1 is een apparaat dat niet op tcgetattr antwoordt, zoals een terminal "
+                       "doet, dus geen seriële poort."),
+               {apparaat});
 }
 
 TControle Apparaat(const TDiagnose& d, const TInventaris& inv, const std::string& poortenMap,
                    int nummer, const TSysteemWortel& wortel) {
-    TControle c{"apparaat", TOordeel::Goed, {}, {}};
+    TControle c{Vertaal("Dokter", "apparaat"), TOordeel::Goed, {}, {}};
     // A fake tree's device nodes are plain files: only the running system can be opened.
     const std::string geenPoort = d.id.bestaat && d.soort != TPoortSoort::GeenUart && wortel.Echt()
                                       ? WaaromGeenPoort(d.id.apparaat)
                                       : std::string();
     if (d.id.bestaat && d.soort != TPoortSoort::GeenUart && geenPoort.empty()) {
-        c.bevinding = d.poort + " is " + d.id.apparaat + ": " + Beschrijving(d.id, d.soort) + ".";
+        c.bevinding = Vul(Vertaal("Dokter", "%1 is %2: %3."),
+                          {d.poort, d.id.apparaat, Beschrijving(d.id, d.soort)});
         return c;
     }
     c.oordeel = TOordeel::Fout;
     if (!geenPoort.empty()) {
-        c.bevinding = (d.poort != d.id.apparaat ? d.poort + ": " : std::string()) + geenPoort;
+        c.bevinding = d.poort != d.id.apparaat
+                          ? Vul(Vertaal("Dokter", "%1: %2"), {d.poort, geenPoort})
+                          : geenPoort;
     } else if (d.soort == TPoortSoort::GeenUart) {
         c.bevinding =
-            d.poort + " is " + d.id.apparaat + ", maar daar zit geen seriële poort (UART) achter.";
+            Vul(Vertaal("Dokter", "%1 is %2, maar daar zit geen seriële poort (UART) achter."),
+                {d.poort, d.id.apparaat});
     } else if (d.pad != d.id.apparaat) {
-        c.bevinding = d.pad + " wijst naar " + d.id.apparaat + ", dat niet bestaat.";
+        c.bevinding =
+            Vul(Vertaal("Dokter", "%1 wijst naar %2, dat niet bestaat."), {d.pad, d.id.apparaat});
     } else if (nummer > 0 && d.via == TKoppeling::TtySNummer) {
-        c.bevinding = d.poort + ": /dev/ttyUSB" + std::to_string(nummer - 1) + " en " +
-                      d.id.apparaat + " bestaan niet.";
+        c.bevinding = Vul(Vertaal("Dokter", "%1: %2 en %3 bestaan niet."),
+                          {d.poort, "/dev/ttyUSB" + std::to_string(nummer - 1), d.id.apparaat});
     } else {
-        c.bevinding = d.id.apparaat + " bestaat niet.";
+        c.bevinding = Vul(Vertaal("Dokter", "%1 bestaat niet."), {d.id.apparaat});
     }
     // What is there instead, and how it is reached.
     std::vector<std::string> aanwezig;
@@ -196,40 +210,48 @@ TControle Apparaat(const TDiagnose& d, const TInventaris& inv, const std::string
         } else if (voorstel.empty() && nummer > 0) {
             // A link to the socket keeps the number whatever the kernel calls the adapter.
             const std::string doel = p.id.byPath.empty() ? p.id.apparaat : p.id.byPath;
-            voorstel = " Om dat apparaat als " + d.poort + " te gebruiken: mkdir -p " + poortenMap +
-                       " && ln -sfn " + doel + " " + poortenMap + "/com" + std::to_string(nummer);
+            voorstel =
+                Vul(Vertaal("Dokter",
+                            " Om dat apparaat als %1 te gebruiken: mkdir -p %2 && ln -sfn "
+                            "%3 %4"),
+                    {d.poort, poortenMap, doel, poortenMap + "/com" + std::to_string(nummer)});
         } else if (voorstel.empty()) {
-            voorstel = " Om dat apparaat te gebruiken: --poort " + p.id.apparaat;
+            voorstel = Vul(Vertaal("Dokter", " Om dat apparaat te gebruiken: --poort %1"),
+                           {p.id.apparaat});
         }
         aanwezig.push_back(regel);
     }
     if (aanwezig.empty()) {
-        c.advies =
-            "Er is geen enkele seriële poort aanwezig. Sluit de adapter aan; verschijnt er dan nog "
-            "niets, kijk met 'sudo dmesg | tail' wat de kernel meldt (brltty hieronder kan de "
-            "adapter meteen weer wegnemen).";
+        c.advies = Vertaal("Dokter",
+                           "Er is geen enkele seriële poort aanwezig. Sluit de adapter aan; "
+                           "verschijnt er dan nog niets, kijk met 'sudo dmesg | tail' wat de "
+                           "kernel meldt (brltty hieronder kan de adapter meteen weer wegnemen).");
         return c;
     }
-    c.advies = "Aanwezig: ";
-    for (std::size_t i = 0; i < aanwezig.size(); ++i) c.advies += (i ? "; " : "") + aanwezig[i];
-    c.advies += "." + voorstel;
+    std::string lijst;
+    for (std::size_t i = 0; i < aanwezig.size(); ++i) lijst += (i ? "; " : "") + aanwezig[i];
+    c.advies = Vul(Vertaal("Dokter", "Aanwezig: %1.%2"), {lijst, voorstel});
     return c;
 }
 
 // Who may open it and who holds it only matter for a serial port: /dev/null is held by half
 // the system and open to everyone.
 std::optional<TControle> NietVanToepassing(const std::string& onderwerp, const TDiagnose& d) {
-    if (!d.id.bestaat)
-        return TControle{onderwerp, TOordeel::NietVanToepassing, "geen apparaat.", {}};
+    if (!d.id.bestaat) {
+        return TControle{
+            onderwerp, TOordeel::NietVanToepassing, Vertaal("Dokter", "geen apparaat."), {}};
+    }
     if (!d.controles.empty() && d.controles[0].oordeel == TOordeel::Fout) {
-        return TControle{onderwerp, TOordeel::NietVanToepassing, "geen seriële poort.", {}};
+        return TControle{
+            onderwerp, TOordeel::NietVanToepassing, Vertaal("Dokter", "geen seriële poort."), {}};
     }
     return std::nullopt;
 }
 
 TControle Toegang(const TDiagnose& d, const TToegang& t) {
-    if (auto n = NietVanToepassing("toegang", d)) return *n;
-    TControle c{"toegang", TOordeel::Goed, t.Uitleg() + ".", {}};
+    const std::string onderwerp = Vertaal("Dokter", "toegang");
+    if (auto n = NietVanToepassing(onderwerp, d)) return *n;
+    TControle c{onderwerp, TOordeel::Goed, t.Uitleg() + ".", {}};
     if (!t.Mag()) {
         c.oordeel = TOordeel::Fout;
         c.advies = t.Advies();
@@ -238,23 +260,26 @@ TControle Toegang(const TDiagnose& d, const TToegang& t) {
 }
 
 TControle InGebruik(const TDiagnose& d, const TProcesOverzicht& processen) {
-    if (auto n = NietVanToepassing("in gebruik", d)) return *n;
+    const std::string onderwerp = Vertaal("Dokter", "in gebruik");
+    if (auto n = NietVanToepassing(onderwerp, d)) return *n;
     const std::vector<TProces> houders = processen.Houders(d.id.apparaat);
     if (houders.empty()) {
-        return {"in gebruik",
+        return {onderwerp,
                 TOordeel::Goed,
-                "geen ander programma heeft " + d.id.apparaat + " open" +
-                    (processen.volledig
-                         ? std::string(".")
-                         : std::string(" (de programma's van andere gebruikers zijn niet te "
-                                       "zien).")),
+                Vul(processen.volledig
+                        ? Vertaal("Dokter", "geen ander programma heeft %1 open.")
+                        : Vertaal("Dokter",
+                                  "geen ander programma heeft %1 open (de programma's van andere "
+                                  "gebruikers zijn niet te zien)."),
+                    {d.id.apparaat}),
                 {}};
     }
     std::string pids;
     for (const TProces& p : houders) pids += " " + std::to_string(p.pid);
-    return {"in gebruik", TOordeel::Fout,
-            d.id.apparaat + " is in gebruik door " + ProcesNamen(houders) + ".",
-            "Sluit dat programma, of beëindig het met: kill" + pids};
+    return {
+        onderwerp, TOordeel::Fout,
+        Vul(Vertaal("Dokter", "%1 is in gebruik door %2."), {d.id.apparaat, ProcesNamen(houders)}),
+        Vul(Vertaal("Dokter", "Sluit dat programma, of beëindig het met: kill%1"), {pids})};
 }
 
 }  // namespace
@@ -278,7 +303,7 @@ TControle ControleerBrltty(const TUsbIdentiteit& id, const TSysteemWortel& worte
                                wortel.Bestaat("/var/lib/dpkg/info/brltty.list");
     const std::vector<TRegelBestand> regels = BrlttyRegels(wortel);
     if (!geinstalleerd && regels.empty()) {
-        c.bevinding = "brltty is niet geïnstalleerd.";
+        c.bevinding = Vertaal("Dokter", "brltty is niet geïnstalleerd.");
         return c;
     }
     // Which adapters the rules in force claim: this one, or (when the port is gone, perhaps
@@ -306,23 +331,32 @@ TControle ControleerBrltty(const TUsbIdentiteit& id, const TSysteemWortel& worte
         }
     }
     if (geclaimd.empty()) {
-        c.bevinding = std::string("brltty is geïnstalleerd") +
-                      (uitgeschakeld ? ", zijn udev-regel is uitgeschakeld."
-                       : id.usb      ? ", maar zijn udev-regels nemen deze adapter niet in beslag."
-                                     : ".");
+        c.bevinding = uitgeschakeld ? Vertaal("Dokter",
+                                              "brltty is geïnstalleerd, zijn udev-regel is "
+                                              "uitgeschakeld.")
+                      : id.usb      ? Vertaal("Dokter",
+                                              "brltty is geïnstalleerd, maar zijn udev-regels nemen "
+                                                   "deze adapter niet in beslag.")
+                                    : Vertaal("Dokter", "brltty is geïnstalleerd.");
         return c;
     }
     c.oordeel = TOordeel::Fout;
-    c.bevinding = "brltty (voor brailleleesregels) neemt met " + regel + " " +
-                  (id.usb ? "deze adapter (" + id.VendorProduct() + ")"
-                          : "gewone USB-seriële adapters (" + geclaimd + ")") +
-                  " in beslag: de poort verdwijnt kort na het aansluiten.";
+    c.bevinding =
+        id.usb ? Vul(Vertaal("Dokter",
+                             "brltty (voor brailleleesregels) neemt met %1 deze adapter (%2) in "
+                             "beslag: de poort verdwijnt kort na het aansluiten."),
+                     {regel, id.VendorProduct()})
+               : Vul(Vertaal("Dokter",
+                             "brltty (voor brailleleesregels) neemt met %1 gewone USB-seriële "
+                             "adapters (%2) in beslag: de poort verdwijnt kort na het aansluiten."),
+                     {regel, geclaimd});
     c.advies =
-        "Gebruikt u geen brailleleesregel, verwijder het pakket: sudo apt remove brltty. "
-        "Of schakel alleen de regel uit: sudo ln -s /dev/null /etc/udev/rules.d/" +
-        Naam(regel) +
-        " && sudo udevadm control --reload-rules. Trek de adapter daarna uit en steek "
-        "hem opnieuw in.";
+        Vul(Vertaal("Dokter",
+                    "Gebruikt u geen brailleleesregel, verwijder het pakket: sudo apt remove "
+                    "brltty. Of schakel alleen de regel uit: sudo ln -s /dev/null "
+                    "/etc/udev/rules.d/%1 && sudo udevadm control --reload-rules. Trek de "
+                    "adapter daarna uit en steek hem opnieuw in."),
+            {Naam(regel)});
     return c;
 }
 
@@ -331,23 +365,30 @@ TControle ControleerModemManager(const TUsbIdentiteit& id, TPoortSoort soort,
     TControle c{"ModemManager", TOordeel::Goed, {}, {}};
     const TProces* mm = processen.Zoek("ModemManager");
     if (!mm) {
-        c.bevinding = "ModemManager draait niet.";
+        c.bevinding = Vertaal("Dokter", "ModemManager draait niet.");
         return c;
     }
-    const std::string draait = "ModemManager draait (pid " + std::to_string(mm->pid) + ")";
+    const std::string pid = std::to_string(mm->pid);
     if (!id.bestaat) {
         c.oordeel = TOordeel::NietVanToepassing;
-        c.bevinding = draait + "; er is geen apparaat om na te gaan.";
+        c.bevinding = Vul(
+            Vertaal("Dokter", "ModemManager draait (pid %1); er is geen apparaat om na te gaan."),
+            {pid});
         return c;
     }
     if (soort != TPoortSoort::Usb) {
         c.oordeel = TOordeel::NietVanToepassing;
-        c.bevinding = draait + "; het onderzoekt alleen USB-apparaten.";
+        c.bevinding = Vul(
+            Vertaal("Dokter", "ModemManager draait (pid %1); het onderzoekt alleen USB-apparaten."),
+            {pid});
         return c;
     }
     const std::string data = wortel.Inhoud("/run/udev/data/c" + id.nummer).value_or("");
     if (!id.nummer.empty() && data.find("E:ID_MM_DEVICE_IGNORE=1") != std::string::npos) {
-        c.bevinding = draait + " en laat " + id.apparaat + " met rust (ID_MM_DEVICE_IGNORE).";
+        c.bevinding = Vul(Vertaal("Dokter",
+                                  "ModemManager draait (pid %1) en laat %2 met rust "
+                                  "(ID_MM_DEVICE_IGNORE)."),
+                          {pid, id.apparaat});
         return c;
     }
     // CDC-ACM ports are what ModemManager takes for modems and probes with AT commands for
@@ -355,24 +396,32 @@ TControle ControleerModemManager(const TUsbIdentiteit& id, TPoortSoort soort,
     // filter, unless told otherwise.
     const bool acm = id.stuurprogramma == "cdc_acm";
     c.oordeel = acm ? TOordeel::Fout : TOordeel::LetOp;
-    c.bevinding = draait + " en negeert " + id.apparaat + " niet" +
-                  (acm ? ": het stuurt er na het aansluiten tot tien seconden lang "
-                         "modemopdrachten heen."
-                       : "; bij dit soort adapter doet het dat meestal niet, maar wel als het "
-                         "anders is ingesteld.");
-    c.advies =
-        "Laat ModemManager deze adapter negeren met een udev-regel: echo "
-        "'ATTRS{idVendor}==\"" +
-        id.vendor + "\", ATTRS{idProduct}==\"" + id.product +
-        "\", ENV{ID_MM_DEVICE_IGNORE}=\"1\"' | sudo tee "
-        "/etc/udev/rules.d/99-korvain9-modemmanager.rules && sudo udevadm control "
-        "--reload-rules && sudo udevadm trigger; steek de adapter daarna opnieuw in.";
+    c.bevinding = Vul(acm ? Vertaal("Dokter",
+                                    "ModemManager draait (pid %1) en negeert %2 niet: het stuurt "
+                                    "er na het aansluiten tot tien seconden lang modemopdrachten "
+                                    "heen.")
+                          : Vertaal("Dokter",
+                                    "ModemManager draait (pid %1) en negeert %2 niet; bij dit "
+                                    "soort adapter doet het dat meestal niet, maar wel als het "
+                                    "anders is ingesteld."),
+                      {pid, id.apparaat});
+    c.advies = Vul(Vertaal("Dokter",
+                           "Laat ModemManager deze adapter negeren met een udev-regel: echo "
+                           "'ATTRS{idVendor}==\"%1\", ATTRS{idProduct}==\"%2\", "
+                           "ENV{ID_MM_DEVICE_IGNORE}=\"1\"' | sudo tee "
+                           "/etc/udev/rules.d/99-korvain9-modemmanager.rules && sudo udevadm "
+                           "control --reload-rules && sudo udevadm trigger; steek de adapter "
+                           "daarna opnieuw in."),
+                   {id.vendor, id.product});
     return c;
 }
 
 TControle ControleerSandbox(const TUsbIdentiteit& id, const TToegang& toegang,
                             const TSysteemWortel& wortel) {
-    TControle c{"sandbox", TOordeel::Goed, "het programma draait niet in een sandbox.", {}};
+    TControle c{Vertaal("Dokter", "sandbox"),
+                TOordeel::Goed,
+                Vertaal("Dokter", "het programma draait niet in een sandbox."),
+                {}};
     const std::vector<std::string> omgeving = Omgeving(wortel);
     const std::optional<std::string> flatpak = wortel.Inhoud("/.flatpak-info");
     if (flatpak || !Variabele(omgeving, "FLATPAK_ID").empty()) {
@@ -380,24 +429,29 @@ TControle ControleerSandbox(const TUsbIdentiteit& id, const TToegang& toegang,
         if (app.empty()) app = Variabele(omgeving, "FLATPAK_ID");
         const std::string apparaten = IniWaarde(flatpak.value_or(""), "Context", "devices");
         if (apparaten.find("all") != std::string::npos) {
-            c.bevinding = "het programma draait als flatpak " + app +
-                          " met toegang tot alle "
-                          "apparaten.";
+            c.bevinding = Vul(Vertaal("Dokter",
+                                      "het programma draait als flatpak %1 met toegang tot alle "
+                                      "apparaten."),
+                              {app});
             return c;
         }
         c.oordeel = TOordeel::Fout;
-        c.bevinding = "het programma draait als flatpak " + app +
-                      " zonder toegang tot apparaten: de seriële poorten zijn er niet te zien.";
-        c.advies = "Geef het toegang: flatpak override --user --device=all " + app +
-                   "; start het daarna opnieuw.";
+        c.bevinding = Vul(Vertaal("Dokter",
+                                  "het programma draait als flatpak %1 zonder toegang tot "
+                                  "apparaten: de seriële poorten zijn er niet te zien."),
+                          {app});
+        c.advies = Vul(Vertaal("Dokter",
+                               "Geef het toegang: flatpak override --user --device=all %1; start "
+                               "het daarna opnieuw."),
+                       {app});
         return c;
     }
     const std::string snap = Variabele(omgeving, "SNAP_NAME");
     if (snap.empty()) return c;
-    c.advies = "Verbind de snap met de seriële poorten: sudo snap connect " + snap +
-               ":raw-usb en sudo snap connect " + snap +
-               ":serial-port; start het daarna "
-               "opnieuw.";
+    c.advies = Vul(Vertaal("Dokter",
+                           "Verbind de snap met de seriële poorten: sudo snap connect %1:raw-usb "
+                           "en sudo snap connect %1:serial-port; start het daarna opnieuw."),
+                   {snap});
     // The sandbox does not show in the file's rights: only opening tells.
     if (wortel.Echt() && id.bestaat && toegang.Mag()) {
         const TDescriptor fd(
@@ -405,20 +459,25 @@ TControle ControleerSandbox(const TUsbIdentiteit& id, const TToegang& toegang,
         const int fout = fd.fd() < 0 ? errno : 0;
         if (fout == EACCES || fout == EPERM) {
             c.oordeel = TOordeel::Fout;
-            c.bevinding = "het programma draait als snap " + snap + " en mag " + id.apparaat +
-                          " daardoor niet openen.";
+            c.bevinding = Vul(Vertaal("Dokter",
+                                      "het programma draait als snap %1 en mag %2 daardoor niet "
+                                      "openen."),
+                              {snap, id.apparaat});
             return c;
         }
         if (fout == 0) {
             c.bevinding =
-                "het programma draait als snap " + snap + " en mag " + id.apparaat + " openen.";
+                Vul(Vertaal("Dokter", "het programma draait als snap %1 en mag %2 openen."),
+                    {snap, id.apparaat});
             c.advies.clear();
             return c;
         }
     }
     c.oordeel = TOordeel::LetOp;
-    c.bevinding = "het programma draait als snap " + snap +
-                  "; zonder de aansluiting raw-usb of serial-port ziet het geen seriële poorten.";
+    c.bevinding = Vul(Vertaal("Dokter",
+                              "het programma draait als snap %1; zonder de aansluiting raw-usb of "
+                              "serial-port ziet het geen seriële poorten."),
+                      {snap});
     return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Why a port fails: the checks of korvain9-cli dokter, each with a verdict and, when it
-// fails, what to do, in Dutch. In this order:
+// fails, what to do, in the user's language. In this order:
 //   apparaat      the device of the port exists and is a serial port: on the running system
 //                 opened as the program opens it, a character device answering tcgetattr
 //                 (if not: what is there instead, and how to reach it);
@@ -31,9 +31,9 @@ enum class TOordeel {
 };
 
 struct TControle {
-    std::string onderwerp;  // "apparaat", "toegang", ...
+    std::string onderwerp;  // the check's name as shown: "apparaat", "toegang", ...
     TOordeel oordeel = TOordeel::Goed;
-    std::string bevinding;  // what was found, one Dutch sentence
+    std::string bevinding;  // what was found, one sentence
     std::string advies;     // what to do; empty unless something is wrong
 };
 

@@ -3,21 +3,25 @@
 #include <algorithm>
 
 #include "ToonbareTekst.h"
+#include "Vertaling.h"
 
 namespace poorten {
+
+using vertaling::Vertaal;
+using vertaling::Vul;
 
 std::string OordeelLabel(TOordeel o) {
     switch (o) {
         case TOordeel::Goed:
-            return "[OK]";
+            return Vertaal("DokterTekst", "[OK]");
         case TOordeel::LetOp:
-            return "[LET OP]";
+            return Vertaal("DokterTekst", "[LET OP]");
         case TOordeel::Fout:
-            return "[FOUT]";
+            return Vertaal("DokterTekst", "[FOUT]");
         case TOordeel::NietVanToepassing:
             break;
     }
-    return "[N.V.T.]";
+    return Vertaal("DokterTekst", "[N.V.T.]");
 }
 
 namespace {
@@ -30,38 +34,46 @@ std::string Mislukt(const TDiagnose& d) {
         if (c.oordeel == TOordeel::Fout) namen.push_back(c.onderwerp);
     }
     if (namen.empty()) return {};
-    std::string s = namen.size() == 1 ? "de controle " : "de controles ";
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        s += (i == 0 ? "" : i + 1 == namen.size() ? " en " : ", ") + namen[i];
+    if (namen.size() == 1)
+        return Vul(Vertaal("DokterTekst", "de controle %1 is mislukt"), {namen[0]});
+    std::string lijst = namen[0];
+    for (std::size_t i = 1; i + 1 < namen.size(); ++i) {
+        lijst = Vul(Vertaal("DokterTekst", "%1, %2"), {lijst, namen[i]});
     }
-    return s + (namen.size() == 1 ? " is mislukt" : " zijn mislukt");
+    lijst = Vul(Vertaal("DokterTekst", "%1 en %2"), {lijst, namen.back()});
+    return Vul(Vertaal("DokterTekst", "de controles %1 zijn mislukt"), {lijst});
 }
 
 }  // namespace
 
 TControle RadioUitslag(const TOverdrachtResultaat& r, const std::optional<int>& ms,
                        const TDiagnose& d, const std::string& paswoordVeld) {
-    TControle c{"radio", TOordeel::Goed, {}, {}};
+    TControle c{Vertaal("DokterTekst", "radio"), TOordeel::Goed, {}, {}};
     if (ms) {
-        c.bevinding = "de radio antwoordde na " + std::to_string(*ms) +
-                      " ms met de bevestiging F8 46; de lezing is meteen afgesloten, er is "
-                      "niets bewaard.";
+        c.bevinding =
+            Vul(Vertaal("DokterTekst",
+                        "de radio antwoordde na %1 ms met de bevestiging F8 46; de lezing "
+                        "is meteen afgesloten, er is niets bewaard."),
+                {std::to_string(*ms)});
         return c;
     }
     c.oordeel = TOordeel::Fout;
     switch (r.uitkomst) {
         case TOverdrachtUitkomst::GeenAntwoord:
-            c.bevinding = "de radio antwoordde niet binnen " +
-                          std::to_string(TOverdracht::kTimeOutMs / 1000) + " s (" +
-                          std::to_string(r.aantal) + " bytes terug).";
-            c.advies = "Staat de radio aan en zit de kabel goed? Klopt het paswoord (" +
-                       paswoordVeld + ")? Een radio met een ander systeempaswoord zwijgt.";
+            c.bevinding = Vul(
+                Vertaal("DokterTekst", "de radio antwoordde niet binnen %1 s (%2 bytes terug)."),
+                {std::to_string(TOverdracht::kTimeOutMs / 1000), std::to_string(r.aantal)});
+            c.advies = Vul(Vertaal("DokterTekst",
+                                   "Staat de radio aan en zit de kabel goed? Klopt het paswoord "
+                                   "(%1)? Een radio met een ander systeempaswoord zwijgt."),
+                           {paswoordVeld});
             break;
         case TOverdrachtUitkomst::VerkeerdAntwoord:
-            c.bevinding = "de radio antwoordde zonder de bevestiging F8 46.";
-            c.advies =
-                "Er komt wel iets terug, maar niet wat de radio stuurt: een ander apparaat "
-                "op deze poort, of storing op de lijn.";
+            c.bevinding =
+                Vertaal("DokterTekst", "de radio antwoordde zonder de bevestiging F8 46.");
+            c.advies = Vertaal("DokterTekst",
+                               "Er komt wel iets terug, maar niet wat de radio stuurt: een ander "
+                               "apparaat op deze poort, of storing op de lijn.");
             break;
         default:
             c.bevinding = r.TekstNl();
@@ -71,16 +83,17 @@ TControle RadioUitslag(const TOverdrachtResultaat& r, const std::optional<int>& 
             // The port failed to open although the checks let it: say which of them, if any,
             // has more to tell.
             if (const std::string m = Mislukt(d); !m.empty())
-                c.advies = "Zie hierboven: " + m + ".";
+                c.advies = Vul(Vertaal("DokterTekst", "Zie hierboven: %1."), {m});
             break;
     }
     return c;
 }
 
 TControle RadioNietGeprobeerd(const TDiagnose& d) {
-    return {"radio",
+    return {Vertaal("DokterTekst", "radio"),
             TOordeel::NietVanToepassing,
-            "niet geprobeerd: de poort kan niet geopend worden (" + Mislukt(d) + ").",
+            Vul(Vertaal("DokterTekst", "niet geprobeerd: de poort kan niet geopend worden (%1)."),
+                {Mislukt(d)}),
             {}};
 }
 
@@ -95,7 +108,9 @@ std::string DokterTekst(const TDiagnose& d) {
         label.resize(12, ' ');
         s += label + c.onderwerp + ": " + eeprom::TerminalTekst(c.bevinding) + "\n";
         if (!c.advies.empty()) {
-            s += "            wat te doen: " + eeprom::TerminalTekst(c.advies) + "\n";
+            s += "            " +
+                 Vul(Vertaal("DokterTekst", "wat te doen: %1"), {eeprom::TerminalTekst(c.advies)}) +
+                 "\n";
         }
     }
     return s + DokterSamenvatting(d) + "\n";
@@ -104,9 +119,9 @@ std::string DokterTekst(const TDiagnose& d) {
 std::string DokterSamenvatting(const TDiagnose& d) {
     const auto fout = std::count_if(d.controles.begin(), d.controles.end(),
                                     [](const TControle& c) { return c.oordeel == TOordeel::Fout; });
-    return fout == 0   ? std::string("Alles in orde.")
-           : fout == 1 ? std::string("1 controle mislukt.")
-                       : std::to_string(fout) + " controles mislukt.";
+    if (fout == 0) return Vertaal("DokterTekst", "Alles in orde.");
+    if (fout == 1) return Vertaal("DokterTekst", "1 controle mislukt.");
+    return Vul(Vertaal("DokterTekst", "%1 controles mislukt."), {std::to_string(fout)});
 }
 
 }  // namespace poorten

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Vertaling.h"
+
 namespace poorten {
 namespace {
 
@@ -54,7 +56,10 @@ long long EersteCom(const TPoortInfo& p) {
 std::string TPoortInfo::ComNamen() const {
     std::string s;
     for (const TComToewijzing& c : com) {
-        s += (s.empty() ? "" : " en ") + ("COM" + std::to_string(c.nummer));
+        const std::string naam = "COM" + std::to_string(c.nummer);
+        s = s.empty()
+                ? naam
+                : vertaling::Vul(vertaling::Vertaal("PoortInventaris", "%1 en %2"), {s, naam});
     }
     return s;
 }
@@ -62,27 +67,33 @@ std::string TPoortInfo::ComNamen() const {
 std::string TPoortInfo::SoortTekst() const {
     switch (soort) {
         case TPoortSoort::Usb:
-            return "USB-serieel";
+            return vertaling::Vertaal("PoortInventaris", "USB-serieel");
         case TPoortSoort::Uart:
-            return "seriële poort van de computer";
+            return vertaling::Vertaal("PoortInventaris", "seriële poort van de computer");
         case TPoortSoort::GeenUart:
-            return "seriële poort zonder UART: hier zit geen poort achter";
+            return vertaling::Vertaal("PoortInventaris",
+                                      "seriële poort zonder UART: hier zit geen poort achter");
         case TPoortSoort::PseudoTerminal:
-            return "pseudo-terminal (simulator of netwerkpoort)";
+            return vertaling::Vertaal("PoortInventaris",
+                                      "pseudo-terminal (simulator of netwerkpoort)");
         case TPoortSoort::Anders:
-            return "ander apparaat";
+            return vertaling::Vertaal("PoortInventaris", "ander apparaat");
         case TPoortSoort::Ontbreekt:
             break;
     }
-    return "bestaat niet";
+    return vertaling::Vertaal("PoortInventaris", "bestaat niet");
 }
 
 std::string TPoortInfo::StaatTekst() const {
-    if (!id.bestaat) return "ontbreekt";
-    if (soort == TPoortSoort::GeenUart) return "geen seriële poort";
+    if (!id.bestaat) return vertaling::Vertaal("PoortInventaris", "ontbreekt");
+    if (soort == TPoortSoort::GeenUart) {
+        return vertaling::Vertaal("PoortInventaris", "geen seriële poort");
+    }
     // In the doctor's order: who may open it comes before who holds it.
-    if (!toegang.Mag()) return "geen toegang";
-    return houders.empty() ? "vrij" : "in gebruik door " + ProcesNamen(houders);
+    if (!toegang.Mag()) return vertaling::Vertaal("PoortInventaris", "geen toegang");
+    if (houders.empty()) return vertaling::Vertaal("PoortInventaris", "vrij");
+    return vertaling::Vul(vertaling::Vertaal("PoortInventaris", "in gebruik door %1"),
+                          {ProcesNamen(houders)});
 }
 
 const TPoortInfo* TInventaris::Com(int n) const {
@@ -183,13 +194,16 @@ TInventaris LeesInventaris(const TSysteemWortel& wortel, const std::string& poor
 
 std::string ApparaatRegel(int n, const std::string& poortenMap, const TSysteemWortel& wortel) {
     const std::string com = "COM" + std::to_string(n);
-    if (n < kEerstePoort) return com + ": geen poort";
+    if (n < kEerstePoort) {
+        return vertaling::Vul(vertaling::Vertaal("PoortInventaris", "%1: geen poort"), {com});
+    }
     const TComToewijzing c = ComToewijzing(n, poortenMap, wortel);
     const TSysteemWortel::Opgelost o = LosPoortPadOp(c.pad, poortenMap, wortel);
     const TUsbIdentiteit id = UsbIdentiteit(o.pad, wortel);
     const TPoortSoort soort = o.bestaat ? Soort(id, wortel) : TPoortSoort::Ontbreekt;
     if (soort == TPoortSoort::Ontbreekt || soort == TPoortSoort::GeenUart) {
-        return com + ": geen apparaat aangesloten";
+        return vertaling::Vul(
+            vertaling::Vertaal("PoortInventaris", "%1: geen apparaat aangesloten"), {com});
     }
     std::string regel = com + " = " + id.apparaat;
     const std::string punt = " \u00b7 ";
@@ -197,13 +211,16 @@ std::string ApparaatRegel(int n, const std::string& poortenMap, const TSysteemWo
         case TPoortSoort::Usb:
             regel += punt + (id.productNaam.empty() ? id.stuurprogramma + " " + id.VendorProduct()
                                                     : id.productNaam);
-            if (!id.serienummer.empty()) regel += punt + "serienr. " + id.serienummer;
+            if (!id.serienummer.empty()) {
+                regel += punt + vertaling::Vul(vertaling::Vertaal("PoortInventaris", "serienr. %1"),
+                                               {id.serienummer});
+            }
             break;
         case TPoortSoort::Uart:
-            regel += punt + "seriële poort van de computer";
+            regel += punt + vertaling::Vertaal("PoortInventaris", "seriële poort van de computer");
             break;
         case TPoortSoort::PseudoTerminal:
-            regel += punt + "pseudo-terminal";
+            regel += punt + vertaling::Vertaal("PoortInventaris", "pseudo-terminal");
             break;
         default:
             break;

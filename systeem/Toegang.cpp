@@ -187,48 +187,68 @@ TToegang BepaalToegang(const std::string& apparaat, const TSessie& sessie,
     return t;
 }
 
-std::string TToegang::Uitleg() const {
+std::string TToegang::Uitleg(TTekstTaal taal) const {
+    const auto t = [taal](const char* bron) { return InTaal(taal, "Toegang", bron); };
     const std::string rechten = Rechten(modus);
     switch (reden) {
         case TToegangReden::Ja:
-            return "u (" + gebruiker + ") mag " + apparaat + " openen (" + rechten + ", groep " +
-                   groep + ")";
+            return vertaling::Vul(t(VERTAALBAAR("Toegang", "u (%1) mag %2 openen (%3, groep %4)")),
+                                  {gebruiker, apparaat, rechten, groep});
         case TToegangReden::Beheerder:
-            return "u werkt als root en mag " + apparaat + " openen";
+            return vertaling::Vul(t(VERTAALBAAR("Toegang", "u werkt als root en mag %1 openen")),
+                                  {apparaat});
         case TToegangReden::Acl:
-            return "u (" + gebruiker + ") mag " + apparaat +
-                   " openen door een extra toegangsregel (ACL) van het systeem";
+            return vertaling::Vul(
+                t(VERTAALBAAR("Toegang",
+                              "u (%1) mag %2 openen door een extra toegangsregel (ACL) van het "
+                              "systeem")),
+                {gebruiker, apparaat});
         case TToegangReden::GeenLid:
-            return "u (" + gebruiker + ") bent geen lid van de groep " + groep + ", die " +
-                   apparaat + " mag openen (" + rechten + ")";
+            return vertaling::Vul(
+                t(VERTAALBAAR("Toegang",
+                              "u (%1) bent geen lid van de groep %2, die %3 mag openen (%4)")),
+                {gebruiker, groep, apparaat, rechten});
         case TToegangReden::NietAangemeld:
-            return "u (" + gebruiker + ") bent lid van de groep " + groep +
-                   ", maar deze sessie nog niet: u bent na het toevoegen niet opnieuw aangemeld";
+            return vertaling::Vul(
+                t(VERTAALBAAR("Toegang",
+                              "u (%1) bent lid van de groep %2, maar deze sessie nog niet: u bent "
+                              "na het toevoegen niet opnieuw aangemeld")),
+                {gebruiker, groep});
         case TToegangReden::GeenRechten:
-            return apparaat + " (" + rechten + ", groep " + groep +
-                   ") mag door geen gewone gebruiker geopend worden";
+            return vertaling::Vul(
+                t(VERTAALBAAR("Toegang",
+                              "%1 (%2, groep %3) mag door geen gewone gebruiker geopend worden")),
+                {apparaat, rechten, groep});
         case TToegangReden::Onbekend:
             break;
     }
-    return apparaat + " kan niet bekeken worden";
+    return vertaling::Vul(t(VERTAALBAAR("Toegang", "%1 kan niet bekeken worden")), {apparaat});
 }
 
-std::string TToegang::Advies() const {
+std::string TToegang::Advies(TTekstTaal taal) const {
+    const auto t = [taal](const char* bron) { return InTaal(taal, "Toegang", bron); };
     switch (reden) {
         case TToegangReden::GeenLid:
-            return "Voeg uzelf toe aan de groep: sudo usermod -aG " + groep + " " + gebruiker +
-                   "; meld u daarna af en weer aan.";
+            return vertaling::Vul(
+                t(VERTAALBAAR("Toegang",
+                              "Voeg uzelf toe aan de groep: sudo usermod -aG %1 %2; meld u daarna "
+                              "af en weer aan.")),
+                {groep, gebruiker});
         case TToegangReden::NietAangemeld:
-            return "Meld u af en weer aan (of start de computer opnieuw); tot dan werkt in een "
-                   "terminal: sg " +
-                   groep + " -c korvain9";
+            return vertaling::Vul(
+                t(VERTAALBAAR("Toegang",
+                              "Meld u af en weer aan (of start de computer opnieuw); tot dan werkt "
+                              "in een terminal: sg %1 -c korvain9")),
+                {groep});
         case TToegangReden::GeenRechten:
-            return "Laat de groep dialout het apparaat openen met een udev-regel, bijvoorbeeld "
-                   "in /etc/udev/rules.d/50-korvain9-serieel.rules: SUBSYSTEM==\"tty\", "
-                   "KERNEL==\"" +
-                   Soortnaam(apparaat) +
-                   "[0-9]*\", GROUP=\"dialout\", MODE=\"0660\"; dan: sudo udevadm control "
-                   "--reload-rules && sudo udevadm trigger";
+            return vertaling::Vul(
+                t(VERTAALBAAR(
+                    "Toegang",
+                    "Laat de groep dialout het apparaat openen met een udev-regel, bijvoorbeeld "
+                    "in /etc/udev/rules.d/50-korvain9-serieel.rules: SUBSYSTEM==\"tty\", "
+                    "KERNEL==\"%1[0-9]*\", GROUP=\"dialout\", MODE=\"0660\"; dan: sudo "
+                    "udevadm control --reload-rules && sudo udevadm trigger")),
+                {Soortnaam(apparaat)});
         case TToegangReden::Onbekend:
         case TToegangReden::Ja:
         case TToegangReden::Beheerder:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SysteemWortel.h"
+#include "TekstTaal.h"
 
 namespace poorten {
 
@@ -65,10 +66,10 @@ struct TToegang {
         return reden == TToegangReden::Ja || reden == TToegangReden::Beheerder ||
                reden == TToegangReden::Acl;
     }
-    // One Dutch sentence on why (not).
-    [[nodiscard]] std::string Uitleg() const;
-    // What to do, in Dutch, with the exact commands; empty when the user may open it.
-    [[nodiscard]] std::string Advies() const;
+    // One sentence on why (not).
+    [[nodiscard]] std::string Uitleg(TTekstTaal taal = TTekstTaal::Gebruiker) const;
+    // What to do, with the exact commands; empty when the user may open it.
+    [[nodiscard]] std::string Advies(TTekstTaal taal = TTekstTaal::Gebruiker) const;
 };
 
 // Whether the session may open `apparaat` (a device node, links already followed) for
