@@ -10,7 +10,7 @@ bron=$3
 werk=$(mktemp -d)
 trap 'rm -rf "$werk"' EXIT
 
-"$lconvert" -i "$bron"/vertalingen/*_en.ts -o "$werk/alles_en.ts"
+"$lconvert" -i "$bron"/vertalingen/korvain9_en.ts -o "$werk/alles_en.ts"
 mappen=()
 for m in app controls korvain9 dialogs listing cli programmeren logboek systeem link serieel \
          eeprom taal; do
