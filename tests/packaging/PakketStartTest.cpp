@@ -83,4 +83,30 @@ TEST(UitgepaktPakket, StartsWithItsIconAndFindsItsHelpFile) {
     HeeftHetIcoon(x, programmeer, "the read/program window");
 }
 
+// Asked for English, the installed program finds its catalogue beside itself, in
+// share/korvain9/translations: its windows come up in English.
+TEST(UitgepaktPakket, InEnglishWhenAsked) {
+    const std::filesystem::path programma = kRoot / "usr/bin/korvain9";
+    ASSERT_TRUE(std::filesystem::exists(kRoot / "usr/share/korvain9/translations/korvain9_en.qm"));
+    QTemporaryDir thuis;
+    ASSERT_TRUE(thuis.isValid());
+    const std::string map = thuis.path().toStdString();
+
+    XvfbSessie x;
+    ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
+    const auto editor = x.Start({programma.string()}, map,
+                                {"HOME=" + map, "XDG_DATA_HOME=" + map + "/data",
+                                 "XDG_CONFIG_HOME=" + map + "/config", "KORVAIN9_TAAL=en"});
+    ASSERT_TRUE(editor->Gestart());
+
+    unsigned long hoofd = 0;
+    const auto titel = x.WachtOpVenster("Korvain 9 EEPROM software", seconds(30), &hoofd);
+    ASSERT_TRUE(titel.has_value()) << "the main window did not appear";
+    EXPECT_EQ(*titel, "Korvain 9 EEPROM software version: 1.6, build: 11");
+    // "Korv&ain 9" keeps its letter: the read/program window opens, in English.
+    ASSERT_TRUE(x.Toets(hoofd, XK_a, true));
+    EXPECT_TRUE(x.WachtOpVenster("Program or read the Korvain 9", seconds(30)).has_value())
+        << "the read/program window did not open in English";
+}
+
 }  // namespace
