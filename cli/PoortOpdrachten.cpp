@@ -193,7 +193,7 @@ std::string PoortenJson(const poorten::TInventaris& inv) {
         QJsonValue toegang(QJsonValue::Null);
         if (p.id.bestaat) {
             // Read by scripts: the same Dutch whatever the user's language.
-            constexpr poorten::TTekstTaal nl = poorten::TTekstTaal::Nederlands;
+            constexpr vertaling::TTekstTaal nl = vertaling::TTekstTaal::Nederlands;
             toegang = QJsonObject{{"mag", p.toegang.Mag()},
                                   {"uitleg", JsonTekst(p.toegang.Uitleg(nl))},
                                   {"advies", JsonTekstOfNull(p.toegang.Advies(nl))}};

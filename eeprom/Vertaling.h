@@ -30,4 +30,18 @@ std::string Vertaal(const char* context, const char* bron);
 // stays as it is. A number without a value, and "%%", are left alone.
 std::string Vul(const std::string& sjabloon, std::initializer_list<std::string> waarden);
 
+// Most texts are for a person and come in the user's language. A few are kept or read by programs
+// (the ledger's rows, a transfer's trace, the JSON of `poorten --json`): those stay Dutch whatever
+// the language, so that what was written before and after a change of language reads alike and a
+// script that matched one still matches. Code that makes a text for both asks for one or the other.
+enum class TTekstTaal {
+    Gebruiker,   // the user's language
+    Nederlands,  // Dutch whatever the user's language: for what is kept or read by programs
+};
+
+// `bron` (marked with VERTAALBAAR(context, ...) where written) in the language asked for.
+[[nodiscard]] inline std::string InTaal(TTekstTaal taal, const char* context, const char* bron) {
+    return taal == TTekstTaal::Nederlands ? std::string(bron) : Vertaal(context, bron);
+}
+
 }  // namespace vertaling

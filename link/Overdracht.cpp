@@ -25,7 +25,7 @@
 
 namespace {
 
-using poorten::TTekstTaal;
+using vertaling::TTekstTaal;
 
 constexpr std::uint8_t kBevestiging[] = {0xF8, 0x46};  // the acknowledgement, positions 10-11
 constexpr int kBevestigingPositie = 10;
@@ -36,7 +36,7 @@ constexpr std::uint8_t kSluitProgrammeren[] = {0xF9, 0x27, 0xFF, 0x0D};
 
 // A text marked with VERTAALBAAR("Overdracht", ...) in the language asked for.
 std::string T(TTekstTaal taal, const char* bron) {
-    return poorten::InTaal(taal, "Overdracht", bron);
+    return vertaling::InTaal(taal, "Overdracht", bron);
 }
 
 std::string Samen(const std::vector<std::string>& paden, TTekstTaal taal) {

@@ -71,8 +71,8 @@
 
 #include "LijnVoortgang.h"
 #include "Spoor.h"
-#include "TekstTaal.h"
 #include "VaClasses.h"
+#include "Vertaling.h"
 
 class QTimer;
 class TVaComm;
@@ -143,18 +143,18 @@ struct TOverdrachtResultaat {
     [[nodiscard]] std::string BewaarTekst() const;
     // The cause of a PoortFout as a phrase for a report line (no closing full stop).
     [[nodiscard]] std::string PoortOorzaak(
-        poorten::TTekstTaal taal = poorten::TTekstTaal::Gebruiker) const;
+        vertaling::TTekstTaal taal = vertaling::TTekstTaal::Gebruiker) const;
 };
 
 // A failure of the serial port in the program's own words: "schrijven naar de poort mislukt:
 // time-out: er ging niets meer door". The cause is the text of its error number.
-[[nodiscard]] std::string PoortFoutNl(const TVaError& fout,
-                                      poorten::TTekstTaal taal = poorten::TTekstTaal::Gebruiker);
+[[nodiscard]] std::string PoortFoutNl(
+    const TVaError& fout, vertaling::TTekstTaal taal = vertaling::TTekstTaal::Gebruiker);
 
 // The cause of a transfer's ending, made from the result's outcome, port, error and counts:
 // what the engine puts in `oorzaak` (and, in Dutch, in `oorzaakNl`). Empty on success.
 [[nodiscard]] std::string OverdrachtOorzaak(
-    const TOverdrachtResultaat& r, poorten::TTekstTaal taal = poorten::TTekstTaal::Gebruiker);
+    const TOverdrachtResultaat& r, vertaling::TTekstTaal taal = vertaling::TTekstTaal::Gebruiker);
 
 // How a start call (Lees, Programmeer) answered.
 enum class TStartUitkomst {

@@ -8,7 +8,6 @@ add_library(korvain_poorten STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Toegang.cpp ${CMAKE_CURRENT_LIST_DIR}/Toegang.h
   ${CMAKE_CURRENT_LIST_DIR}/Processen.cpp ${CMAKE_CURRENT_LIST_DIR}/Processen.h
   ${CMAKE_CURRENT_LIST_DIR}/PoortInventaris.cpp ${CMAKE_CURRENT_LIST_DIR}/PoortInventaris.h
-  ${CMAKE_CURRENT_LIST_DIR}/Dokter.cpp ${CMAKE_CURRENT_LIST_DIR}/Dokter.h
-  ${CMAKE_CURRENT_LIST_DIR}/TekstTaal.h)
+  ${CMAKE_CURRENT_LIST_DIR}/Dokter.cpp ${CMAKE_CURRENT_LIST_DIR}/Dokter.h)
 target_include_directories(korvain_poorten PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(korvain_poorten PUBLIC korvain_serieel korvain_eeprom)

@@ -187,8 +187,8 @@ TToegang BepaalToegang(const std::string& apparaat, const TSessie& sessie,
     return t;
 }
 
-std::string TToegang::Uitleg(TTekstTaal taal) const {
-    const auto t = [taal](const char* bron) { return InTaal(taal, "Toegang", bron); };
+std::string TToegang::Uitleg(vertaling::TTekstTaal taal) const {
+    const auto t = [taal](const char* bron) { return vertaling::InTaal(taal, "Toegang", bron); };
     const std::string rechten = Rechten(modus);
     switch (reden) {
         case TToegangReden::Ja:
@@ -225,8 +225,8 @@ std::string TToegang::Uitleg(TTekstTaal taal) const {
     return vertaling::Vul(t(VERTAALBAAR("Toegang", "%1 kan niet bekeken worden")), {apparaat});
 }
 
-std::string TToegang::Advies(TTekstTaal taal) const {
-    const auto t = [taal](const char* bron) { return InTaal(taal, "Toegang", bron); };
+std::string TToegang::Advies(vertaling::TTekstTaal taal) const {
+    const auto t = [taal](const char* bron) { return vertaling::InTaal(taal, "Toegang", bron); };
     switch (reden) {
         case TToegangReden::GeenLid:
             return vertaling::Vul(

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "SysteemWortel.h"
-#include "TekstTaal.h"
+#include "Vertaling.h"
 
 namespace poorten {
 
@@ -67,9 +67,11 @@ struct TToegang {
                reden == TToegangReden::Acl;
     }
     // One sentence on why (not).
-    [[nodiscard]] std::string Uitleg(TTekstTaal taal = TTekstTaal::Gebruiker) const;
+    [[nodiscard]] std::string Uitleg(
+        vertaling::TTekstTaal taal = vertaling::TTekstTaal::Gebruiker) const;
     // What to do, with the exact commands; empty when the user may open it.
-    [[nodiscard]] std::string Advies(TTekstTaal taal = TTekstTaal::Gebruiker) const;
+    [[nodiscard]] std::string Advies(
+        vertaling::TTekstTaal taal = vertaling::TTekstTaal::Gebruiker) const;
 };
 
 // Whether the session may open `apparaat` (a device node, links already followed) for

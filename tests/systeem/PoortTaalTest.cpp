@@ -159,10 +159,10 @@ TEST_F(PoortTaal, WhatIsKeptOrReadByProgramsStaysDutch) {
     ASSERT_TRUE(engels.Geladen());
 
     const poorten::TToegang toegang = Inventaris().Com(1)->toegang;
-    EXPECT_EQ(toegang.Uitleg(poorten::TTekstTaal::Nederlands),
+    EXPECT_EQ(toegang.Uitleg(vertaling::TTekstTaal::Nederlands),
               "u (alice) bent geen lid van de groep dialout, die /dev/ttyUSB0 mag openen "
               "(rw-rw----)");
-    EXPECT_EQ(toegang.Advies(poorten::TTekstTaal::Nederlands),
+    EXPECT_EQ(toegang.Advies(vertaling::TTekstTaal::Nederlands),
               "Voeg uzelf toe aan de groep: sudo usermod -aG dialout alice; meld u daarna af en "
               "weer aan.");
     EXPECT_EQ(toegang.Uitleg(),
@@ -177,14 +177,14 @@ TEST_F(PoortTaal, WhatIsKeptOrReadByProgramsStaysDutch) {
     EXPECT_EQ(r.oorzaak, "reading could not start: the size 1234 is not 8192 or 2048.");
     EXPECT_EQ(r.BewaarOorzaak(), "lezen kon niet beginnen: de grootte 1234 is geen 8192 of 2048.");
     EXPECT_EQ(r.BewaarTekst(), r.BewaarOorzaak());
-    EXPECT_EQ(OverdrachtOorzaak(r, poorten::TTekstTaal::Nederlands), r.BewaarOorzaak());
+    EXPECT_EQ(OverdrachtOorzaak(r, vertaling::TTekstTaal::Nederlands), r.BewaarOorzaak());
 
     TOverdrachtResultaat stil;
     stil.uitkomst = TOverdrachtUitkomst::Onvolledig;
     stil.poort = "COM2";
     stil.aantal = 100;
     stil.grootte = 8192;
-    EXPECT_EQ(OverdrachtOorzaak(stil, poorten::TTekstTaal::Nederlands),
+    EXPECT_EQ(OverdrachtOorzaak(stil, vertaling::TTekstTaal::Nederlands),
               "Het antwoord van de radio op COM2 stopte na 100 van de 8204 bytes.");
     EXPECT_EQ(OverdrachtOorzaak(stil),
               "The answer of the radio on COM2 stopped after 100 of the "

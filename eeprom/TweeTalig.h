@@ -2,7 +2,8 @@
 // A message that a person reads and that a file or another program keeps as well: a fleet
 // run's outcome line is shown in the user's language and written to the report's JSON and CSV
 // in Dutch, the language those are read in whatever the user's. Both forms are made at once
-// from the same catalogue text, so that they never say different things.
+// from the same catalogue text, so that they never say different things. (Where only one of the
+// two is wanted, vertaling::InTaal asks for it.)
 
 #include <string>
 #include <utility>
