@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +23,12 @@ namespace {
 
 constexpr const char* kOmgeving = "KORVAIN9_TAAL";
 
-// The catalogue in use; never freed, since texts may be made until the very end of the program.
+// The catalogue in use, and every one loaded before it: none is freed, since a text may still be
+// on its way through one until the very end of the program (a thread, a handler at exit). Kept
+// where they can be found, so that they are held, not lost.
 QTranslator* gCatalogus = nullptr;
+std::vector<std::unique_ptr<QTranslator>>* const gGeladen =
+    new std::vector<std::unique_ptr<QTranslator>>();
 std::string gActief = "nl";
 
 bool VertaalMetCatalogus(const char* context, const char* bron, std::string& uit) {
@@ -96,8 +102,8 @@ bool Laad(const TTaalKeuze& keuze, std::string& fout, const QString& map) {
                            {naam.toStdString(), map.toStdString()});
         return false;
     }
-    // A previous catalogue stays: a text may still be on its way through it.
-    gCatalogus = catalogus.release();
+    gCatalogus = catalogus.get();
+    gGeladen->push_back(std::move(catalogus));
     gActief = keuze.code;
     vertaling::ZetVertaler(&VertaalMetCatalogus);
     return true;
