@@ -81,6 +81,14 @@ std::unique_ptr<KindProces> StartRadio(const fs::path& map, const std::string& n
     return sim;
 }
 
+// The editor on the X server, with its ports folder, settings and data in `map`.
+std::unique_ptr<KindProces> StartEditor(XvfbSessie& x, const fs::path& map) {
+    return x.Start({KORVAIN9_BIN}, map.string(),
+                   {"KORVAIN9_PORTS_DIR=" + (map / "poorten").string(),
+                    "XDG_CONFIG_HOME=" + (map / "config").string(),
+                    "XDG_DATA_HOME=" + (map / "data").string()});
+}
+
 TEST(ProgrammeerVenster, ChoicesAndTheReadBackOnTheScreen) {
     XvfbSessie x;
     ASSERT_TRUE(x.Draait()) << "Xvfb could not be started";
@@ -101,10 +109,7 @@ TEST(ProgrammeerVenster, ChoicesAndTheReadBackOnTheScreen) {
     auto radio = StartRadio(map, "radio", oud, paswoord, {});
     ASSERT_TRUE(radio) << "the radio simulator did not start";
 
-    const auto editor = x.Start({KORVAIN9_BIN}, map.string(),
-                                {"KORVAIN9_PORTS_DIR=" + (map / "poorten").string(),
-                                 "XDG_CONFIG_HOME=" + (map / "config").string(),
-                                 "XDG_DATA_HOME=" + (map / "data").string()});
+    const auto editor = StartEditor(x, map);
     ASSERT_TRUE(editor->Gestart());
     unsigned long hoofd = 0;
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
@@ -215,10 +220,7 @@ TEST(ProgrammeerVenster, ReadEditSaveAndProgramWithTheKeyboardAlone) {
     auto radio = StartRadio(map, "radio", leeg, model.AlgemeenPaswoord, {});
     ASSERT_TRUE(radio) << "the radio simulator did not start";
 
-    const auto editor = x.Start({KORVAIN9_BIN}, map.string(),
-                                {"KORVAIN9_PORTS_DIR=" + (map / "poorten").string(),
-                                 "XDG_CONFIG_HOME=" + (map / "config").string(),
-                                 "XDG_DATA_HOME=" + (map / "data").string()});
+    const auto editor = StartEditor(x, map);
     ASSERT_TRUE(editor->Gestart());
     unsigned long hoofd = 0;
     ASSERT_TRUE(x.WachtOpVenster("Korvain 9 EEPROM software", std::chrono::seconds(30), &hoofd));
